@@ -7,7 +7,7 @@ namespace gaugix {
 // manager. Lifetime: registrations are dropped by ClearInputs/ClearOutputs (every compile) and
 // by Terminal::Unregister before an instrument is destroyed.
 class ChannelUser {
-public:
+  public:
     virtual ~ChannelUser() = default;
 };
 

@@ -10,8 +10,12 @@ namespace {
 
 std::atomic<char> systemSeparator{'.'};
 
-bool IsBlank(char ch) { return ch == ' ' || ch == '\t' || ch == '\r' || ch == '\n'; }
-bool IsDigit(char ch) { return ch >= '0' && ch <= '9'; }
+bool IsBlank(char ch) {
+    return ch == ' ' || ch == '\t' || ch == '\r' || ch == '\n';
+}
+bool IsDigit(char ch) {
+    return ch >= '0' && ch <= '9';
+}
 
 }  // namespace
 
@@ -19,7 +23,9 @@ void SetSystemDecimalSeparator(char separator) {
     systemSeparator.store(separator == ',' ? ',' : '.', std::memory_order_relaxed);
 }
 
-char SystemDecimalSeparator() { return systemSeparator.load(std::memory_order_relaxed); }
+char SystemDecimalSeparator() {
+    return systemSeparator.load(std::memory_order_relaxed);
+}
 
 char DecimalSeparatorFor(DecimalSetting setting) {
     switch (setting) {
@@ -36,8 +42,10 @@ char DecimalSeparatorFor(DecimalSetting setting) {
 bool ParseNumber(std::string_view payload, double& out) {
     std::size_t begin = 0;
     std::size_t end = payload.size();
-    while (begin < end && IsBlank(payload[begin])) ++begin;
-    while (end > begin && IsBlank(payload[end - 1])) --end;
+    while (begin < end && IsBlank(payload[begin]))
+        ++begin;
+    while (end > begin && IsBlank(payload[end - 1]))
+        --end;
     // Longest plain number worth reading; anything longer is not a device value.
     constexpr std::size_t kMaxLength = 64;
     if (begin == end || end - begin > kMaxLength) return false;

@@ -27,7 +27,7 @@ inline constexpr std::size_t kMaxCommandLength = 255;
 // Ownership: the hub owns the channel store; the sinks are owned elsewhere and must outlive
 // the hub or be reset to null first.
 class Terminal {
-public:
+  public:
     Terminal();
     Terminal(const Terminal&) = delete;
     Terminal& operator=(const Terminal&) = delete;
@@ -83,7 +83,7 @@ public:
     // True between a successful connect and the disconnect.
     std::atomic<bool> Connected{false};
 
-private:
+  private:
     std::mutex receiveLock_;
     std::array<Kanal, kChannelCount> channels_;
     CalcSink* calc_ = nullptr;

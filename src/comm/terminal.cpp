@@ -1,0 +1,130 @@
+#include "terminal.h"
+
+#include <algorithm>
+
+namespace gaugix {
+
+namespace {
+
+// The type letter sits right after 1 to 3 channel digits: the first "F" or "S" at index 2, 3
+// or 4 wins. Returns its index, or 0 when there is none.
+std::size_t FindTypeLetter(std::string_view command) {
+    for (std::size_t i = 2; i <= 4 && i < command.size(); ++i) {
+        if (command[i] == 'F' || command[i] == 'S') return i;
+    }
+    return 0;
+}
+
+bool ParseChannel(std::string_view digits, int& channel) {
+    int value = 0;
+    for (char ch : digits) {
+        if (ch < '0' || ch > '9') return false;
+        value = value * 10 + (ch - '0');
+    }
+    channel = value;
+    return true;
+}
+
+void Remove(std::vector<ChannelUser*>& list, const ChannelUser* user) {
+    list.erase(std::remove(list.begin(), list.end(), user), list.end());
+}
+
+}  // namespace
+
+Terminal::Terminal() = default;
+
+// Protocol: "#" + 1..3 channel digits + "F"/"S" + payload + ";". A "/" before the "#" (seen
+// by the framer) clears `forward`: the value is stored but no reader is called. Channel 0 goes
+// to the console unconverted. Channels 50..999 are subject to the port's filter.
+// Returns true when at least one reader was called, or the console took a channel-0 text.
+bool Terminal::ParseCommand(std::string_view command, const ChannelFilter* filter, bool forward) {
+    if (command.size() < 3 || command.size() > kMaxCommandLength || command.front() != '#' ||
+        command.back() != ';') {
+        return false;
+    }
+    const std::size_t typeIndex = FindTypeLetter(command);
+    if (typeIndex == 0) return false;
+    int channel = 0;
+    if (!ParseChannel(command.substr(1, typeIndex - 1), channel)) return false;
+    if (filter != nullptr && !filter->Passes(channel)) return false;
+
+    const std::string_view payload = command.substr(typeIndex + 1, command.size() - typeIndex - 2);
+    const bool isNumber = command[typeIndex] == 'F';
+    double number = 0.0;
+    // Conversion needs no shared state, so it is done before taking the lock.
+    if (channel != 0 && isNumber && !ParseNumber(payload, number)) return false;
+
+    std::lock_guard lock(receiveLock_);
+    if (channel == 0) {
+        return console_ != nullptr &&
+               console_->AddText(command.substr(typeIndex, command.size() - typeIndex - 1));
+    }
+    Kanal& kanal = Channel(channel);
+    if (isNumber) {
+        kanal.Value.store(number, std::memory_order_relaxed);
+    } else {
+        kanal.Text.assign(payload);
+    }
+    if (!forward || kanal.Inputs.empty() || calc_ == nullptr) return false;
+    for (ChannelUser* user : kanal.Inputs) {
+        if (isNumber) {
+            calc_->Calculate(*user);
+        } else {
+            calc_->StringArrived(*user);
+        }
+    }
+    return true;
+}
+
+void Terminal::RegisterInput(int channel, ChannelUser* user) {
+    std::lock_guard lock(receiveLock_);
+    auto& inputs = Channel(channel).Inputs;
+    if (std::find(inputs.begin(), inputs.end(), user) == inputs.end()) inputs.push_back(user);
+}
+
+void Terminal::RegisterOutput(int channel, ChannelUser* user) {
+    std::lock_guard lock(receiveLock_);
+    Channel(channel).Outputs.push_back(user);
+}
+
+void Terminal::ClearInputs() {
+    std::lock_guard lock(receiveLock_);
+    for (Kanal& kanal : channels_)
+        kanal.Inputs.clear();
+}
+
+void Terminal::ClearOutputs() {
+    std::lock_guard lock(receiveLock_);
+    for (Kanal& kanal : channels_)
+        kanal.Outputs.clear();
+}
+
+void Terminal::Unregister(const ChannelUser* user) {
+    std::lock_guard lock(receiveLock_);
+    for (Kanal& kanal : channels_) {
+        Remove(kanal.Inputs, user);
+        Remove(kanal.Outputs, user);
+    }
+}
+
+void Terminal::ResetValues() {
+    std::lock_guard lock(receiveLock_);
+    for (Kanal& kanal : channels_)
+        kanal.Value.store(0.0, std::memory_order_relaxed);
+}
+
+void Terminal::CalculateLocked(ChannelUser& user) {
+    std::lock_guard lock(receiveLock_);
+    if (calc_ != nullptr) calc_->Calculate(user);
+}
+
+std::string Terminal::TextCopy(int channel) {
+    std::lock_guard lock(receiveLock_);
+    return Channel(channel).Text;
+}
+
+std::string Terminal::FormatNumber(double value) const {
+    return gaugix::FormatNumber(value, DecimalSeparatorFor(GetDecimalSetting()));
+}
+
+}  // namespace gaugix

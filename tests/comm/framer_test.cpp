@@ -1,0 +1,141 @@
+#include "framer.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "recording.h"
+
+namespace gaugix {
+namespace {
+
+using testing::RecordingCalc;
+using testing::RecordingMonitor;
+using testing::RecordingUser;
+
+using Framed = std::vector<std::pair<std::string, bool>>;
+
+struct FrameCase {
+    const char* name;
+    std::vector<std::string> pieces;  // reads of a stream port, or datagrams
+    Framed stream;                    // framed commands seen by the monitor on a stream port
+    Framed datagram;                  // the same pieces as separate datagrams
+};
+
+std::string Long(std::size_t length) {  // "#7S" + x... + ";" of the given total length
+    return "#7S" + std::string(length - 4, 'x') + ";";
+}
+
+class FramerTest : public ::testing::TestWithParam<FrameCase> {
+  protected:
+    FramerTest() : calc(*hub) {
+        hub->SetCalcSink(&calc);
+        hub->RegisterInput(5, &r5);
+        hub->RegisterInput(6, &r6);
+        hub->RegisterInput(7, &r7);
+    }
+    std::unique_ptr<Terminal> hub = std::make_unique<Terminal>();
+    RecordingCalc calc;
+    RecordingUser r5{5}, r6{6}, r7{7};
+};
+
+TEST_P(FramerTest, StreamKeepsStateAcrossReads) {
+    RecordingMonitor monitor;
+    Framer framer(*hub);
+    for (const auto& piece : GetParam().pieces)
+        framer.FeedStream(piece, &monitor);
+    EXPECT_EQ(monitor.received, GetParam().stream);
+}
+
+TEST_P(FramerTest, DatagramsAreFramedOneByOne) {
+    RecordingMonitor monitor;
+    Framer framer(*hub);
+    for (const auto& piece : GetParam().pieces)
+        framer.FeedDatagram(piece, &monitor);
+    EXPECT_EQ(monitor.received, GetParam().datagram);
+}
+
+const std::string k255 = Long(255);
+const std::string k256 = Long(256);
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, FramerTest,
+    ::testing::Values(
+        FrameCase{"Plain", {"#5F12;"}, {{"'#5F12;'", true}}, {{"'#5F12;'", true}}},
+        FrameCase{"NoiseAround", {"ab#5F1;cd"}, {{"'#5F1;'", true}}, {{"'#5F1;'", true}}},
+        FrameCase{"HashRestarts", {"#5F1#6F2;"}, {{"'#6F2;'", true}}, {{"'#6F2;'", true}}},
+        FrameCase{"SilentPrefix", {"/#5F12;"}, {{"'#5F12;'", false}}, {{"'#5F12;'", false}}},
+        FrameCase{"SilentOnlyRightBefore",
+                  {"/ #5F1;x/#6F2;"},
+                  {{"'#5F1;'", true}, {"'#6F2;'", false}},
+                  {{"'#5F1;'", true}, {"'#6F2;'", false}}},
+        FrameCase{"TwoInOne",
+                  {"#5F1;#6F2;"},
+                  {{"'#5F1;'", true}, {"'#6F2;'", true}},
+                  {{"'#5F1;'", true}, {"'#6F2;'", true}}},
+        FrameCase{"SplitAcrossReads", {"#5F", "12", ";"}, {{"'#5F12;'", true}}, {}},
+        FrameCase{"SlashInPreviousRead", {"/", "#5F1;"}, {{"'#5F1;'", false}}, {{"'#5F1;'", true}}},
+        FrameCase{
+            "ControlCharsDropped", {"#5F1\t2\x01;"}, {{"'#5F12;'", true}}, {{"'#5F12;'", true}}},
+        FrameCase{"CrLfBecomesCr",
+                  {"#7Sa\r\nb\nc;"},
+                  {{"'#7Sa\rb\nc;'", true}},
+                  {{"'#7Sa\rb\nc;'", true}}},
+        FrameCase{"CrLfSplitAcrossReads", {"#7Sa\r", "\n;"}, {{"'#7Sa\r;'", true}}, {}},
+        FrameCase{
+            "InvalidStillShownToMonitor", {"#5Fx;"}, {{"'#5Fx;'", false}}, {{"'#5Fx;'", false}}},
+        FrameCase{
+            "LongestAccepted", {k255}, {{"'" + k255 + "'", true}}, {{"'" + k255 + "'", true}}},
+        FrameCase{"OverLongThenNext", {k256 + "#5F1;"}, {{"'#5F1;'", true}}, {}},
+        FrameCase{"OverLongEndsDatagram",
+                  {k256 + "#5F1;", "#6F2;"},
+                  {{"'#5F1;'", true}, {"'#6F2;'", true}},
+                  {{"'#6F2;'", true}}},
+        FrameCase{"ControlCharsDoNotCount",
+                  {"#7S" + std::string(251, 'x') + "\x02\x03;"},
+                  {{"'" + k255 + "'", true}},
+                  {{"'" + k255 + "'", true}}}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+TEST(Framer, MonitorSeesEveryRawCharacter) {
+    auto hub = std::make_unique<Terminal>();
+    RecordingMonitor monitor;
+    Framer framer(*hub);
+    framer.FeedStream("x#5\x01", &monitor);
+    framer.FeedDatagram("F1;y", &monitor);
+    EXPECT_EQ(monitor.chars,
+              "x#5\x01"
+              "F1;y");
+    framer.FeedStream("#5F1;", nullptr);  // not the terminal port: nothing is shown
+    EXPECT_EQ(monitor.received.size(), 0u);
+}
+
+TEST(Framer, PortFilterAppliesToFramedCommands) {
+    auto hub = std::make_unique<Terminal>();
+    ChannelFilter filter;
+    filter.FilterActive = true;
+    filter.Low = 300;
+    filter.High = 400;
+    Framer framer(*hub, &filter);
+    framer.FeedStream("#299F1;#300F2;#10F3;", nullptr);
+    EXPECT_EQ(hub->Value(299), 0.0);
+    EXPECT_EQ(hub->Value(300), 2.0);
+    EXPECT_EQ(hub->Value(10), 3.0);
+}
+
+TEST(Framer, ByteByByteStreamMatchesWholeRead) {
+    auto hub = std::make_unique<Terminal>();
+    RecordingMonitor whole, bytes;
+    const std::string stream = "zz/#5F1;#6S a\r\n;#12F3,5;##7F;" + k256 + "#8F9;";
+    Framer a(*hub), b(*hub);
+    a.FeedStream(stream, &whole);
+    for (char ch : stream)
+        b.FeedStream(std::string_view(&ch, 1), &bytes);
+    EXPECT_EQ(whole.received, bytes.received);
+    EXPECT_EQ(whole.received.size(), 5u);
+}
+
+}  // namespace
+}  // namespace gaugix

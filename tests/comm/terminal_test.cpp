@@ -1,0 +1,208 @@
+#include "terminal.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <thread>
+
+#include "recording.h"
+
+namespace gaugix {
+namespace {
+
+using testing::RecordingCalc;
+using testing::RecordingConsole;
+using testing::RecordingUser;
+
+class TerminalTest : public ::testing::Test {
+  protected:
+    TerminalTest() : calc(*hub) {
+        hub->SetCalcSink(&calc);
+        hub->SetConsole(&console);
+    }
+
+    std::unique_ptr<Terminal> hub = std::make_unique<Terminal>();
+    RecordingCalc calc;
+    RecordingConsole console;
+};
+
+TEST_F(TerminalTest, ParsesCommandsAndKeepsOldValueOnBadOnes) {
+    struct Case {
+        const char* command;
+        int channel;     // channel to look at afterwards
+        double value;    // expected number there (old value 7 unless stored)
+        bool forwarded;  // a reader sits on channels 5, 12 and 999
+    };
+    const Case cases[] = {
+        {"#5F12;", 5, 12.0, true},        {"#005F12;", 5, 12.0, true},
+        {"#05F-1,5;", 5, -1.5, true},     {"#5F12.5;", 5, 12.5, true},
+        {"#999F1e3;", 999, 1000.0, true}, {"#12F 3 ;", 12, 3.0, true},
+        {"#5F;", 5, 7.0, false},          {"#5Fabc;", 5, 7.0, false},
+        {"#5F1.234,5;", 5, 7.0, false},   {"#1000F1;", 100, 7.0, false},
+        {"#F5;", 5, 7.0, false},          {"#5f12;", 5, 7.0, false},
+        {"# 5F1;", 5, 7.0, false},        {"#-5F1;", 5, 7.0, false},
+        {"#5F12", 5, 7.0, false},         {"5F12;", 5, 7.0, false},
+        {"#5X12;", 5, 7.0, false},        {"#;", 5, 7.0, false},
+        {"#40F2;", 40, 2.0, false},  // stored, but nobody reads channel 40
+    };
+    RecordingUser r5(5), r12(12), r999(999);
+    hub->RegisterInput(5, &r5);
+    hub->RegisterInput(12, &r12);
+    hub->RegisterInput(999, &r999);
+    for (const auto& c : cases) {
+        for (int ch : {5, 12, 40, 100, 999})
+            hub->Channel(ch).Value = 7.0;
+        EXPECT_EQ(hub->ParseCommand(c.command, nullptr, true), c.forwarded) << c.command;
+        EXPECT_EQ(hub->Value(c.channel), c.value) << c.command;
+    }
+}
+
+TEST_F(TerminalTest, TypeLetterIsFirstFOrSAtPositionsThreeToFive) {
+    RecordingUser r1(1), r12(12);
+    hub->RegisterInput(1, &r1);
+    hub->RegisterInput(12, &r12);
+    EXPECT_TRUE(hub->ParseCommand("#1S3F;", nullptr, true));
+    EXPECT_TRUE(hub->ParseCommand("#12SF;", nullptr, true));
+    EXPECT_EQ(r1.texts, std::vector<std::string>{"3F"});
+    EXPECT_EQ(r12.texts, std::vector<std::string>{"F"});
+}
+
+TEST_F(TerminalTest, TextsAreStoredAsTheyStandAndEmptyTextForwards) {
+    RecordingUser reader(25);
+    hub->RegisterInput(25, &reader);
+    EXPECT_TRUE(hub->ParseCommand("#25STest;", nullptr, true));
+    EXPECT_TRUE(hub->ParseCommand("#25S;", nullptr, true));
+    EXPECT_TRUE(hub->ParseCommand("#25Sa\\nb\r;", nullptr, true));
+    EXPECT_EQ(reader.texts, (std::vector<std::string>{"Test", "", "a\\nb\r"}));
+    EXPECT_TRUE(reader.numbers.empty());
+}
+
+TEST_F(TerminalTest, SilentUpdateStoresWithoutCallingReaders) {
+    RecordingUser reader(5);
+    hub->RegisterInput(5, &reader);
+    EXPECT_FALSE(hub->ParseCommand("#5F12;", nullptr, false));
+    EXPECT_EQ(hub->Value(5), 12.0);
+    EXPECT_TRUE(reader.numbers.empty());
+}
+
+TEST_F(TerminalTest, ReadersAreCalledOnceEachInRegistrationOrderWithTheNewValue) {
+    RecordingUser first(5), second(5);
+    hub->RegisterInput(5, &first);
+    hub->RegisterInput(5, &second);
+    hub->RegisterInput(5, &first);  // a second registration is ignored
+    EXPECT_EQ(hub->Channel(5).Inputs, (std::vector<ChannelUser*>{&first, &second}));
+    hub->ParseCommand("#5F3;", nullptr, true);
+    EXPECT_EQ(first.numbers, std::vector<double>{3.0});
+    EXPECT_EQ(second.numbers, std::vector<double>{3.0});
+}
+
+TEST_F(TerminalTest, PortFilterBlocksOnlyNonBroadcastChannelsOutsideBounds) {
+    ChannelFilter filter;
+    filter.FilterActive = true;
+    filter.Low = 100;
+    filter.High = 200;
+    const struct {
+        const char* command;
+        int channel;
+        bool stored;
+    } cases[] = {
+        {"#150F1;", 150, true}, {"#100F1;", 100, true},  {"#200F1;", 200, true},
+        {"#99F1;", 99, false},  {"#201F1;", 201, false}, {"#49F1;", 49, true},
+        {"#50F1;", 50, false},
+    };
+    for (const auto& c : cases) {
+        hub->Channel(c.channel).Value = 0.0;
+        hub->ParseCommand(c.command, &filter, true);
+        EXPECT_EQ(hub->Value(c.channel), c.stored ? 1.0 : 0.0) << c.command;
+    }
+    filter.FilterActive = false;
+    hub->ParseCommand("#99F1;", &filter, true);
+    EXPECT_EQ(hub->Value(99), 1.0);
+    hub->ParseCommand("#201F1;", nullptr, true);  // no port: no filter
+    EXPECT_EQ(hub->Value(201), 1.0);
+}
+
+TEST_F(TerminalTest, ChannelZeroGoesToTheConsoleUnconverted) {
+    EXPECT_TRUE(hub->ParseCommand("#0SEins\\n;", nullptr, true));
+    EXPECT_TRUE(hub->ParseCommand("#0F12,3;", nullptr, true));
+    EXPECT_TRUE(hub->ParseCommand("#000S;", nullptr, true));
+    EXPECT_EQ(console.texts, (std::vector<std::string>{"SEins\\n", "F12,3", "S"}));
+    EXPECT_EQ(hub->Value(0), 0.0);
+    console.takes = false;
+    EXPECT_FALSE(hub->ParseCommand("#0SZwei;", nullptr, true));
+    hub->SetConsole(nullptr);
+    EXPECT_FALSE(hub->ParseCommand("#0SDrei;", nullptr, true));
+}
+
+TEST_F(TerminalTest, ResetValuesKeepsTextsAndRegistrations) {
+    RecordingUser reader(8);
+    hub->RegisterInput(8, &reader);
+    hub->ParseCommand("#8F4;", nullptr, true);
+    hub->ParseCommand("#8SHallo;", nullptr, true);
+    hub->ResetValues();
+    EXPECT_EQ(hub->Value(8), 0.0);
+    EXPECT_EQ(hub->TextCopy(8), "Hallo");
+    EXPECT_EQ(hub->Channel(8).Inputs.size(), 1u);
+}
+
+TEST_F(TerminalTest, ClearAndUnregisterEmptyTheLists) {
+    RecordingUser a(3), b(3);
+    hub->RegisterInput(3, &a);
+    hub->RegisterInput(4, &b);
+    hub->RegisterOutput(3, &a);
+    hub->RegisterOutput(3, &b);
+    hub->Unregister(&a);
+    EXPECT_TRUE(hub->Channel(3).Inputs.empty());
+    EXPECT_EQ(hub->Channel(3).Outputs, std::vector<ChannelUser*>{&b});
+    hub->ParseCommand("#3F1;", nullptr, true);
+    EXPECT_TRUE(a.numbers.empty());
+    hub->ClearInputs();
+    hub->ClearOutputs();
+    EXPECT_TRUE(hub->Channel(4).Inputs.empty());
+    EXPECT_TRUE(hub->Channel(3).Outputs.empty());
+}
+
+TEST_F(TerminalTest, OverLongCommandIsRefused) {
+    std::string command = "#7S" + std::string(251, 'x') + ";";  // 255 characters
+    ASSERT_EQ(command.size(), kMaxCommandLength);
+    EXPECT_FALSE(hub->ParseCommand(command, nullptr, true));
+    EXPECT_EQ(hub->TextCopy(7), std::string(251, 'x'));
+    command.insert(3, "y");
+    EXPECT_FALSE(hub->ParseCommand(command, nullptr, true));
+    EXPECT_EQ(hub->TextCopy(7), std::string(251, 'x'));
+}
+
+TEST_F(TerminalTest, FormatNumberFollowsTheDecimalSetting) {
+    hub->SetDecimalSetting(DecimalSetting::Comma);
+    EXPECT_EQ(hub->FormatNumber(12.5), "12,5");
+    hub->SetDecimalSetting(DecimalSetting::Point);
+    EXPECT_EQ(hub->FormatNumber(12.5), "12.5");
+}
+
+// Values written by port threads are read outside the lock by the display; run under TSan.
+TEST_F(TerminalTest, ConcurrentParsersAndLockFreeReaders) {
+    RecordingUser reader(9);
+    hub->RegisterInput(9, &reader);
+    std::atomic<bool> stop{false};
+    std::thread display([&] {
+        while (!stop) {
+            const double v = hub->Value(9);
+            ASSERT_TRUE(v == 0.0 || v == 1.5 || v == -2.25);
+        }
+    });
+    std::vector<std::thread> ports;
+    for (const char* command : {"#9F1,5;", "#9F-2.25;"}) {
+        ports.emplace_back([&, command] {
+            for (int i = 0; i < 20000; ++i)
+                hub->ParseCommand(command, nullptr, true);
+        });
+    }
+    for (auto& t : ports)
+        t.join();
+    stop = true;
+    display.join();
+    EXPECT_EQ(reader.numbers.size(), 40000u);
+}
+
+}  // namespace
+}  // namespace gaugix
