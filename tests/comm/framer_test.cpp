@@ -24,6 +24,8 @@ struct FrameCase {
     Framed datagram;                  // the same pieces as separate datagrams
 };
 
+void PrintTo(const FrameCase& c, std::ostream* os) { *os << c.name; }
+
 std::string Long(std::size_t length) {  // "#7S" + x... + ";" of the given total length
     return "#7S" + std::string(length - 4, 'x') + ";";
 }
