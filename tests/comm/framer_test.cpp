@@ -24,7 +24,9 @@ struct FrameCase {
     Framed datagram;                  // the same pieces as separate datagrams
 };
 
-void PrintTo(const FrameCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const FrameCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 std::string Long(std::size_t length) {  // "#7S" + x... + ";" of the given total length
     return "#7S" + std::string(length - 4, 'x') + ";";
@@ -137,6 +139,37 @@ TEST(Framer, ByteByByteStreamMatchesWholeRead) {
         b.FeedStream(std::string_view(&ch, 1), &bytes);
     EXPECT_EQ(whole.received, bytes.received);
     EXPECT_EQ(whole.received.size(), 5u);
+}
+
+// Random bytes (with the protocol's special characters over-represented) never crash, and a
+// command framed from them is always well-formed and within the length limit.
+TEST(Framer, RandomInputYieldsOnlyWellFormedCommands) {
+    auto hub = std::make_unique<Terminal>();
+    RecordingMonitor monitor;
+    Framer stream(*hub), datagram(*hub);
+    std::uint32_t seed = 12345;
+    auto next = [&seed] {
+        seed = seed * 1664525u + 1013904223u;
+        return seed >> 8;
+    };
+    const char special[] = "#;/FS0123456789,.\r\n";
+    for (int round = 0; round < 2000; ++round) {
+        std::string bytes(next() % 600, '\0');
+        for (char& ch : bytes) {
+            const auto r = next();
+            ch = r % 3 == 0 ? static_cast<char>(r >> 4) : special[(r >> 4) % (sizeof special - 1)];
+        }
+        stream.FeedStream(bytes, &monitor);
+        datagram.FeedDatagram(bytes, &monitor);
+    }
+    ASSERT_FALSE(monitor.received.empty());
+    for (const auto& [quoted, forwarded] : monitor.received) {
+        ASSERT_GE(quoted.size(), 4u);
+        ASSERT_LE(quoted.size(), kMaxCommandLength + 2);
+        EXPECT_EQ(quoted.substr(0, 2), "'#");
+        EXPECT_EQ(quoted.substr(quoted.size() - 2), ";'");
+        EXPECT_EQ(quoted.find('#', 2), std::string::npos);
+    }
 }
 
 }  // namespace
