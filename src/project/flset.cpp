@@ -1,0 +1,78 @@
+#include "flset.h"
+
+#include <stdexcept>
+
+#include "linereader.h"
+#include "linewriter.h"
+
+namespace gaugix {
+
+FLSet::FLSet(std::string_view name, Provider provider)
+    : name_(name.substr(0, kMaxNameLength)), provider_(std::move(provider)) {
+    // The reader takes a line for a header when it starts with "G"; every set name starts
+    // with "GX" so that it can be found, and holds no blank or line break.
+    if (!name_.starts_with("GX") || name_.find_first_of(" \t\r\n") != std::string::npos) {
+        throw std::invalid_argument("invalid set name: " + name_);
+    }
+}
+
+FLSet::~FLSet() = default;
+
+const FLEintrag* FLSet::FindEntry(std::string_view key) const {
+    for (const auto& entry : entries_) {
+        if (entry->Key() == key) return entry.get();
+    }
+    return nullptr;
+}
+
+void FLSet::Append(std::unique_ptr<FLEintrag> entry) {
+    if (FindEntry(entry->Key()) != nullptr) {
+        throw std::invalid_argument("duplicate key " + entry->Key() + " in set " + name_);
+    }
+    entries_.push_back(std::move(entry));
+}
+
+void FLSet::SaveSet(LineWriter& out, const Persistent& object) const {
+    out.WriteLine(name_);
+    for (const auto& entry : entries_) {
+        if (entry->IsStored(object)) out.WriteLine(entry->Key() + " " + entry->Save(object));
+    }
+}
+
+std::size_t FLSet::Match(std::string_view line, std::size_t expected) const {
+    const auto keyStarts = [line](const std::string& key) {
+        return line.size() > key.size() && line.starts_with(key) && line[key.size()] == ' ';
+    };
+    if (expected < entries_.size() && keyStarts(entries_[expected]->Key())) return expected;
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        if (keyStarts(entries_[i]->Key())) return i;
+    }
+    return entries_.size();
+}
+
+void FLSet::LoadSet(LineReader& in, Persistent& object) const {
+    std::size_t expected = 0;
+    std::size_t applied = 0;
+    FileLine line;
+    while (in.Next(line)) {
+        if (line.text.empty()) continue;
+        if (line.text[0] == 'G') {
+            in.PushBack(std::move(line));
+            return;
+        }
+        if (line.overlong || applied >= MaxLinesPerBlock()) continue;
+        const std::size_t found = Match(line.text, expected);
+        if (found == entries_.size()) continue;
+        const FLEintrag& entry = *entries_[found];
+        entry.Load(object, std::string_view(line.text).substr(entry.Key().size() + 1));
+        expected = found + 1;
+        ++applied;
+    }
+}
+
+void FLSet::ValueCopy(Persistent& destination, const Persistent& source) const {
+    for (const auto& entry : entries_)
+        entry->ValueCopy(destination, source);
+}
+
+}  // namespace gaugix

@@ -1,0 +1,13 @@
+#include "linewriter.h"
+
+#include "valuetext.h"
+
+namespace gaugix {
+
+void LineWriter::WriteLine(std::string_view line) {
+    const std::string clean = WithoutLineBreaks(line);
+    text_ += TrimTrailingControls(clean);
+    text_ += "\r\n";
+}
+
+}  // namespace gaugix

@@ -1,0 +1,169 @@
+// The set/entry framework on its own: writing a block, reading one through the entries and
+// their index, copying, the stored rule and what registration refuses.
+
+#include "flset.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <stdexcept>
+#include <string>
+
+#include "linereader.h"
+#include "linewriter.h"
+#include "testkinds.h"
+
+namespace gaugix::test {
+namespace {
+
+TestGauge SampleGauge() {
+    TestGauge g;
+    g.disabled = true;
+    g.denom = "Druck \"innen\"";
+    g.show = true;
+    g.position = {-5, 16};
+    g.size = {160, 60};
+    g.decimal = -3;
+    g.factor = 2.5;
+    g.frameColor = 0x00E9DCD1;
+    g.font = FontSpec{"Arial", 10, 0x000000FF, true, false, false, true};
+    g.curves = 2;
+    g.sources = {"#5", "#6+1", "#7"};
+    return g;
+}
+
+constexpr const char* kSampleBlock =
+    "GXGAUGE\r\n"
+    "disabled true\r\n"
+    "denom \"Druck \"innen\"\"\r\n"
+    "show true\r\n"
+    "showName false\r\n"
+    "position x=-5 y=16\r\n"
+    "size x=160 y=60\r\n"
+    "decimal -3\r\n"
+    "factor 2,5\r\n"
+    "frameColor $00E9DCD1\r\n"
+    "font name=\"Arial\" size=10 color=$000000FF style=bold,underline\r\n"
+    "curves 2\r\n"
+    "source1 \"#5\"\r\n"
+    "source2 \"#6+1\"\r\n";  // source3 is beyond `curves` and not stored
+
+void LoadBlock(const FLSet& set, const std::string& lines, Persistent& object) {
+    std::istringstream in(lines);
+    LineReader reader(in, 1 << 20, 1 << 20);
+    set.LoadSet(reader, object);
+}
+
+TEST(FLSetTest, WritesEveryKindInDeclarationOrderAndSkipsUnstoredEntries) {
+    TestWorkspace ws;
+    LineWriter out;
+    ws.gaugeSet->SaveSet(out, SampleGauge());
+    EXPECT_EQ(out.Text(), kSampleBlock);
+}
+
+TEST(FLSetTest, ReadsBackWhatItWrote) {
+    TestWorkspace ws;
+    LineWriter out;
+    const TestGauge sample = SampleGauge();
+    ws.gaugeSet->SaveSet(out, sample);
+    TestGauge loaded;
+    // The header line is the caller's business; LoadSet starts after it.
+    LoadBlock(*ws.gaugeSet, out.Text().substr(out.Text().find('\n') + 1), loaded);
+    EXPECT_EQ(loaded.disabled, sample.disabled);
+    EXPECT_EQ(loaded.denom, sample.denom);
+    EXPECT_EQ(loaded.show, sample.show);
+    EXPECT_EQ(loaded.position, sample.position);
+    EXPECT_EQ(loaded.size, sample.size);
+    EXPECT_EQ(loaded.decimal, sample.decimal);
+    EXPECT_EQ(loaded.factor, sample.factor);
+    EXPECT_EQ(loaded.frameColor, sample.frameColor);
+    EXPECT_EQ(loaded.font, sample.font);
+    EXPECT_EQ(loaded.curves, sample.curves);
+    EXPECT_EQ(loaded.sources[0], "#5");
+    EXPECT_EQ(loaded.sources[1], "#6+1");
+    EXPECT_EQ(loaded.sources[2], "");  // not written, so not read
+}
+
+TEST(FLSetTest, StopsAtTheNextHeaderAndLeavesItForTheCaller) {
+    TestWorkspace ws;
+    std::istringstream in("picWidth 5\n\nGXGAUGE\npicWidth 6\n");
+    LineReader reader(in, 1 << 20, 1 << 20);
+    TestSheet sheet;
+    ws.sheetSet->LoadSet(reader, sheet);
+    EXPECT_EQ(sheet.picWidth, 5);
+    FileLine next;
+    ASSERT_TRUE(reader.Next(next));
+    EXPECT_EQ(next.text, "GXGAUGE");
+}
+
+TEST(FLSetTest, ValueCopyCopiesEveryEntryStoredOrNot) {
+    TestWorkspace ws;
+    const TestGauge source = SampleGauge();
+    TestGauge copy;
+    ws.gaugeSet->ValueCopy(copy, source);
+    EXPECT_EQ(copy.denom, source.denom);
+    EXPECT_EQ(copy.position, source.position);
+    EXPECT_EQ(copy.font, source.font);
+    EXPECT_EQ(copy.factor, source.factor);
+    EXPECT_EQ(copy.sources, source.sources);  // source3 included although not stored
+}
+
+TEST(FLSetTest, AccessorsNeverTouchAnObjectOfAnotherKind) {
+    TestWorkspace ws;
+    TestSheet sheet;
+    const TestSheet before = sheet;
+    LoadBlock(*ws.gaugeSet, "decimal 7\ndenom \"x\"\nposition x=1 y=2\n", sheet);
+    EXPECT_EQ(sheet.name, before.name);
+    EXPECT_EQ(sheet.picWidth, before.picWidth);
+    LineWriter out;
+    ws.gaugeSet->SaveSet(out, sheet);  // reads give defaults instead of garbage
+    EXPECT_NE(out.Text().find("decimal 0\r\n"), std::string::npos);
+}
+
+TEST(FLSetTest, FamilyEntriesCarryTheirNumberAsIndex) {
+    TestWorkspace ws;
+    for (int i = 1; i <= 3; ++i) {
+        const FLEintrag* entry = ws.gaugeSet->FindEntry("source" + std::to_string(i));
+        ASSERT_NE(entry, nullptr);
+        EXPECT_EQ(entry->Index(), i);
+    }
+    TestGauge g;
+    LoadBlock(*ws.gaugeSet, "source3 \"#3\"\nsource1 \"#1\"\n", g);
+    EXPECT_EQ(g.sources[0], "#1");
+    EXPECT_EQ(g.sources[1], "");
+    EXPECT_EQ(g.sources[2], "#3");
+}
+
+TEST(FLSetTest, StoredFlagSwitchesAnEntryOffForWriting) {
+    TestWorkspace ws;
+    FLSet set("GXFLAG", nullptr);
+    set.Add<FLEInteger>("kept", Field(&TestSheet::picWidth));
+    set.Add<FLEInteger>("dropped", Field(&TestSheet::picHeight)).SetStored(false);
+    LineWriter out;
+    set.SaveSet(out, TestSheet{});
+    EXPECT_EQ(out.Text(), "GXFLAG\r\nkept 1920\r\n");
+    TestSheet sheet;
+    LoadBlock(set, "dropped 5\n", sheet);  // an unstored entry still reads
+    EXPECT_EQ(sheet.picHeight, 5);
+}
+
+TEST(FLSetTest, RegistrationRefusesNamesTheReaderCouldNotFind) {
+    EXPECT_THROW(FLSet("", nullptr), std::invalid_argument);
+    EXPECT_THROW(FLSet("SHEET", nullptr), std::invalid_argument);
+    EXPECT_THROW(FLSet("GX SHEET", nullptr), std::invalid_argument);
+    EXPECT_EQ(FLSet("GXABCDEFGHIJKLMNOPQ", nullptr).Name(), "GXABCDEFGHIJKLMN");
+
+    FLSet set("GXKEYS", nullptr);
+    const auto width = Field(&TestSheet::picWidth);
+    for (const char* bad : {"", "Width", "9lives", "pic width", "GXSHEET"}) {
+        EXPECT_THROW(set.Add<FLEInteger>(bad, width), std::invalid_argument) << bad;
+    }
+    set.Add<FLEInteger>("width", width);
+    EXPECT_THROW(set.Add<FLEInteger>("width", width), std::invalid_argument);
+    EXPECT_EQ(set.Add<FLEInteger>("averyveryverylongkey", width).Key(), "averyveryverylon");
+    EXPECT_THROW(set.Add<FLEInteger>("noaccessor", Accessor<std::int32_t>{}),
+                 std::invalid_argument);
+}
+
+}  // namespace
+}  // namespace gaugix::test
