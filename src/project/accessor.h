@@ -63,6 +63,17 @@ Accessor<V> Field(V Kind::*member) {
                            [member](Kind& object, V value) { object.*member = std::move(value); });
 }
 
+// A stored rule (FLEintrag::SetStoredWhen) for objects of kind `Kind`, from a callable taking
+// (const Kind&, int index). An object of another kind counts as stored.
+template <class Kind, class Predicate>
+std::function<bool(const Persistent&, int)> StoredIf(Predicate predicate) {
+    static_assert(std::is_base_of_v<Persistent, Kind>, "Kind must derive from Persistent");
+    return [predicate = std::move(predicate)](const Persistent& object, int index) {
+        const auto* typed = dynamic_cast<const Kind*>(&object);
+        return typed == nullptr || static_cast<bool>(predicate(*typed, index));
+    };
+}
+
 // Throws std::invalid_argument when a registering routine forgot one of the two functions.
 // Registration runs once at start-up, so this is a programming error, never a file error.
 template <class V>

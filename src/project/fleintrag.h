@@ -19,7 +19,8 @@ class FLEintrag {
     // Keys longer than this are cut; the cut key is what files hold.
     static constexpr std::size_t kMaxKeyLength = 16;
     // Decides per object whether the entry is written (for example curves beyond a chart's
-    // configured number of curves are not). Gets the object and the entry's index.
+    // configured number of curves are not). Gets the object and the entry's index; build it
+    // with StoredIf<Kind> (accessor.h) to get the typed object.
     using StoredPredicate = std::function<bool(const Persistent&, int)>;
 
     explicit FLEintrag(std::string_view key);

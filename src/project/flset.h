@@ -23,6 +23,16 @@ class LineWriter;
 // object of the kind; objects are supplied at each call and never owned. Sets are used on the
 // user-interface thread only. Registration mistakes (a bad name, a duplicate key, a missing
 // accessor) throw std::invalid_argument; reading damaged files never throws.
+//
+// Registering a kind (once, at start-up):
+//
+//   FLSet& set = fileLoad.AddSet("GXNUMERICDISP", [&] { return sheets.NewNumericDisplay(); });
+//   set.Add<FLEBool>("disabled", Field(&NumericDisplay::disabled));
+//   set.Add<FLEString>("denom", Access<NumericDisplay, std::string>(
+//       [](const NumericDisplay& d) { return d.Denom(); },
+//       [](NumericDisplay& d, std::string text) { d.SetDenom(std::move(text)); }));
+//   set.Add<FLEIntXY>("position", positionX, positionY);
+//   AddFamily<FLEString>(set, "source", 1, 10, sourceByIndex);  // "source1" .. "source10"
 class FLSet {
   public:
     // Called once for every block of this set that is read. Returns the object to fill, or

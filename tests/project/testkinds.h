@@ -139,9 +139,8 @@ class TestWorkspace {
                 g.sources.at(static_cast<std::size_t>(index - 1)) = std::move(v);
             });
         for (FLEString* entry : AddFamily<FLEString>(set, "source", 1, 3, source)) {
-            entry->SetStoredWhen([](const Persistent& object, int index) {
-                return index <= static_cast<const G&>(object).curves;
-            });
+            entry->SetStoredWhen(
+                StoredIf<G>([](const G& g, int index) { return index <= g.curves; }));
         }
         gaugeSet = &set;
     }
