@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "warnings.h"
+
 namespace gaugix {
 
 class ChannelUser;
@@ -23,13 +25,63 @@ class ConsoleSink {
     virtual bool AddText(std::string_view text) = 0;
 };
 
-// The terminal monitor: every raw character of the terminal port and every framed command.
-// Called from port threads; implementations write into their buffers and must not block.
+// The terminal monitor: every raw character of the terminal port, every framed command and
+// every command sent through it. Called from port threads and the transmit thread;
+// implementations write into their buffers and must not block.
 class TerminalMonitor {
   public:
     virtual ~TerminalMonitor() = default;
     virtual void AddChar(char ch) = 0;
     virtual void AddReceived(std::string_view quotedCommand, bool forwarded) = 0;
+    virtual void AddSent(std::string_view quotedCommand) = 0;
+};
+
+// The port list as the hub sees it. Everything but SendToAll runs on the user-interface
+// thread; SendToAll runs in the transmit thread, CanSend in any sending thread.
+class PortsControl {
+  public:
+    virtual ~PortsControl() = default;
+    virtual bool ConnectAll() = 0;
+    virtual void DisconnectAll() = 0;
+    virtual void StartAll() = 0;
+    virtual void HideIndicators() = 0;
+    virtual void SendToAll(int channel, std::string_view text) = 0;
+    virtual bool CanSend(int channel) const = 0;
+    virtual bool CheckLost() = 0;
+    virtual bool AnyConnected() const = 0;
+};
+
+enum class ConnectionState : int { Disconnected = 0, Connecting = 1, Connected = 2 };
+
+// The main window's part of connecting: status display, alive blinker, warning labels, the two
+// timers (400 ms display tick, 100 ms supervision tick). User-interface thread only.
+class ConnectionView {
+  public:
+    virtual ~ConnectionView() = default;
+    virtual void ShowConnectionState(ConnectionState state) = 0;
+    virtual void ShowAlive(bool phase) = 0;
+    virtual void EnableWarningLabel(Warning warning, bool enabled) = 0;
+    virtual void SetTimersRunning(bool running) = 0;
+    // Lets the user interface paint before a slow step.
+    virtual void ProcessPendingEvents() = 0;
+    // Shows the interface page after a failed connect.
+    virtual void ShowInterfacePage() = 0;
+};
+
+// The instruments and monitor pages as the connect sequence and the ticks see them.
+// User-interface thread only.
+class DisplayClients {
+  public:
+    virtual ~DisplayClients() = default;
+    virtual void RefreshChanged() = 0;
+    virtual void StreamStartAll() = 0;
+    virtual void StreamStopAll() = 0;
+    virtual void HideAllCompileStates() = 0;
+    virtual void TerminalUpdateStatus() = 0;
+    virtual void TerminalRefresh() = 0;        // moves buffered characters when the page is active
+    virtual void ConsoleStartRecording() = 0;  // only when recording is switched on
+    virtual void ConsoleStopRecording() = 0;
+    virtual void ConsoleRefresh() = 0;  // when the console is shown or recording
 };
 
 }  // namespace gaugix

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "transmitthread.h"
+
 namespace gaugix {
 
 namespace {
@@ -31,7 +33,10 @@ void Remove(std::vector<ChannelUser*>& list, const ChannelUser* user) {
 
 }  // namespace
 
-Terminal::Terminal() = default;
+Terminal::Terminal() {
+    sendQueue_.SetLimit(kSendQueueLimit);
+    sendQueue_.SetOnOverflow([this](BufferBase&) { SetWarning(Warning::SendLoss); });
+}
 
 // Protocol: "#" + 1..3 channel digits + "F"/"S" + payload + ";". A "/" before the "#" (seen
 // by the framer) clears `forward`: the value is stored but no reader is called. Channel 0 goes

@@ -7,28 +7,38 @@
 #include <string>
 #include <string_view>
 
+#include "buffers.h"
 #include "channelfilter.h"
 #include "hubinterfaces.h"
 #include "kanal.h"
 #include "numberformat.h"
+#include "warnings.h"
 
 namespace gaugix {
 
 class ChannelUser;
+class TransmitThread;
 
 inline constexpr std::size_t kMaxCommandLength = 255;
 
-// The program's one communication hub (receiving half): the store of 1000 channels, the
-// command parser and the registration of channel readers and writers.
+// The program's one communication hub.
+// Receiving half: the store of 1000 channels, the command parser and the registration of
+// channel readers and writers. Sending half: the send queue, the transmit thread, connect and
+// disconnect of all ports, the display and supervision ticks and the warning flags.
 //
 // Threads: ParseCommand runs in every port's receive thread and in the user-interface thread
-// (simulated receive); everything else runs on the user-interface thread. The receive lock
-// serialises storing values and all formula evaluation (the calls into the CalcSink).
-// Ownership: the hub owns the channel store; the sinks are owned elsewhere and must outlive
-// the hub or be reset to null first.
+// (simulated receive); Send and SetWarning run in any thread; everything else on the
+// user-interface thread. The receive lock serialises storing values and all formula
+// evaluation (the calls into the CalcSink). The send lock is a different one, so sending never
+// waits for parsing.
+// Ownership: the hub owns the channel store, the send queue and the transmit thread; the sinks,
+// the port list, the view and the display clients are owned elsewhere and must outlive the
+// hub or be reset to null first. Wiring happens at start-up before anything connects.
+// Large (the channel store is inline): create it on the heap.
 class Terminal {
   public:
     Terminal();
+    ~Terminal();
     Terminal(const Terminal&) = delete;
     Terminal& operator=(const Terminal&) = delete;
 
@@ -37,6 +47,9 @@ class Terminal {
     void SetConsole(ConsoleSink* console) { console_ = console; }
     void SetMonitor(TerminalMonitor* monitor) { monitor_ = monitor; }
     TerminalMonitor* Monitor() const { return monitor_; }
+    void SetPorts(PortsControl* ports) { ports_ = ports; }
+    void SetView(ConnectionView* view) { view_ = view; }
+    void SetDisplayClients(DisplayClients* clients) { clients_ = clients; }
 
     // Checks one framed command ("#5F12;"), applies the port's filter (null: no port, no
     // filter), stores the value and, when `forward` is set, hands it to the channel's readers.
@@ -83,13 +96,51 @@ class Terminal {
     // True between a successful connect and the disconnect.
     std::atomic<bool> Connected{false};
 
+    // --- Sending half ---
+
+    // Queues `text` for every connected port that passes `channel`. Returns false, queueing
+    // nothing, while disconnected; otherwise whether any connected port would take the channel.
+    // Any thread.
+    bool Send(int channel, std::string_view text);
+
+    // Connects every enabled port as one operation and starts the threads and timers.
+    void Connect();
+    // Disconnects every port and stops the threads and timers.
+    void Disconnect();
+    ConnectionState State() const { return state_; }
+
+    // Timer callbacks: 400 ms display refresh, 100 ms monitor refresh and port supervision.
+    void DisplayTick();
+    void SupervisionTick();
+
+    // Warnings: set by any thread, shown by the display tick.
+    void SetWarning(Warning warning) { warnings_.Set(warning); }
+    bool WarningPending(Warning warning) const { return warnings_.IsSet(warning); }
+    void ResetWarnings();
+
+    static constexpr int kSendQueueStep = 15;
+    static constexpr int kSendQueueLimit = 100;
+
   private:
+    void StopSequence();
+    void ShowState(ConnectionState state);
+
     std::mutex receiveLock_;
     std::array<Kanal, kChannelCount> channels_;
     CalcSink* calc_ = nullptr;
     ConsoleSink* console_ = nullptr;
     TerminalMonitor* monitor_ = nullptr;
     std::atomic<DecimalSetting> decimalSetting_{DecimalSetting::System};
+
+    PortsControl* ports_ = nullptr;
+    ConnectionView* view_ = nullptr;
+    DisplayClients* clients_ = nullptr;
+    std::mutex sendLock_;
+    StringIntExtendBuffer sendQueue_{kSendQueueStep};
+    std::unique_ptr<TransmitThread> transmit_;
+    WarningFlags warnings_;
+    ConnectionState state_ = ConnectionState::Disconnected;
+    bool alivePhase_ = false;
 };
 
 }  // namespace gaugix

@@ -17,6 +17,7 @@ struct NullCalc : gaugix::CalcSink {
 struct NullMonitor : gaugix::TerminalMonitor {
     void AddChar(char) override {}
     void AddReceived(std::string_view, bool) override {}
+    void AddSent(std::string_view) override {}
 };
 
 }  // namespace

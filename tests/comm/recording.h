@@ -1,5 +1,6 @@
 #pragma once
 
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -45,12 +46,24 @@ struct RecordingConsole : ConsoleSink {
     }
 };
 
+// Records what the terminal page would show. Port threads write while the test reads, so
+// everything is guarded.
 struct RecordingMonitor : TerminalMonitor {
+    std::mutex lock;
     std::string chars;
     std::vector<std::pair<std::string, bool>> received;
-    void AddChar(char ch) override { chars.push_back(ch); }
+    std::vector<std::string> sent;
+    void AddChar(char ch) override {
+        std::lock_guard guard(lock);
+        chars.push_back(ch);
+    }
     void AddReceived(std::string_view quoted, bool forwarded) override {
+        std::lock_guard guard(lock);
         received.emplace_back(std::string(quoted), forwarded);
+    }
+    void AddSent(std::string_view quoted) override {
+        std::lock_guard guard(lock);
+        sent.emplace_back(quoted);
     }
 };
 

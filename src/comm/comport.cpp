@@ -1,0 +1,78 @@
+#include "comport.h"
+
+#include <chrono>
+
+#include "framer.h"
+#include "terminal.h"
+
+namespace gaugix {
+
+ComPort::ComPort(Terminal& hub) : GXPort(hub) {
+    Settings.portName = SerialDevice::DefaultPortName();
+}
+
+ComPort::~ComPort() {
+    Disconnect();
+}
+
+bool ComPort::Connect() {
+    if (Connected.load()) return true;
+    lost_.store(false);
+    std::string error;
+    const bool opened = device_.Open(Settings, error);
+    if (opened && SettleMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(SettleMs));
+    Connected.store(opened);
+    return ConnectTail();
+}
+
+void ComPort::Disconnect() {
+    Connected.store(false);
+    stop_.store(true);
+    if (thread_.joinable()) thread_.join();
+    device_.Close();
+    stop_.store(false);
+}
+
+void ComPort::Start() {
+    if (!Connected.load() || thread_.joinable()) return;
+    stop_.store(false);
+    thread_ = std::thread([this] { Run(); });
+}
+
+void ComPort::Send(std::string_view text) {
+    // A blocked or vanished line drops the command; loss of the device is noticed by the
+    // receive thread.
+    if (Connected.load()) device_.Write(text);
+}
+
+std::string ComPort::Name() const {
+    return Settings.portName + " | " + std::to_string(Settings.baud);
+}
+
+std::vector<std::string> ComPort::ListPorts() {
+    std::vector<std::string> names = SerialDevice::ListPorts();
+    if (names.empty()) names.emplace_back("-");
+    return names;
+}
+
+void ComPort::Run() {
+    Framer framer(Hub(), &Filter);
+    char buffer[512];
+    while (!stop_.load(std::memory_order_relaxed)) {
+        std::size_t received = 0;
+        const auto result = device_.Read(buffer, sizeof buffer, kReadAttemptMs, received);
+        if (result == SerialDevice::ReadResult::Lost) {
+            // A partly received command cannot be trusted; the supervision tick takes the
+            // port down.
+            framer.Reset();
+            lost_.store(true);
+            break;
+        }
+        if (result == SerialDevice::ReadResult::Data) {
+            TerminalMonitor* monitor = IsTerminalPort.load() ? Hub().Monitor() : nullptr;
+            framer.FeedStream(std::string_view(buffer, received), monitor);
+        }
+    }
+}
+
+}  // namespace gaugix

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <atomic>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "gxport.h"
+#include "serialdevice.h"
+
+namespace gaugix {
+
+// A port on a serial line. Its receive thread reads in 10 ms attempts and frames the stream;
+// Send writes the command from the transmit thread. A device that disappears while connected
+// (unplugged adapter, closed pseudo-terminal) makes IsLost true; the hub's supervision then
+// disconnects the port.
+//
+// Threads: see GXPort. Settings are changed on the user-interface thread while disconnected.
+class ComPort : public GXPort {
+  public:
+    explicit ComPort(Terminal& hub);
+    ~ComPort() override;
+
+    bool Connect() override;
+    void Disconnect() override;
+    void Start() override;
+    bool IsLost() const override { return lost_.load(); }
+    void Send(std::string_view text) override;
+    // "<device> | <baud>", for example "/dev/ttyUSB0 | 115200".
+    std::string Name() const override;
+
+    // The devices present, or the single entry "-" when there is none.
+    static std::vector<std::string> ListPorts();
+
+    SerialSettings Settings;
+    // Time the device gets to settle after opening (boards that reset on open).
+    int SettleMs = 100;
+
+    static constexpr int kReadAttemptMs = 10;
+
+  private:
+    void Run();
+
+    SerialDevice device_;
+    std::thread thread_;
+    std::atomic<bool> stop_{false};
+    std::atomic<bool> lost_{false};
+};
+
+}  // namespace gaugix

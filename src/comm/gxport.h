@@ -1,0 +1,67 @@
+#pragma once
+
+#include <atomic>
+#include <string>
+#include <string_view>
+
+#include "channelfilter.h"
+
+namespace gaugix {
+
+class PortList;
+class Terminal;
+
+// The small mark on a port's box on the interface page: green after a successful connect, red
+// after a failed one, hidden otherwise. User-interface thread only.
+class PortIndicator {
+  public:
+    virtual ~PortIndicator() = default;
+    virtual void ShowResult(bool connected) = 0;
+    virtual void Hide() = 0;
+};
+
+// Base of the port kinds (serial, UDP, URL). A port owns its receive thread between Connect
+// and Disconnect; the thread frames incoming bytes and hands commands to the hub.
+//
+// Threads: Connect, Disconnect, Start and the settings run on the user-interface thread while
+// the hub is disconnected; Send runs in the transmit thread; IsLost in the supervision tick.
+// Connected and IsTerminalPort are atomics because port threads read them.
+class GXPort {
+  public:
+    explicit GXPort(Terminal& hub) : hub_(hub) {}
+    virtual ~GXPort() = default;
+    GXPort(const GXPort&) = delete;
+    GXPort& operator=(const GXPort&) = delete;
+
+    // Opens the device; ends with the common tail (release on failure, indicator).
+    virtual bool Connect() = 0;
+    virtual void Disconnect() = 0;
+    // Starts the receive thread of a connected port.
+    virtual void Start() = 0;
+    virtual bool IsLost() const { return false; }
+    // Transmits `text` if connected. Transmit thread.
+    virtual void Send(std::string_view text) = 0;
+    // Short description for the terminal page's port choice.
+    virtual std::string Name() const { return {}; }
+
+    bool Disabled = false;
+    std::atomic<bool> Connected{false};
+    std::atomic<bool> IsTerminalPort{false};
+    ChannelFilter Filter;
+
+    void SetIndicator(PortIndicator* indicator) { indicator_ = indicator; }
+    PortIndicator* Indicator() const { return indicator_; }
+    void SetList(PortList* list) { list_ = list; }
+    Terminal& Hub() const { return hub_; }
+
+  protected:
+    // Common end of every Connect: releases a half-opened port and shows the result.
+    bool ConnectTail();
+
+  private:
+    Terminal& hub_;
+    PortIndicator* indicator_ = nullptr;
+    PortList* list_ = nullptr;
+};
+
+}  // namespace gaugix

@@ -1,0 +1,110 @@
+// The hub's sending half: send queue, connect and disconnect, ticks and warnings.
+#include "terminal.h"
+#include "transmitthread.h"
+
+namespace gaugix {
+
+namespace {
+
+constexpr Warning kAllWarnings[] = {Warning::SendLoss, Warning::ReceiveLoss,
+                                    Warning::ConnectionLost};
+
+}  // namespace
+
+// The port list is owned elsewhere and disconnects its ports when it goes; only the transmit
+// thread belongs to the hub.
+Terminal::~Terminal() {
+    transmit_.reset();
+}
+
+bool Terminal::Send(int channel, std::string_view text) {
+    if (!Connected.load()) return false;
+    std::lock_guard lock(sendLock_);
+    sendQueue_.Write(text, channel);
+    return ports_ == nullptr || ports_->CanSend(channel);
+}
+
+void Terminal::ResetWarnings() {
+    warnings_.ClearAll();
+    if (view_ != nullptr) {
+        for (Warning w : kAllWarnings)
+            view_->EnableWarningLabel(w, false);
+    }
+}
+
+void Terminal::ShowState(ConnectionState state) {
+    state_ = state;
+    if (view_ != nullptr) view_->ShowConnectionState(state);
+}
+
+void Terminal::Connect() {
+    if (Connected.load()) return;
+    ResetWarnings();
+    if (clients_ != nullptr) clients_->HideAllCompileStates();
+    ShowState(ConnectionState::Connecting);
+    if (view_ != nullptr) view_->ProcessPendingEvents();
+
+    sendQueue_.Clear();
+    transmit_.reset();
+    const bool connected = ports_ == nullptr || ports_->ConnectAll();
+    if (!connected) {
+        StopSequence();
+        ShowState(ConnectionState::Disconnected);
+        if (view_ != nullptr) view_->ShowInterfacePage();
+        return;
+    }
+    Connected.store(true);
+    if (ports_ != nullptr) {
+        ports_->HideIndicators();
+        transmit_ = std::make_unique<TransmitThread>(sendQueue_, *ports_);
+    }
+    if (clients_ != nullptr) {
+        clients_->TerminalUpdateStatus();
+        clients_->ConsoleStartRecording();
+    }
+    if (transmit_) transmit_->Start();
+    if (ports_ != nullptr) ports_->StartAll();
+    if (clients_ != nullptr) clients_->StreamStartAll();
+    if (view_ != nullptr) view_->SetTimersRunning(true);
+    ShowState(ConnectionState::Connected);
+}
+
+void Terminal::Disconnect() {
+    if (!Connected.load()) return;
+    if (ports_ != nullptr) ports_->DisconnectAll();
+    Connected.store(false);
+    StopSequence();
+    ShowState(ConnectionState::Disconnected);
+}
+
+void Terminal::StopSequence() {
+    if (clients_ != nullptr) {
+        clients_->TerminalUpdateStatus();
+        clients_->ConsoleStopRecording();
+    }
+    if (view_ != nullptr) view_->SetTimersRunning(false);
+    DisplayTick();
+    SupervisionTick();
+    if (clients_ != nullptr) clients_->StreamStopAll();
+    transmit_.reset();
+}
+
+void Terminal::DisplayTick() {
+    if (clients_ != nullptr) clients_->RefreshChanged();
+    alivePhase_ = !alivePhase_;
+    if (view_ != nullptr) view_->ShowAlive(alivePhase_);
+    for (Warning w : kAllWarnings) {
+        if (warnings_.Take(w) && view_ != nullptr) view_->EnableWarningLabel(w, true);
+    }
+}
+
+void Terminal::SupervisionTick() {
+    if (clients_ != nullptr) {
+        clients_->TerminalRefresh();
+        clients_->ConsoleRefresh();
+    }
+    if (ports_ == nullptr || !Connected.load()) return;
+    if (ports_->CheckLost() && !ports_->AnyConnected()) Disconnect();
+}
+
+}  // namespace gaugix

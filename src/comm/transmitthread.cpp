@@ -1,0 +1,33 @@
+#include "transmitthread.h"
+
+#include <chrono>
+#include <string>
+
+namespace gaugix {
+
+TransmitThread::TransmitThread(StringIntExtendBuffer& queue, PortsControl& ports)
+    : queue_(queue), ports_(ports) {}
+
+TransmitThread::~TransmitThread() {
+    stop_.store(true);
+    if (thread_.joinable()) thread_.join();
+}
+
+void TransmitThread::Start() {
+    if (!thread_.joinable()) thread_ = std::thread([this] { Run(); });
+}
+
+void TransmitThread::Run() {
+    std::string text;
+    int channel = 0;
+    while (!stop_.load()) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(kCycleMs));
+        if (!queue_.BeginRead()) continue;
+        // The whole batch is read even when a stop arrives, so the half is left empty.
+        while (queue_.Read(channel, text)) {
+            if (!stop_.load(std::memory_order_relaxed)) ports_.SendToAll(channel, text);
+        }
+    }
+}
+
+}  // namespace gaugix

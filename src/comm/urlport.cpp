@@ -1,0 +1,119 @@
+#include "urlport.h"
+
+#include <chrono>
+
+#include "framer.h"
+#include "terminal.h"
+
+namespace gaugix {
+
+namespace {
+
+std::string TrimBlanks(const std::string& text) {
+    const std::size_t begin = text.find_first_not_of(" \t");
+    if (begin == std::string::npos) return {};
+    const std::size_t end = text.find_last_not_of(" \t");
+    return text.substr(begin, end - begin + 1);
+}
+
+}  // namespace
+
+UrlPort::UrlPort(Terminal& hub) : GXPort(hub) {
+    sendBuffer_.SetOnOverflow([this](BufferBase&) { Hub().SetWarning(Warning::SendLoss); });
+}
+
+UrlPort::~UrlPort() {
+    Disconnect();
+}
+
+UrlPort::Config UrlPort::Settings() const {
+    std::lock_guard lock(settingsLock_);
+    return settings_;
+}
+
+void UrlPort::SetSettings(Config config) {
+    std::lock_guard lock(settingsLock_);
+    settings_ = std::move(config);
+    settingsVersion_.fetch_add(1);
+}
+
+std::string UrlPort::Name() const {
+    return "URL " + TrimBlanks(Settings().url);
+}
+
+bool UrlPort::Connect() {
+    if (Connected.load()) return true;
+    Config config = Settings();
+    config.url = TrimBlanks(config.url);
+    if (config.url.empty()) return false;  // nothing to reach; the indicator stays as it is
+    {
+        std::lock_guard lock(settingsLock_);
+        settings_.url = config.url;
+    }
+    HttpUrl url;
+    bool ok = ParseHttpUrl(config.url, url);
+    if (ok) {
+        client_.ClearAbort();
+        client_.SetCredentials(config.userName, config.password);
+        std::string body;
+        ok = client_.Request("GET", url, {}, kReachabilityMs, 0, body);
+    }
+    Connected.store(ok);
+    return ConnectTail();
+}
+
+void UrlPort::Disconnect() {
+    Connected.store(false);
+    client_.Abort();
+    stop_.store(true);
+    if (thread_.joinable()) thread_.join();
+    stop_.store(false);
+    sendBuffer_.Clear();  // commands not yet requested are dropped with the connection
+}
+
+void UrlPort::Start() {
+    if (!Connected.load() || thread_.joinable()) return;
+    stop_.store(false);
+    usedVersion_ = settingsVersion_.load() - 1;  // make the thread read the settings
+    thread_ = std::thread([this] { Run(); });
+}
+
+void UrlPort::Send(std::string_view text) {
+    if (Connected.load()) sendBuffer_.Write(text);
+}
+
+void UrlPort::Refresh(Config& config, HttpUrl& url, bool& urlOk) {
+    const unsigned version = settingsVersion_.load();
+    if (version == usedVersion_) return;
+    usedVersion_ = version;
+    config = Settings();
+    urlOk = ParseHttpUrl(TrimBlanks(config.url), url);
+    client_.SetCredentials(config.userName, config.password);
+}
+
+void UrlPort::Run() {
+    Framer framer(Hub(), &Filter);
+    Config config;
+    HttpUrl url;
+    bool urlOk = false;
+    std::string text;
+    std::string reply;
+    while (!stop_.load()) {
+        if (!sendBuffer_.BeginRead()) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(kPollMs));
+            continue;
+        }
+        Refresh(config, url, urlOk);
+        TerminalMonitor* monitor = IsTerminalPort.load() ? Hub().Monitor() : nullptr;
+        while (sendBuffer_.Read(text)) {
+            if (stop_.load() || !urlOk) continue;  // read to the end so the half is emptied
+            if (client_.Request("POST", url, text, config.timeoutMs, kReplyBytes, reply) &&
+                !reply.empty()) {
+                framer.FeedDatagram(reply, monitor);
+            }
+        }
+        if (monitor != nullptr) monitor->AddChar('|');
+    }
+}
+
+}  // namespace gaugix

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <atomic>
+#include <mutex>
+#include <string>
+#include <thread>
+
+#include "buffers.h"
+#include "gxport.h"
+#include "httpclient.h"
+
+namespace gaugix {
+
+// A port for boards reached by plain HTTP: every command becomes one POST with the command as
+// body, and the first 256 bytes of the reply body are framed like a datagram. Connecting sends
+// one GET with a one-second limit as a reachability test. Requests run one after the other in
+// the port's request thread; each may take at most Timeout ms (checked every 50 ms).
+//
+// Threads: see GXPort. Send only queues (transmit thread). The settings may be changed on the
+// user-interface thread while connected; the next request uses them. The password is kept in
+// memory only and never logged.
+class UrlPort : public GXPort {
+  public:
+    struct Config {
+        std::string url;       // as typed; trimmed at connect
+        std::string userName;  // empty: no authentication
+        std::string password;
+        int timeoutMs = 60000;
+    };
+
+    explicit UrlPort(Terminal& hub);
+    ~UrlPort() override;
+
+    bool Connect() override;
+    void Disconnect() override;
+    void Start() override;
+    void Send(std::string_view text) override;
+    // "URL <url>".
+    std::string Name() const override;
+
+    Config Settings() const;
+    void SetSettings(Config config);
+
+    static constexpr int kSendBufferSize = 100;
+    static constexpr int kReachabilityMs = 1000;
+    static constexpr std::size_t kReplyBytes = 256;
+    static constexpr int kPollMs = 10;
+
+  private:
+    void Run();
+    // Takes changed settings over into the request thread's copy.
+    void Refresh(Config& config, HttpUrl& url, bool& urlOk);
+
+    HttpClient client_;
+    StringBuffer sendBuffer_{kSendBufferSize};
+    std::thread thread_;
+    std::atomic<bool> stop_{false};
+
+    mutable std::mutex settingsLock_;
+    Config settings_;
+    std::atomic<unsigned> settingsVersion_{0};
+    unsigned usedVersion_ = 0;  // request thread only
+};
+
+}  // namespace gaugix
