@@ -19,7 +19,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));
     ReadSetStream(in, ws.load.Sets(), limits);
 
+    // The first sheet is always written, so the copy may hold one block more than was read.
     std::istringstream again(RenderSetFile(ws.Blocks()));
+    limits.maxBlocks += 1;
     test::TestWorkspace reloaded(limits);
     ReadSetStream(again, reloaded.load.Sets(), limits);
     if (reloaded.gauges.size() != ws.gauges.size()) __builtin_trap();
