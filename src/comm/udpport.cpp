@@ -72,18 +72,25 @@ std::string UdpPort::Name() const {
 
 void UdpPort::Run() {
     Framer framer(Hub(), &Filter);
-    std::vector<char> datagram(65536);
+    // Room for a batch of the largest datagrams, so none is ever cut. Pages that are never
+    // written cost no memory.
+    constexpr std::size_t kSlot = 65536;
+    constexpr int kSlots = 32;
+    std::vector<char> buffer(kSlot * kSlots);
+    std::size_t lengths[kSlots];
     while (!stop_.load(std::memory_order_relaxed)) {
-        // No sleep after an empty attempt: the receive itself waited 10 ms.
-        long n = socket_.Receive(datagram.data(), datagram.size(), kReceiveAttemptMs);
+        // No sleep after an empty attempt: the wait itself took 10 ms.
+        if (!socket_.WaitReadable(kReceiveAttemptMs)) continue;
         // Drain whatever queued up before waiting again.
-        while (n >= 0) {
+        int n = 0;
+        while ((n = socket_.ReceiveBatch(buffer.data(), kSlot, kSlots, lengths)) > 0) {
             TerminalMonitor* monitor = IsTerminalPort.load() ? Hub().Monitor() : nullptr;
-            framer.FeedDatagram(std::string_view(datagram.data(), static_cast<std::size_t>(n)),
-                                monitor);
-            if (monitor != nullptr) monitor->AddChar('|');
+            for (int i = 0; i < n; ++i) {
+                framer.FeedDatagram(std::string_view(buffer.data() + i * kSlot, lengths[i]),
+                                    monitor);
+                if (monitor != nullptr) monitor->AddChar('|');
+            }
             if (stop_.load(std::memory_order_relaxed)) return;
-            n = socket_.ReceiveNow(datagram.data(), datagram.size());
         }
     }
 }

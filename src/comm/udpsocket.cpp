@@ -91,21 +91,41 @@ void UdpSocket::Close() {
     fd_ = -1;
 }
 
-long UdpSocket::Receive(char* buffer, std::size_t size, int timeoutMs) {
-    const long n = ReceiveNow(buffer, size);
-    if (n >= 0) return n;
+bool UdpSocket::WaitReadable(int timeoutMs) const {
     pollfd pfd{fd_, POLLIN, 0};
-    if (::poll(&pfd, 1, timeoutMs) <= 0) return -1;
-    return ReceiveNow(buffer, size);
+    return ::poll(&pfd, 1, timeoutMs) > 0;
 }
 
-long UdpSocket::ReceiveNow(char* buffer, std::size_t size) {
+int UdpSocket::ReceiveBatch(char* buffer, std::size_t slotSize, int slots, std::size_t* lengths) {
     // Errors (for example a refused datagram reported by the peer's host) count as nothing
     // received. The lock makes a peer change in the transmit thread and this receive take
-    // turns; the receive never blocks, so a sender waits at most for one copy.
+    // turns; the receive never blocks, so a sender waits at most for one batch copy.
     std::lock_guard lock(lock_);
-    const ssize_t n = ::recv(fd_, buffer, size, MSG_DONTWAIT);
-    return n >= 0 ? static_cast<long>(n) : -1;
+#ifdef __linux__
+    constexpr int kMaxSlots = 64;
+    iovec iov[kMaxSlots];
+    mmsghdr messages[kMaxSlots];
+    slots = std::min(slots, kMaxSlots);
+    for (int i = 0; i < slots; ++i) {
+        iov[i] = {buffer + static_cast<std::size_t>(i) * slotSize, slotSize};
+        messages[i] = {};
+        messages[i].msg_hdr.msg_iov = &iov[i];
+        messages[i].msg_hdr.msg_iovlen = 1;
+    }
+    const int n = ::recvmmsg(fd_, messages, static_cast<unsigned>(slots), MSG_DONTWAIT, nullptr);
+    for (int i = 0; i < n; ++i)
+        lengths[i] = messages[i].msg_len;
+    return std::max(n, 0);
+#else
+    int n = 0;
+    for (; n < slots; ++n) {
+        const ssize_t got =
+            ::recv(fd_, buffer + static_cast<std::size_t>(n) * slotSize, slotSize, MSG_DONTWAIT);
+        if (got < 0) break;
+        lengths[n] = static_cast<std::size_t>(got);
+    }
+    return n;
+#endif
 }
 
 bool UdpSocket::Send(std::string_view datagram) {

@@ -27,10 +27,11 @@ class UdpSocket {
     bool SetPeer(const std::string& ip, const std::string& port, std::string& error);
     void Close();
 
-    // Waits up to `timeoutMs` for a datagram; returns its size, or -1 when none arrived.
-    long Receive(char* buffer, std::size_t size, int timeoutMs);
-    // The next datagram if one is already waiting, without blocking; -1 otherwise.
-    long ReceiveNow(char* buffer, std::size_t size);
+    // Waits up to `timeoutMs` until a datagram is waiting; false when none came.
+    bool WaitReadable(int timeoutMs) const;
+    // Takes up to `slots` datagrams that are already waiting, without blocking, into
+    // consecutive slots of `slotSize` bytes; their sizes go to `lengths`. Returns how many.
+    int ReceiveBatch(char* buffer, std::size_t slotSize, int slots, std::size_t* lengths);
     bool Send(std::string_view datagram);
     // The local port actually bound (useful when binding port 0).
     int LocalPort() const;
