@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "channelfilter.h"
+#include "persistent.h"
 
 namespace gaugix {
 
@@ -26,7 +27,7 @@ class PortIndicator {
 // Threads: Connect, Disconnect, Start and the settings run on the user-interface thread while
 // the hub is disconnected; Send runs in the transmit thread; IsLost in the supervision tick.
 // Connected and IsTerminalPort are atomics because port threads read them.
-class GXPort {
+class GXPort : public Persistent {
   public:
     explicit GXPort(Terminal& hub) : hub_(hub) {}
     virtual ~GXPort() = default;

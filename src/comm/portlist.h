@@ -29,6 +29,7 @@ class PortList : public PortsControl {
     // Frees every port, last first (new project).
     void FreeAll();
     int Count() const { return static_cast<int>(ports_.size()); }
+    Terminal& Hub() const { return hub_; }
     GXPort& At(int index) const { return *ports_[static_cast<std::size_t>(index)]; }
 
     bool ConnectAll() override;
