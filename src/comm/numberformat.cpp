@@ -97,7 +97,20 @@ bool ParseNumber(std::string_view payload, double& out) {
 std::size_t FormatNumberTo(char* buffer, double value, char separator) {
     const auto result =
         std::to_chars(buffer, buffer + kFormatNumberMax, value, std::chars_format::general, 15);
-    const std::size_t n = static_cast<std::size_t>(result.ptr - buffer);
+    std::size_t n = static_cast<std::size_t>(result.ptr - buffer);
+    // Exponent in the classic general form: "1.5E-7", "1E20" (no "+", no leading zeros).
+    for (std::size_t e = 0; e < n; ++e) {
+        if (buffer[e] != 'e') continue;
+        buffer[e] = 'E';
+        std::size_t from = e + 1;
+        std::size_t to = e + 1;
+        if (buffer[from] == '-') buffer[to++] = buffer[from++];
+        if (buffer[from] == '+') ++from;
+        while (from + 1 < n && buffer[from] == '0') ++from;
+        while (from < n) buffer[to++] = buffer[from++];
+        n = to;
+        break;
+    }
     for (std::size_t i = 0; i < n; ++i) {
         if (buffer[i] == '.' || buffer[i] == ',') {
             buffer[i] = separator;

@@ -52,8 +52,10 @@ TEST(FormatNumber, GeneralFormatWithChosenSeparator) {
         {0.0, '.', "0"},
         {1.0 / 3.0, '.', "0.333333333333333"},
         {123456789012345.0, ',', "123456789012345"},
-        {1e20, '.', "1e+20"},
-        {2.5e-7, ',', "2,5e-07"},
+        {1e20, '.', "1E20"},
+        {2.5e-7, ',', "2,5E-7"},
+        {-1e-100, '.', "-1E-100"},
+        {1e15, '.', "1E15"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(FormatNumber(c.value, c.separator), c.expected) << c.value;
