@@ -1,0 +1,147 @@
+#include "dynafunctionmanager.h"
+
+#include <algorithm>
+#include <cctype>
+#include <string>
+#include <vector>
+
+#include "dynafunction.h"
+#include "terminal.h"
+
+namespace gaugix {
+
+namespace {
+
+std::string Lower(std::string_view text) {
+    std::string lower(text);
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return lower;
+}
+
+bool ChannelsInRange(const std::vector<int>& channels) {
+    return std::all_of(channels.begin(), channels.end(),
+                       [](int ch) { return ch >= 0 && ch < kChannelCount; });
+}
+
+}  // namespace
+
+void DynaFunctionManager::CompileAll() {
+    if (hub_.Connected.load()) return;
+    hub_.ResetWarnings();
+    hub_.ClearInputs();
+    hub_.ClearOutputs();
+    engine_.MemFunctions().DestroyAll();
+    RegisterLookupTables();
+    elements_.ForEachElement([this](FormulaElement& element) { CompileElement(element); });
+    if (afterCompile_) afterCompile_();
+    engine_.MemFunctions().ResetAll();
+}
+
+// A name used by two or more lookup tables is callable from none of them.
+void DynaFunctionManager::RegisterLookupTables() {
+    auto& dynamic = engine_.DynamicFunctions();
+    dynamic.clear();
+    std::vector<FormulaElement*> unique;
+    std::vector<FormulaElement*> clashes;
+    elements_.ForEachElement([&](FormulaElement& element) {
+        if (element.Kind != kLookupTableKind || element.Disabled ||
+            element.LookupFunction() == nullptr || !element.LoadTable()) {
+            return;
+        }
+        const std::string name = Lower(element.Denom);
+        auto sameName = [&name](const FormulaElement* other) {
+            return Lower(other->Denom) == name;
+        };
+        if (std::any_of(clashes.begin(), clashes.end(), sameName)) return;
+        const auto earlier = std::find_if(unique.begin(), unique.end(), sameName);
+        if (earlier != unique.end()) {
+            unique.erase(earlier);
+            clashes.push_back(&element);
+        } else {
+            unique.push_back(&element);
+        }
+    });
+    for (FormulaElement* table : unique) {
+        DynaFunction* function = table->LookupFunction();
+        function->SetName(Lower(table->Denom).substr(0, kMaxFunctionName));
+        dynamic.push_back(function);
+        table->Compiled = true;
+    }
+    for (FormulaElement* table : clashes)
+        table->Compiled = false;
+}
+
+void DynaFunctionManager::CompileElement(FormulaElement& element) {
+    element.BeforeCompile();
+    if (element.Mode == InputMode::None || element.Disabled) return;
+    element.OutChannel = 0;
+    Formula& code = element.Code;
+    // The postfix list points into the tokens, so it goes with them.
+    code.postfix.Clear();
+    code.tokens.clear();
+    code.channels.clear();
+    LexResult lexed = engine_.Tokenise(element.Source, code.tokens, code.channels);
+    element.Compiled = lexed.ok;
+    element.SourceEmpty = lexed.empty;
+    element.CompileError = std::move(lexed.error);
+    if (element.Compiled && !ChannelsInRange(code.channels)) {
+        element.Compiled = false;
+        element.CompileError = "Channel number out of range";
+    }
+    const bool single = code.tokens.size() == 1 && code.channels.size() == 1;
+    switch (element.Mode) {
+        case InputMode::Formula:
+        case InputMode::Any:
+            if (element.Compiled) {
+                ParseResult parsed = engine_.Parse(code.tokens, code.postfix);
+                element.Compiled = parsed.ok;
+                element.CompileError = std::move(parsed.error);
+            }
+            if (element.Compiled && element.RegisterChannels) {
+                for (int ch : code.channels)
+                    hub_.RegisterInput(ch, &element);
+            }
+            if (element.Compiled && element.Mode == InputMode::Any) element.IsFormula = !single;
+            break;
+        case InputMode::Text:
+        case InputMode::Output:
+            if (element.Compiled && !single) {
+                element.Compiled = false;
+                element.CompileError = kSingleChannelError;
+            }
+            if (!element.Compiled) break;
+            if (element.Mode == InputMode::Text) {
+                if (element.RegisterChannels) hub_.RegisterInput(code.channels.front(), &element);
+            } else {
+                element.OutChannel = code.channels.front();
+                hub_.RegisterOutput(element.OutChannel, &element);
+                code.channels.clear();  // an output is not a dependant
+            }
+            break;
+        case InputMode::None:
+            break;
+    }
+    if (element.SourceEmpty && !element.Compiled) element.CompileError.clear();
+}
+
+void DynaFunctionManager::Calculate(ChannelUser& user) {
+    auto& element = static_cast<FormulaElement&>(user);
+    if (!element.Compiled ||
+        (element.Mode != InputMode::Formula && element.Mode != InputMode::Any)) {
+        return;
+    }
+    element.SetValue(engine_.Interpret(element.Code.postfix, element.GetValue()));
+}
+
+void DynaFunctionManager::StringArrived(ChannelUser& user) {
+    auto& element = static_cast<FormulaElement&>(user);
+    if (!element.Compiled) return;
+    const bool takesText =
+        element.Mode == InputMode::Text || (element.Mode == InputMode::Any && !element.IsFormula);
+    if (takesText && !element.Code.channels.empty()) {
+        element.SetText(hub_.Channel(element.Code.channels.front()).Text);
+    }
+}
+
+}  // namespace gaugix

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <functional>
+
+#include "formulaelement.h"
+#include "hubinterfaces.h"
+
+namespace gaugix {
+
+class FormulaEngine;
+class Terminal;
+
+// Every element of the project in walk order: sheet by sheet, on each sheet in creation order.
+class ElementSource {
+  public:
+    virtual ~ElementSource() = default;
+    virtual void ForEachElement(const std::function<void(FormulaElement&)>& visit) = 0;
+};
+
+// Binds the formula engine to the elements and to the hub: compiles every element's source and
+// registers it on the channels it reads or writes, registers the lookup tables as formula
+// functions, and evaluates an element's formula when one of its channels receives a number.
+//
+// Threads: CompileAll on the user-interface thread while the hub is disconnected (it does
+// nothing while connected). Calculate and StringArrived run wherever the hub delivers a value,
+// always inside the hub's receive lock, which guards the engine's single value stack.
+class DynaFunctionManager : public CalcSink {
+  public:
+    DynaFunctionManager(Terminal& hub, FormulaEngine& engine, ElementSource& elements)
+        : hub_(hub), engine_(engine), elements_(elements) {}
+
+    void CompileAll();
+    void Calculate(ChannelUser& user) override;
+    void StringArrived(ChannelUser& user) override;
+
+    // Runs at the end of each compile pass, before the memory functions are reset (the
+    // instruments rebuild their display list there).
+    void SetAfterCompile(std::function<void()> afterCompile) {
+        afterCompile_ = std::move(afterCompile);
+    }
+
+    // Error text for a text or output source that is not exactly one channel reference.
+    static constexpr const char* kSingleChannelError = "Single channel reference expected";
+    static constexpr std::size_t kMaxFunctionName = 20;
+
+  private:
+    void RegisterLookupTables();
+    void CompileElement(FormulaElement& element);
+
+    Terminal& hub_;
+    FormulaEngine& engine_;
+    ElementSource& elements_;
+    std::function<void()> afterCompile_;
+};
+
+}  // namespace gaugix

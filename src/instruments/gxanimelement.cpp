@@ -1,0 +1,38 @@
+#include "gxanimelement.h"
+
+#include <string>
+
+#include "terminal.h"
+
+namespace gaugix {
+
+SendResult GXAnimElement::SendCommand(std::string_view payload, bool valid) {
+    SendResult result = SendResult::NotAccepted;
+    if (!Hub().Connected.load()) {
+        result = SendResult::NotAccepted;
+    } else if (!Compiled || !valid) {
+        result = SendResult::Invalid;
+    } else {
+        std::string command = "#" + std::to_string(OutChannel);
+        command.append(payload);
+        command += ';';
+        result = Hub().Send(OutChannel, command) ? SendResult::Accepted : SendResult::NotAccepted;
+    }
+    ShowAnimation(result);
+    return result;
+}
+
+void GXAnimElement::ShowAnimation(SendResult type) {
+    if (ShowAnim) new Anim(this, kBarHeight, type);
+}
+
+void GXAnimElement::PostAnimation(SendResult type) {
+    QMetaObject::invokeMethod(
+        this,
+        [this, type] {
+            if (isVisible()) ShowAnimation(type);
+        },
+        Qt::QueuedConnection);
+}
+
+}  // namespace gaugix

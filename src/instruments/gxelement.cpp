@@ -1,0 +1,146 @@
+#include "gxelement.h"
+
+#include <QPainter>
+
+#include <algorithm>
+
+#include "colors.h"
+#include "terminal.h"
+
+namespace gaugix {
+
+namespace {
+
+std::string_view Cut(std::string_view text, std::size_t limit) {
+    return text.substr(0, std::min(text.size(), limit));
+}
+
+}  // namespace
+
+GXElement::GXElement(Terminal& hub, QWidget* parent) : QWidget(parent), hub_(hub) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setGeometry(0, 0, 0, 0);
+}
+
+GXElement::~GXElement() = default;
+
+void GXElement::ResetValue() {
+    StoreValue(StartValue);
+    SetValue(StartValue);
+    UpdateDisplay();
+}
+
+void GXElement::SetStartValue(double value) {
+    StartValue = value;
+    StoreValue(value);
+}
+
+void GXElement::ShowCompileState() {
+    if (IsSubElement) return;
+    if (Disabled) {
+        penColor_ = kDefaultFrameColor;
+    } else if (Compiled) {
+        penColor_ = kCompiledColor;
+    } else if (SourceEmpty) {
+        penColor_ = kDefaultFrameColor;
+    } else {
+        penColor_ = kErrorColor;
+    }
+    // Tell the user why the formula fails; the message stays in the engine's wording.
+    const bool failed = !Disabled && !Compiled && !SourceEmpty && !CompileError.empty();
+    setToolTip(failed ? QString::fromStdString(CompileError) : QString());
+    update();
+}
+
+void GXElement::HideCompileState() {
+    if (IsSubElement) return;
+    penColor_ = frameColor_;
+    setToolTip(QString());
+    update();
+}
+
+void GXElement::PostToGUI(int argument) {
+    QMetaObject::invokeMethod(
+        this, [this, argument] { HandlePosted(argument); }, Qt::QueuedConnection);
+}
+
+void GXElement::SetDenom(std::string_view denom) {
+    Denom = std::string(Cut(denom, kMaxDenom));
+    DenomChanged();
+    UpdateEditFrame();
+}
+
+void GXElement::SetSource(std::string_view source) {
+    Source = std::string(Cut(source, kMaxSource));
+    SourceChanged();
+    UpdateEditFrame();
+}
+
+void GXElement::SetPositionX(int x) {
+    if (x > kMaxCoordinate) return;
+    move(x, y());
+    UpdateEditFrame();
+}
+
+void GXElement::SetPositionY(int y) {
+    if (y > kMaxCoordinate) return;
+    move(x(), y);
+    UpdateEditFrame();
+}
+
+void GXElement::SetSizeX(int width) {
+    width = std::max(width, 0);
+    if (width > kMaxCoordinate || width == this->width()) return;
+    resize(width, height());
+    UpdateEditFrame();
+}
+
+void GXElement::SetSizeY(int height) {
+    height = std::max(height, 0);
+    if (height > kMaxCoordinate || height == this->height()) return;
+    resize(width(), height);
+    UpdateEditFrame();
+}
+
+void GXElement::SetBackColor(Color color) {
+    backColor_ = color & 0x00FFFFFF;
+    update();
+    UpdateEditFrame();
+}
+
+void GXElement::SetFrameColor(Color color) {
+    frameColor_ = color & 0x00FFFFFF;
+    penColor_ = frameColor_;
+    update();
+    UpdateEditFrame();
+}
+
+void GXElement::SetFrameWidth(int width) {
+    frameWidth_ = std::clamp(width, 0, 1000);
+    PanelResize();
+    update();
+    UpdateEditFrame();
+}
+
+char GXElement::DisplaySeparator() const {
+    return DecimalSeparatorFor(hub_.GetDecimalSetting());
+}
+
+void GXElement::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), ToQColor(backColor_));
+    if (frameWidth_ <= 0) return;
+    // The pen lies inside the panel, like a shape filling the client area.
+    QPen pen(ToQColor(penColor_), frameWidth_);
+    pen.setJoinStyle(Qt::MiterJoin);
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    const double half = frameWidth_ / 2.0;
+    painter.drawRect(QRectF(rect()).adjusted(half, half, -half, -half));
+}
+
+void GXElement::resizeEvent(QResizeEvent*) {
+    PanelResize();
+}
+
+}  // namespace gaugix

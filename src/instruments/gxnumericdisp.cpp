@@ -1,0 +1,155 @@
+#include "gxnumericdisp.h"
+
+#include <algorithm>
+
+#include "accessor.h"
+#include "colors.h"
+#include "elemententries.h"
+#include "flebool.h"
+#include "flefont.h"
+#include "fleinteger.h"
+#include "flestring.h"
+#include "flset.h"
+#include "formatdecimals.h"
+#include "numberformat.h"
+
+namespace gaugix {
+
+QString NumericCaption(const GXElement& element, bool showName, bool showSource) {
+    QString caption;
+    if (showName && !element.Denom.empty()) caption += QString::fromStdString(element.Denom) + "=";
+    if (showSource && !element.Source.empty()) {
+        caption += QString::fromStdString(element.Source) + "=";
+    }
+    return caption;
+}
+
+GXNumericDisp::GXNumericDisp(Terminal& hub, QWidget* parent)
+    : GXElement(hub, parent), caption_(new QLabel(this)), value_(new QLabel(this)) {
+    Kind = kKind;
+    Mode = InputMode::Formula;
+    InDisplayList = true;
+    QFont font = value_->font();
+    font.setPointSize(16);
+    for (QLabel* label : {caption_, value_}) {
+        label->setFont(font);
+        label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+    caption_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    value_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    value_->setText(QStringLiteral("0"));
+    resize(200, 50);
+    UpdateDisplay();
+    PanelResize();
+}
+
+void GXNumericDisp::UpdateDisplay() {
+    // The flag stays set: a display shows its value again at every refresh tick.
+    if (!ValueIsNumber()) return;
+    const char separator = DisplaySeparator();
+    std::string text =
+        FormatDecimals(FormatNumber(GetValue(), separator), decimals_, fixedDecimals_, separator);
+    if (showUnit_) text += unitText_;
+    value_->setText(QString::fromStdString(text));
+}
+
+void GXNumericDisp::ResetValue() {
+    StoreValue(0.0);
+    SetValue(0.0);
+    UpdateDisplay();
+}
+
+void GXNumericDisp::DenomChanged() {
+    caption_->setText(NumericCaption(*this, showName_, showSource_));
+    PanelResize();
+}
+
+void GXNumericDisp::PanelResize() {
+    const int fw = FrameWidth();
+    const int captionWidth = caption_->fontMetrics().horizontalAdvance(caption_->text());
+    caption_->setGeometry(fw + 3, fw, captionWidth, height() - 2 * fw);
+    value_->setGeometry(captionWidth + fw - 3, fw, std::max(0, width() - 2 * fw - captionWidth),
+                        height() - 2 * fw);
+}
+
+void GXNumericDisp::SetDecimals(int decimals) {
+    decimals_ = std::clamp(decimals, 0, kMaxDecimals);
+    SetValue(GetValue());
+    UpdateDisplay();
+    UpdateEditFrame();
+}
+
+void GXNumericDisp::SetFixedDecimals(bool fixed) {
+    fixedDecimals_ = fixed;
+    UpdateDisplay();
+    UpdateEditFrame();
+}
+
+void GXNumericDisp::SetUnitText(std::string_view unit) {
+    unitText_ = std::string(unit.substr(0, std::min<std::size_t>(unit.size(), kMaxUnit)));
+    UpdateDisplay();
+    UpdateEditFrame();
+}
+
+void GXNumericDisp::SetShowName(bool show) {
+    showName_ = show;
+    DenomChanged();
+    UpdateEditFrame();
+}
+
+void GXNumericDisp::SetShowUnit(bool show) {
+    showUnit_ = show;
+    UpdateDisplay();
+    UpdateEditFrame();
+}
+
+void GXNumericDisp::SetShowSource(bool show) {
+    showSource_ = show;
+    DenomChanged();
+    UpdateEditFrame();
+}
+
+FontSpec GXNumericDisp::Font() const {
+    return ToFontSpec(value_->font(), fontColor_);
+}
+
+void GXNumericDisp::SetFont(const FontSpec& spec) {
+    const QFont font = ToQFont(spec, value_->font());
+    fontColor_ = spec.color;
+    for (QLabel* label : {caption_, value_})
+        ApplyFont(*label, font, fontColor_);
+    PanelResize();
+    UpdateEditFrame();
+}
+
+FLSet& GXNumericDisp::AddFileSet(FileLoad& fileLoad, FLSet::Provider create) {
+    using D = GXNumericDisp;
+    FLSet& set = fileLoad.AddSet(kFileSection, std::move(create));
+    AddDisabledEntry(set);
+    AddDenomEntry(set);
+    AddSourceEntry(set);
+    set.Add<FLEString>("unit",
+                       Access<D, std::string>([](const D& d) { return d.UnitText(); },
+                                              [](D& d, std::string unit) { d.SetUnitText(unit); }));
+    AddPositionEntry(set);
+    AddSizeEntry(set);
+    set.Add<FLEBool>("showName", Access<D, bool>([](const D& d) { return d.ShowName(); },
+                                                 [](D& d, bool v) { d.SetShowName(v); }));
+    set.Add<FLEBool>("showSource", Access<D, bool>([](const D& d) { return d.ShowSource(); },
+                                                   [](D& d, bool v) { d.SetShowSource(v); }));
+    set.Add<FLEBool>("showUnit", Access<D, bool>([](const D& d) { return d.ShowUnit(); },
+                                                 [](D& d, bool v) { d.SetShowUnit(v); }));
+    set.Add<FLEInteger>("decimal",
+                        Access<D, std::int32_t>([](const D& d) { return d.Decimals(); },
+                                                [](D& d, std::int32_t v) { d.SetDecimals(v); }));
+    set.Add<FLEBool>("fixedDecimal", Access<D, bool>([](const D& d) { return d.FixedDecimals(); },
+                                                     [](D& d, bool v) { d.SetFixedDecimals(v); }));
+    set.Add<FLEFont>("font", Access<D, FontSpec>([](const D& d) { return d.Font(); },
+                                                 [](D& d, FontSpec f) { d.SetFont(f); }));
+    AddBackColorEntry(set);
+    AddFrameColorEntry(set);
+    AddFrameWidthEntry(set);
+    return set;
+}
+
+}  // namespace gaugix

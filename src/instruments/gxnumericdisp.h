@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QLabel>
+
+#include <string>
+
+#include "fileloader.h"
+#include "gxelement.h"
+
+namespace gaugix {
+
+// "Numerische Digitalanzeige": shows the result of its input formula as text, with a chosen
+// number of decimal digits and an optional unit.
+class GXNumericDisp : public GXElement {
+    Q_OBJECT
+  public:
+    GXNumericDisp(Terminal& hub, QWidget* parent);
+
+    static constexpr const char* kFileSection = "GXNUMERICDISP";
+    static constexpr int kKind = 2;
+    static constexpr int kMaxDecimals = 20;
+    static constexpr int kMaxUnit = 10;
+    const char* FileSection() const override { return kFileSection; }
+
+    // Registers the class's file section; `create` makes a new display on the current sheet.
+    static FLSet& AddFileSet(FileLoad& fileLoad, FLSet::Provider create);
+
+    int Decimals() const { return decimals_; }
+    void SetDecimals(int decimals);
+    bool FixedDecimals() const { return fixedDecimals_; }
+    void SetFixedDecimals(bool fixed);
+    const std::string& UnitText() const { return unitText_; }
+    void SetUnitText(std::string_view unit);
+    bool ShowName() const { return showName_; }
+    void SetShowName(bool show);
+    bool ShowUnit() const { return showUnit_; }
+    void SetShowUnit(bool show);
+    bool ShowSource() const { return showSource_; }
+    void SetShowSource(bool show);
+    FontSpec Font() const;
+    void SetFont(const FontSpec& font);
+
+    QString ValueText() const { return value_->text(); }
+    QString CaptionText() const { return caption_->text(); }
+
+    void UpdateDisplay() override;
+    void ResetValue() override;
+    void DenomChanged() override;
+    void SourceChanged() override { DenomChanged(); }
+    void PanelResize() override;
+
+  private:
+    QLabel* caption_;
+    QLabel* value_;
+    int decimals_ = 2;
+    bool fixedDecimals_ = false;
+    std::string unitText_;
+    Color fontColor_ = kDefaultColor;
+    bool showName_ = false;
+    bool showUnit_ = false;
+    bool showSource_ = false;
+};
+
+// The caption "name=source=" that both numeric instruments show at their left.
+QString NumericCaption(const GXElement& element, bool showName, bool showSource);
+
+}  // namespace gaugix
