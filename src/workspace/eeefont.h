@@ -1,0 +1,44 @@
+#pragma once
+
+#include "eeeintrag.h"
+#include "valuetypes.h"
+
+class QToolButton;
+
+namespace gaugix {
+
+class EEColorSwatch;
+class EEField;
+
+// A font: its name (shown, not typed) at 140, 7, 90 wide, its size field, a swatch with the
+// font colour at 275, 7, and the arrow button at 332, 7 that opens the font dialog. The size
+// field applies an integer size; the swatch opens the colour dialog for the font colour;
+// each writes the whole font. Captions: {caption}.
+class EEEFont : public EEEintrag {
+    Q_OBJECT
+  public:
+    EEEFont(EEListing& owner, const QStringList& captions, Accessor<FontSpec> font);
+
+    void ReadValue(const Persistent& object) override;
+    void FinishEditing() override;
+    void SetCaptions(const QStringList& captions) override;
+    EEField* NameField() const { return name_; }
+    EEField* SizeField() const { return size_; }
+    EEColorSwatch* Swatch() const { return swatch_; }
+    QToolButton* Button() const { return button_; }
+
+  private:
+    void ApplySize();
+    void ChooseColor();
+    void ChooseFont();
+    void ShowFont(const FontSpec& font);
+    void WriteFont(const FontSpec& font);
+
+    Accessor<FontSpec> font_;
+    EEField* name_;
+    EEField* size_;
+    EEColorSwatch* swatch_;
+    QToolButton* button_;
+};
+
+}  // namespace gaugix

@@ -1,0 +1,102 @@
+#pragma once
+
+#include <QLabel>
+
+#include <array>
+#include <cstdint>
+#include <type_traits>
+
+#include "eeeintrag.h"
+#include "eefield.h"
+#include "eenumbertext.h"
+
+namespace gaugix {
+
+// Two number fields in one row, each applied on its own when its editing is done and its
+// text parses. Two layouts:
+//  - pair ("Position": "X =" [x] "Y =" [y]): sub-captions at 145 and 260, fields at 195 and
+//    310, all 50 wide; the real kind reads both fields back after applying one;
+//  - double: fields at 140 and 310 (50 wide), the two labels at 195 and 255.
+// Captions: {caption, first label, second label}.
+template <class V>
+class EEENumberZwei : public EEEintrag {
+  public:
+    enum class Shape { Pair, Double };
+
+    EEENumberZwei(EEListing& owner, const QStringList& captions, Accessor<V> first,
+                  Accessor<V> second, Shape shape)
+        : EEEintrag(owner), values_{std::move(first), std::move(second)} {
+        RequireComplete(values_[0], "number pair");
+        RequireComplete(values_[1], "number pair");
+        MakeCaption({});
+        const bool pair = shape == Shape::Pair;
+        labels_[0] = MakeLabel(pair ? 145 : 195, 10, 50);
+        labels_[1] = MakeLabel(pair ? 260 : 255, 10, 50);
+        fields_[0] = MakeField(pair ? 195 : 140, 7, 50);
+        fields_[1] = MakeField(310, 7, 50);
+        readBack_ = pair && std::is_floating_point_v<V>;
+        SetCaptions(captions);
+        for (int i = 0; i < 2; ++i) {
+            QObject::connect(fields_[i], &EEField::done, this, [this, i] { Apply(i); });
+        }
+    }
+
+    void ReadValue(const Persistent& object) override {
+        for (int i = 0; i < 2; ++i)
+            fields_[i]->setText(EENumberText<V>::Format(Read(values_[i], object)));
+    }
+    void FinishEditing() override {
+        for (EEField* field : fields_)
+            field->Flush();
+    }
+    void SetCaptions(const QStringList& captions) override {
+        Caption()->setText(CaptionAt(captions, 0));
+        labels_[0]->setText(CaptionAt(captions, 1));
+        labels_[1]->setText(CaptionAt(captions, 2));
+    }
+    EEField* Field(int i) const { return fields_[i]; }
+
+  private:
+    void Apply(int i) {
+        fields_[i]->setModified(false);
+        const auto parsed = EENumberText<V>::Parse(fields_[i]->text());
+        if (!parsed) return;
+        Write(values_[i], *parsed);
+        if (Persistent* object = Target(); object != nullptr && readBack_) ReadValue(*object);
+    }
+
+    std::array<Accessor<V>, 2> values_;
+    std::array<QLabel*, 2> labels_{};
+    std::array<EEField*, 2> fields_{};
+    bool readBack_ = false;
+};
+
+class EEEIntPaar : public EEENumberZwei<std::int32_t> {
+  public:
+    EEEIntPaar(EEListing& owner, const QStringList& captions, Accessor<std::int32_t> first,
+               Accessor<std::int32_t> second)
+        : EEENumberZwei(owner, captions, std::move(first), std::move(second), Shape::Pair) {}
+};
+
+class EEERealPaar : public EEENumberZwei<double> {
+  public:
+    EEERealPaar(EEListing& owner, const QStringList& captions, Accessor<double> first,
+                Accessor<double> second)
+        : EEENumberZwei(owner, captions, std::move(first), std::move(second), Shape::Pair) {}
+};
+
+class EEEIntDoppel : public EEENumberZwei<std::int32_t> {
+  public:
+    EEEIntDoppel(EEListing& owner, const QStringList& captions, Accessor<std::int32_t> first,
+                 Accessor<std::int32_t> second)
+        : EEENumberZwei(owner, captions, std::move(first), std::move(second), Shape::Double) {}
+};
+
+class EEERealDoppel : public EEENumberZwei<double> {
+  public:
+    EEERealDoppel(EEListing& owner, const QStringList& captions, Accessor<double> first,
+                  Accessor<double> second)
+        : EEENumberZwei(owner, captions, std::move(first), std::move(second), Shape::Double) {}
+};
+
+}  // namespace gaugix

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <string>
+
+#include "eeeintrag.h"
+
+class QCheckBox;
+
+namespace gaugix {
+
+class EEField;
+
+// A text field at 140, 7, 150 wide and a check box at 300, 9 ("Name" + "zeigen"): a text and
+// the flag that shows it. Each applies when its own editing is done.
+// Captions: {caption, box text}.
+class EEEZeichenUAuswahl : public EEEintrag {
+    Q_OBJECT
+  public:
+    EEEZeichenUAuswahl(EEListing& owner, const QStringList& captions, Accessor<std::string> text,
+                       Accessor<bool> flag);
+
+    void ReadValue(const Persistent& object) override;
+    void FinishEditing() override;
+    void SetCaptions(const QStringList& captions) override;
+    EEField* Field() const { return field_; }
+    QCheckBox* Box() const { return box_; }
+
+  protected:
+    void Decorate(const QString& mark, int markX, const QColor& tint);
+
+  private:
+    Accessor<std::string> text_;
+    Accessor<bool> flag_;
+    EEField* field_;
+    QCheckBox* box_;
+};
+
+// The input formula with its show flag, "=" before the field, tinted blue.
+// Captions: {caption, box text}, default {"Eingang", "Zeigen"}.
+class EEEEingangUAuswahl : public EEEZeichenUAuswahl {
+    Q_OBJECT
+  public:
+    EEEEingangUAuswahl(EEListing& owner, const QStringList& captions, Accessor<std::string> text,
+                       Accessor<bool> flag);
+};
+
+// The output formula with its show flag, "=>" before the field, tinted green.
+// Captions: {caption, box text}, default {"Ausgang", "Zeigen"}.
+class EEEAusgangUAuswahl : public EEEZeichenUAuswahl {
+    Q_OBJECT
+  public:
+    EEEAusgangUAuswahl(EEListing& owner, const QStringList& captions, Accessor<std::string> text,
+                       Accessor<bool> flag);
+};
+
+}  // namespace gaugix

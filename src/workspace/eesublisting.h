@@ -1,0 +1,31 @@
+#pragma once
+
+#include "eelisting.h"
+
+namespace gaugix {
+
+// A listing opened from a row of its parent listing; while open it covers the parent and the
+// bottom bar with "Zurück" leads back. Its scroll box leaves the bottom bar free.
+class EESubListing : public EEListing {
+  public:
+    static constexpr int kBarRoom = 39;
+
+    EESubListing(PropertyEditor& editor, QWidget* panel, EEListing& parent);
+
+    EEListing& Parent() const { return parent_; }
+    // The row that opens it (set by that row).
+    EEEintrag* Opener() const { return opener_; }
+    void SetOpener(EEEintrag* opener) { opener_ = opener; }
+
+    // The opener's index, handed to the rows without one of their own.
+    int ActiveIndex() const override { return index_; }
+    void SetActiveIndex(int index) { index_ = index; }
+    QRect BoxGeometry(QSize panelSize) const override;
+
+  private:
+    EEListing& parent_;
+    EEEintrag* opener_ = nullptr;
+    int index_ = 0;
+};
+
+}  // namespace gaugix

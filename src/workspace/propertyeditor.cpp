@@ -1,0 +1,246 @@
+#include "propertyeditor.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include "eeeintrag.h"
+#include "eepictures.h"
+#include "framepanel.h"
+#include "gxelement.h"
+
+namespace gaugix {
+
+PropertyEditor::PropertyEditor(QWidget* panel, QObject* parent)
+    : QObject(parent), panel_(panel), dialogs_(EEDialogs::Standard()) {
+    reportError_ = [this](const QString& text) {
+        QMessageBox::critical(panel_ != nullptr ? panel_->window() : nullptr, QString(), text);
+    };
+    panel_->installEventFilter(this);
+    panel_->hide();
+}
+
+PropertyEditor::~PropertyEditor() {
+    QObject::disconnect(objectGone_);
+    if (panel_ != nullptr) panel_->removeEventFilter(this);
+}
+
+// --- Building ---
+
+EEListing& PropertyEditor::BeginListing(std::string_view key) {
+    building_ = std::make_unique<Building>();
+    if (auto found = listings_.find(key); found != listings_.end()) {
+        building_->retranslating = true;
+        building_->levels.push_back({found->second.get()});
+        return *found->second;
+    }
+    if (listings_.size() >= kMaxListings) {
+        building_.reset();
+        throw std::length_error("more than 100 property listings");
+    }
+    auto listing = std::make_unique<EEListing>(*this, panel_);
+    EEListing& result = *listing;
+    listings_.emplace(std::string(key), std::move(listing));
+    building_->levels.push_back({&result});
+    result.Place(panel_->size());
+    return result;
+}
+
+void PropertyEditor::EndListing() {
+    if (building_ == nullptr) return;
+    EEListing& listing = *building_->levels.front().container;
+    building_.reset();
+    listing.Layout();
+    listing.ScrollBox()->hide();
+}
+
+EESubListing& PropertyEditor::BeginSubListing() {
+    if (building_ == nullptr) throw std::logic_error("BeginSubListing outside a listing");
+    Level& outer = building_->levels.back();
+    EESubListing* sub = nullptr;
+    if (building_->retranslating) {
+        const auto& subs = outer.container->SubListings();
+        if (outer.nextSub >= subs.size()) Mismatch();
+        sub = subs[outer.nextSub++].get();
+    } else {
+        sub = &outer.container->AddSubListing();
+        MakeBottomBar();
+        sub->Place(panel_->size());
+    }
+    building_->levels.push_back({sub});
+    return *sub;
+}
+
+void PropertyEditor::EndSubListing() {
+    if (building_ == nullptr || building_->levels.size() < 2) {
+        throw std::logic_error("EndSubListing without BeginSubListing");
+    }
+    EEListing* sub = building_->levels.back().container;
+    building_->levels.pop_back();
+    sub->Layout();
+    sub->ScrollBox()->hide();
+}
+
+EEEintrag* PropertyEditor::NextExisting() {
+    Level& level = building_->levels.back();
+    const auto& entries = level.container->Entries();
+    if (level.nextEntry >= entries.size()) Mismatch();
+    return entries[level.nextEntry++];
+}
+
+void PropertyEditor::Mismatch() {
+    throw std::logic_error("a listing builder added other rows than on its first run");
+}
+
+void PropertyEditor::MakeBottomBar() {
+    if (bar_ != nullptr) return;
+    bar_ = new FramePanel(panel_);
+    back_ = new QPushButton(bar_);
+    back_->setGeometry(5, 5, 100, 30);
+    back_->setIconSize(QSize(20, 20));
+    back_->setIcon(ArrowIcon(ArrowDirection::Left, QSize(20, 20)));
+    connect(back_, &QPushButton::clicked, this, [this] { Back(); });
+    Retranslate();
+    bar_->hide();
+    PlaceAll();
+}
+
+void PropertyEditor::Retranslate() {
+    if (back_ != nullptr) back_->setText(tr("Zurück"));
+}
+
+// --- Use ---
+
+bool PropertyEditor::ShowFor(GXElement* element) {
+    if (element == nullptr) return false;
+    EEListing* listing = Listing(element->FileSection());
+    if (listing == nullptr) {
+        reportError_(tr("EEList nicht initialisiert! Fehlender Aufruf von EEInit in uInit?"));
+        return false;
+    }
+    QWidget* window = panel_->window();
+    const QPoint topLeft = window->mapFromGlobal(element->mapToGlobal(QPoint(0, 0)));
+    emit docked(Dock(QRect(topLeft, element->size()), window->width()));
+    Show(*listing, *element);
+    // A deleted instrument must never be written to: forget it without applying anything.
+    objectGone_ = connect(element, &QObject::destroyed, this, [this] { Forget(); });
+    return true;
+}
+
+void PropertyEditor::Show(EEListing& listing, Persistent& object) {
+    if (IsOpen() && object_ != &object) Close();
+    QObject::disconnect(objectGone_);
+    if (dynamic_cast<GXElement*>(&object) == nullptr) {
+        emit docked(Dock(QRect(0, 0, 0, 0), panel_->window()->width()));
+    }
+    panel_->show();
+    panel_->raise();
+    PlaceAll();  // a hidden panel is not told of its resizing
+    object_ = &object;
+    if (current_ != nullptr && current_ != &listing) {
+        current_->ScrollBox()->hide();
+    }
+    HideSubListings();
+    current_ = &listing;
+    listing.Place(panel_->size());
+    listing.ReadValues(object);
+    listing.ScrollBox()->show();
+}
+
+void PropertyEditor::Close() {
+    if (!IsOpen()) return;
+    if (current_ != nullptr) {
+        // Moving the focus away ends the edit in the usual way; the explicit pass covers a
+        // window without focus, where no focus-out arrives.
+        EEListing& shown = currentSub_ != nullptr ? *currentSub_ : *current_;
+        shown.ScrollBox()->setFocus(Qt::OtherFocusReason);
+        for (EESubListing* sub = currentSub_; sub != nullptr;
+             sub = dynamic_cast<EESubListing*>(&sub->Parent())) {
+            sub->FinishEditing();
+        }
+        current_->FinishEditing();
+    }
+    Forget();
+}
+
+void PropertyEditor::Forget() {
+    QObject::disconnect(objectGone_);
+    HideSubListings();
+    if (panel_ != nullptr) panel_->hide();
+    object_ = nullptr;
+}
+
+void PropertyEditor::Refresh() {
+    if (IsOpen()) ReadShown();
+}
+
+void PropertyEditor::ReadShown() {
+    if (object_ == nullptr || current_ == nullptr) return;
+    current_->ReadValues(*object_);
+    if (currentSub_ != nullptr) currentSub_->ReadValues(*object_);
+}
+
+void PropertyEditor::ShowSubListing(EESubListing& sub) {
+    if (object_ == nullptr) return;
+    sub.Place(panel_->size());
+    sub.ReadValues(*object_);
+    sub.ScrollBox()->show();
+    sub.ScrollBox()->raise();
+    MakeBottomBar();
+    bar_->show();
+    bar_->raise();
+    back_->setFocus(Qt::OtherFocusReason);
+    currentSub_ = &sub;
+}
+
+void PropertyEditor::Back() {
+    if (currentSub_ == nullptr) return;
+    currentSub_->ScrollBox()->hide();
+    currentSub_ = dynamic_cast<EESubListing*>(&currentSub_->Parent());
+    if (currentSub_ == nullptr && bar_ != nullptr) bar_->hide();
+    ReadShown();
+}
+
+void PropertyEditor::HideSubListings() {
+    for (EESubListing* sub = currentSub_; sub != nullptr;
+         sub = dynamic_cast<EESubListing*>(&sub->Parent())) {
+        sub->ScrollBox()->hide();
+    }
+    currentSub_ = nullptr;
+    if (bar_ != nullptr) bar_->hide();
+}
+
+PanelSide PropertyEditor::Dock(const QRect& objectRect, int windowWidth) {
+    const bool coversRight = objectRect.left() > kPanelWidth &&
+                             objectRect.left() + objectRect.width() > windowWidth - kPanelWidth;
+    side_ = coversRight ? PanelSide::Left : PanelSide::Right;
+    if (QWidget* parent = panel_->parentWidget()) {
+        const int x = side_ == PanelSide::Left ? 0 : parent->width() - panel_->width();
+        panel_->move(x, panel_->y());
+    }
+    return side_;
+}
+
+bool PropertyEditor::IsOpen() const {
+    return panel_ != nullptr && object_ != nullptr && !panel_->isHidden();
+}
+
+EEListing* PropertyEditor::Listing(std::string_view key) const {
+    const auto found = listings_.find(key);
+    return found == listings_.end() ? nullptr : found->second.get();
+}
+
+bool PropertyEditor::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == panel_ && event->type() == QEvent::Resize) PlaceAll();
+    return QObject::eventFilter(watched, event);
+}
+
+void PropertyEditor::PlaceAll() {
+    const QSize size = panel_->size();
+    for (const auto& [key, listing] : listings_)
+        listing->Place(size);
+    if (bar_ != nullptr) bar_->setGeometry(0, size.height() - kBarHeight, size.width(), kBarHeight);
+}
+
+}  // namespace gaugix
