@@ -1,0 +1,143 @@
+#include "sheet.h"
+
+#include <QEvent>
+#include <QPaintEvent>
+#include <QPainter>
+
+#include <algorithm>
+#include <vector>
+
+#include "terminal.h"
+
+namespace gaugix {
+
+namespace {
+
+// The surface that instruments sit on: paints the background in the run colour.
+class SheetSurface : public QWidget {
+  public:
+    SheetSurface(const SheetBckgnd& background, QWidget* parent)
+        : QWidget(parent), background_(background) {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+
+  protected:
+    void paintEvent(QPaintEvent* event) override {
+        QPainter painter(this);
+        background_.Paint(painter, event->rect(), background_.RunColor());
+    }
+
+  private:
+    const SheetBckgnd& background_;
+};
+
+}  // namespace
+
+Sheet::Sheet(Terminal& hub, QWidget* parent)
+    : QScrollArea(parent), hub_(hub), background_([this] { BackgroundChanged(); }) {
+    setFrameShape(QFrame::NoFrame);
+    setWidgetResizable(false);
+    surface_ = new SheetSurface(background_, nullptr);
+    setWidget(surface_);
+    surface_->installEventFilter(this);
+    hide();
+}
+
+Sheet::~Sheet() {
+    // The instruments must leave the hub's lists before Qt deletes them with the surface.
+    Clear();
+}
+
+void Sheet::BackgroundChanged() {
+    surface_->update();
+    emit backgroundChanged();
+}
+
+void Sheet::AddElement(GXElement* element) {
+    if (element == nullptr || Holds(element)) return;
+    if (element->parentWidget() != surface_) {
+        const QPoint position = element->pos();
+        element->setParent(surface_);
+        element->move(position);
+    }
+    element->installEventFilter(this);
+    element->show();
+    elements_.Add(element);
+    if (overlay_) overlay_->raise();
+    UpdateSurfaceSize();
+}
+
+void Sheet::DeleteElement(GXElement* element) {
+    if (element == nullptr || !Holds(element)) return;
+    // The instrument and everything listed that it owns (its sub-elements).
+    std::vector<GXElement*> leaving;
+    for (GXElement* listed : elements_.Elements()) {
+        if (listed == element || element->isAncestorOf(listed)) leaving.push_back(listed);
+    }
+    for (GXElement* listed : leaving) {
+        hub_.Unregister(listed);
+        elements_.Remove(listed);
+    }
+    delete element;
+    UpdateSurfaceSize();
+}
+
+void Sheet::Clear() {
+    const std::vector<GXElement*> all = elements_.Elements();
+    for (auto it = all.rbegin(); it != all.rend(); ++it)
+        hub_.Unregister(*it);
+    for (GXElement* element : all)
+        elements_.Remove(element);
+    // Owners first would free their sub-elements; going from the last to the first deletes
+    // only instruments that nobody listed here owns.
+    for (auto it = all.rbegin(); it != all.rend(); ++it) {
+        GXElement* element = *it;
+        const bool owned = std::any_of(all.begin(), all.end(), [element](GXElement* other) {
+            return other != element && other->isAncestorOf(element);
+        });
+        if (!owned) delete element;
+    }
+    UpdateSurfaceSize();
+}
+
+bool Sheet::Holds(const GXElement* element) const {
+    const auto& list = elements_.Elements();
+    return std::find(list.begin(), list.end(), element) != list.end();
+}
+
+void Sheet::SetOverlay(QWidget* overlay) {
+    overlay_ = overlay;
+    if (overlay == nullptr) return;
+    overlay->setParent(surface_);
+    overlay->setGeometry(surface_->rect());
+    overlay->raise();
+}
+
+void Sheet::resizeEvent(QResizeEvent* event) {
+    QScrollArea::resizeEvent(event);
+    UpdateSurfaceSize();
+}
+
+bool Sheet::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (watched == surface_) {
+        if (type == QEvent::Resize && overlay_) overlay_->setGeometry(surface_->rect());
+    } else if (type == QEvent::Move || type == QEvent::Resize) {
+        UpdateSurfaceSize();
+    }
+    return QScrollArea::eventFilter(watched, event);
+}
+
+// The surface covers the visible area and reaches to the farthest instrument, so that the
+// scroll bars appear exactly when instruments lie outside the view.
+void Sheet::UpdateSurfaceSize() {
+    QSize size = viewport()->size();
+    for (const GXElement* element : elements_.Elements()) {
+        if (element->IsSubElement || element->parentWidget() != surface_) continue;
+        const QRect bounds = element->geometry();
+        size = size.expandedTo(QSize(bounds.right() + 1, bounds.bottom() + 1));
+    }
+    if (surface_->size() != size) surface_->resize(size);
+}
+
+}  // namespace gaugix

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <QPointer>
+#include <QScrollArea>
+
+#include "elementwalks.h"
+#include "persistent.h"
+#include "sheetbckgnd.h"
+
+namespace gaugix {
+
+class Terminal;
+
+// One sheet of the workspace: a borderless scrollable surface carrying instruments, painted
+// with the background's run colour and picture. Hidden unless it is the current sheet.
+//
+// Ownership: the sheet owns its background, its surface and, through the surface (their Qt
+// parent), its instruments. Its element list names them in creation order, which is also the
+// save order; sub-elements stand after their owner and are destroyed with it.
+// Destroying a sheet first unregisters all its instruments from the hub, so the hub must
+// outlive every sheet. User-interface thread only.
+//
+// Edit mode: an overlay given to SetOverlay becomes a child of the surface, covers it whole
+// (following its size) and is kept above every instrument, also above instruments added later.
+// The overlay paints itself, typically with Background().Paint(painter, rect, EditColor()).
+class Sheet : public QScrollArea, public Persistent {
+    Q_OBJECT
+  public:
+    Sheet(Terminal& hub, QWidget* parent);
+    ~Sheet() override;
+
+    // The widget instruments are children of; its coordinates are the sheet's coordinates.
+    QWidget* Surface() const { return surface_; }
+    SheetBckgnd& Background() { return background_; }
+    const SheetBckgnd& Background() const { return background_; }
+    ElementList& Elements() { return elements_; }
+    const ElementList& Elements() const { return elements_; }
+    Terminal& Hub() const { return hub_; }
+
+    // Takes an instrument created elsewhere: makes it a child of the surface (keeping its
+    // position), shows it and appends it to the element list. Sub-elements of an instrument
+    // are appended after it by whoever creates them.
+    void AddElement(GXElement* element);
+    // Unregisters the instrument and its sub-elements from the hub, takes them out of the
+    // element list and deletes the instrument (which deletes its sub-elements).
+    void DeleteElement(GXElement* element);
+    // Deletes every instrument, last to first.
+    void Clear();
+    bool Holds(const GXElement* element) const;
+
+    // Puts `overlay` on top of the surface (nullptr removes the current one, which then stays
+    // with its owner). Showing and hiding it is the caller's (edit mode). The sheet does not delete
+    // an overlay it did not create, beyond the Qt parent rule: an overlay still set when the sheet
+    // dies is deleted with the surface.
+    void SetOverlay(QWidget* overlay);
+    QWidget* Overlay() const { return overlay_; }
+
+  signals:
+    // The background changed its look; an overlay painting the background repaints on it.
+    void backgroundChanged();
+
+  protected:
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void UpdateSurfaceSize();
+    void BackgroundChanged();
+
+    Terminal& hub_;
+    SheetBckgnd background_;
+    QWidget* surface_;
+    QPointer<QWidget> overlay_;
+    ElementList elements_;
+};
+
+}  // namespace gaugix

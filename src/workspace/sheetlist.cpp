@@ -1,0 +1,185 @@
+#include "sheetlist.h"
+
+#include <QEvent>
+#include <QWidget>
+
+#include <algorithm>
+
+#include "fileloader.h"
+#include "sheet.h"
+#include "tableiste.h"
+
+namespace gaugix {
+
+SheetList::SheetList(Terminal& hub, QWidget& host) : hub_(hub), host_(host) {
+    Sheet* first = NewSheet();
+    current_ = first;
+    first->show();
+    reuseFirst_ = true;
+
+    strip_ = new TabLeiste(&host_);
+    strip_->setGeometry(0, host_.height() - kStripHeight, host_.width(), kStripHeight);
+    strip_->show();
+    connect(strip_, &TabLeiste::selectionChanged, this, &SheetList::SheetChange);
+    connect(strip_, &TabLeiste::tabAdded, this, [this] { CreateSheet(); });
+    connect(strip_, &TabLeiste::tabDeleted, this, &SheetList::DeleteSheet);
+    connect(strip_, &TabLeiste::tabsExchanged, this, &SheetList::ExchangeSheets);
+    host_.installEventFilter(this);
+    UpdateStripColor();
+}
+
+SheetList::~SheetList() {
+    host_.removeEventFilter(this);
+    // Sheets unregister their instruments from the hub as they go.
+    for (auto it = sheets_.rbegin(); it != sheets_.rend(); ++it)
+        delete *it;
+    sheets_.clear();
+    delete strip_;
+}
+
+Sheet* SheetList::NewSheet() {
+    auto* sheet = new Sheet(hub_, &host_);
+    sheet->setGeometry(0, 0, host_.width(), std::max(0, host_.height() - kStripRoom));
+    sheets_.push_back(sheet);
+    connect(sheet, &Sheet::backgroundChanged, this, [this, sheet] {
+        if (sheet == current_) UpdateStripColor();
+    });
+    return sheet;
+}
+
+int SheetList::IndexOf(const Sheet* sheet) const {
+    const auto it = std::find(sheets_.begin(), sheets_.end(), sheet);
+    return it != sheets_.end() ? static_cast<int>(it - sheets_.begin()) : -1;
+}
+
+int SheetList::IndexOfElement(const GXElement* element) const {
+    for (int i = 0; i < Count(); ++i) {
+        if (At(i).Holds(element)) return i;
+    }
+    return -1;
+}
+
+void SheetList::ForEach(const std::function<void(GXElement&)>& visit) const {
+    for (const Sheet* sheet : sheets_)
+        sheet->Elements().ForEach(visit);
+}
+
+Sheet& SheetList::ProvideSheet() {
+    if (reuseFirst_) {
+        reuseFirst_ = false;
+        return *current_;
+    }
+    strip_->NewTab();
+    strip_->SelectIndex(strip_->Count() - 1);
+    return *current_;
+}
+
+Sheet& SheetList::CreateSheet() {
+    return *NewSheet();
+}
+
+void SheetList::SheetChange() {
+    const int index = strip_->SelectedIndex();
+    if (index < 0 || index >= Count()) return;
+    emit aboutToChangeSheet();
+    MakeCurrent(sheets_[static_cast<std::size_t>(index)]);
+}
+
+void SheetList::MakeCurrent(Sheet* sheet) {
+    if (current_ != sheet) current_->hide();
+    current_ = sheet;
+    current_->show();
+    UpdateStripColor();
+    emit currentSheetChanged(IndexOf(current_));
+}
+
+void SheetList::DeleteSheet(int index) {
+    if (index < 0 || index >= Count() || Count() <= 1) return;
+    Sheet* sheet = sheets_[static_cast<std::size_t>(index)];
+    sheets_.erase(sheets_.begin() + index);
+    // Only reached directly, never through the strip, which moves the selection away first.
+    if (sheet == current_) {
+        current_ = nullptr;
+        const int selected = std::clamp(strip_->SelectedIndex(), 0, Count() - 1);
+        delete sheet;
+        current_ = sheets_[static_cast<std::size_t>(selected)];
+        MakeCurrent(current_);
+        return;
+    }
+    delete sheet;
+}
+
+void SheetList::ExchangeSheets(int first, int second) {
+    if (first < 0 || second < 0 || first >= Count() || second >= Count()) return;
+    std::swap(sheets_[static_cast<std::size_t>(first)], sheets_[static_cast<std::size_t>(second)]);
+}
+
+void SheetList::ClearSheet(Sheet& sheet) {
+    sheet.Clear();
+}
+
+void SheetList::SetRunColors() {
+    editColors_ = false;
+    UpdateStripColor();
+}
+
+void SheetList::SetEditColors() {
+    editColors_ = true;
+    UpdateStripColor();
+}
+
+void SheetList::UpdateStripColor() {
+    if (strip_ == nullptr || current_ == nullptr) return;
+    const SheetBckgnd& background = current_->Background();
+    strip_->SetStripColor(editColors_ ? background.EditColor() : background.RunColor());
+}
+
+void SheetList::ResetForNewProject() {
+    while (Count() > 1) {
+        Sheet* sheet = sheets_.back();
+        sheets_.pop_back();
+        delete sheet;
+    }
+    Sheet* first = sheets_.front();
+    current_ = first;
+    first->Clear();
+    strip_->Reset();
+    first->Background().ResetToDefaults();
+    reuseFirst_ = true;
+    MakeCurrent(first);
+}
+
+QString SheetList::Caption(const Sheet& sheet) const {
+    return strip_->Caption(IndexOf(&sheet));
+}
+
+void SheetList::SetCaption(const Sheet& sheet, const QString& caption) {
+    strip_->SetCaption(IndexOf(&sheet), caption);
+}
+
+void SheetList::AppendSaveBlocks(const FileLoad& fileLoad, std::vector<SetBlock>& blocks) const {
+    const FLSet* sheetSet = fileLoad.FindSet("GXSHEET");
+    for (const Sheet* sheet : sheets_) {
+        blocks.push_back({sheetSet, sheet});
+        for (const GXElement* element : sheet->Elements().Elements()) {
+            if (element->IsSubElement) continue;
+            if (const FLSet* set = fileLoad.FindSet(element->FileSection()))
+                blocks.push_back({set, element});
+        }
+    }
+}
+
+void SheetList::PlaceChildren() {
+    const int width = host_.width();
+    const int height = host_.height();
+    for (Sheet* sheet : sheets_)
+        sheet->setGeometry(0, 0, width, std::max(0, height - kStripRoom));
+    strip_->setGeometry(0, height - kStripHeight, width, kStripHeight);
+}
+
+bool SheetList::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == &host_ && event->type() == QEvent::Resize) PlaceChildren();
+    return QObject::eventFilter(watched, event);
+}
+
+}  // namespace gaugix

@@ -1,0 +1,117 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <vector>
+
+#include "elementwalks.h"
+#include "setfile.h"
+
+class QWidget;
+
+namespace gaugix {
+
+class FileLoad;
+class Sheet;
+class TabLeiste;
+class Terminal;
+
+// The sheets of the workspace and their tab strip: the ordered sheet list (tab order and save
+// order), the current sheet, and the rule that the first "GXSHEET" block of a load reuses the
+// first sheet. Also the project-wide instrument walk (ElementLists), sheet by sheet.
+//
+// One object, created at start-up by the main window and handed down by reference. At
+// construction it creates, on `host` (the sheet host), the first sheet (current, visible,
+// reusable) and the tab strip along the host's bottom edge, and wires the strip's signals to the
+// sheet operations. Sheets fill the host but for the strip's 21 pixels at the bottom and follow
+// the host's size.
+// Ownership: owns the sheets and the strip (created as children of `host`, deleted by this
+// object's destructor, which must therefore run before the host and the hub go away).
+// User-interface thread only.
+class SheetList : public QObject, public ElementLists {
+    Q_OBJECT
+  public:
+    static constexpr int kStripHeight = 20;
+    static constexpr int kStripRoom = 21;
+
+    SheetList(Terminal& hub, QWidget& host);
+    ~SheetList() override;
+
+    int Count() const { return static_cast<int>(sheets_.size()); }
+    Sheet& At(int index) const { return *sheets_[static_cast<std::size_t>(index)]; }
+    int IndexOf(const Sheet* sheet) const;
+    Sheet& Current() const { return *current_; }
+    int CurrentIndex() const { return IndexOf(current_); }
+    TabLeiste& Strip() const { return *strip_; }
+    QWidget& Host() const { return host_; }
+
+    // The index of the sheet holding `element`, or -1.
+    int IndexOfElement(const GXElement* element) const;
+    // Every instrument of the project, sheet by sheet in sheet order.
+    void ForEach(const std::function<void(GXElement&)>& visit) const override;
+
+    bool ReuseFirstSheet() const { return reuseFirst_; }
+    void SetReuseFirstSheet(bool reuse) { reuseFirst_ = reuse; }
+
+    // The object provider of "GXSHEET": the first sheet while it is reusable (clearing the
+    // flag), otherwise a new tab and sheet at the end, selected and made current.
+    Sheet& ProvideSheet();
+
+    // The sheet operations behind the strip's signals.
+    // Creates a hidden sheet at the end of the list (a new tab).
+    Sheet& CreateSheet();
+    // Makes the sheet at the strip's selected index current.
+    void SheetChange();
+    // Deletes the sheet at `index` with all its instruments. The current sheet is never
+    // deleted this way while others exist; the strip moves the selection first.
+    void DeleteSheet(int index);
+    void ExchangeSheets(int first, int second);
+    // Deletes all instruments of `sheet`.
+    void ClearSheet(Sheet& sheet);
+
+    // The strip takes the current sheet's run or edit colour; sheet changes keep the mode.
+    void SetRunColors();
+    void SetEditColors();
+    bool EditColors() const { return editColors_; }
+    // Recolours the strip with the current sheet's colour for the present mode.
+    void UpdateStripColor();
+
+    // For a new project: deletes all sheets but the first, empties the first, resets its
+    // background and the strip, makes it current and shown and marks it reusable.
+    void ResetForNewProject();
+
+    // The caption of the sheet's tab.
+    QString Caption(const Sheet& sheet) const;
+    void SetCaption(const Sheet& sheet, const QString& caption);
+
+    // Appends the save blocks: per sheet its "GXSHEET" block, then the blocks of its
+    // instruments in creation order (sub-elements are saved by their owner; kinds without a
+    // registered set are skipped).
+    void AppendSaveBlocks(const FileLoad& fileLoad, std::vector<SetBlock>& blocks) const;
+
+  signals:
+    // Before the current sheet changes: the main window closes the property editor and clears
+    // the edit selection.
+    void aboutToChangeSheet();
+    // The current sheet is now `index` (also after a new project or a deletion moved it).
+    void currentSheetChanged(int index);
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    Sheet* NewSheet();
+    void PlaceChildren();
+    void MakeCurrent(Sheet* sheet);
+
+    Terminal& hub_;
+    QWidget& host_;
+    std::vector<Sheet*> sheets_;
+    Sheet* current_ = nullptr;
+    TabLeiste* strip_ = nullptr;
+    bool reuseFirst_ = false;
+    bool editColors_ = false;
+};
+
+}  // namespace gaugix

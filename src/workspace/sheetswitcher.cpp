@@ -1,0 +1,24 @@
+#include "sheetswitcher.h"
+
+#include "tableiste.h"
+
+namespace gaugix {
+
+SheetSwitcher::SheetSwitcher(TabLeiste& strip) : strip_(strip) {
+    connect(&strip_, &TabLeiste::selectionChanged, this, &SheetSwitcher::Follow);
+    connect(&strip_, &TabLeiste::stateChanged, this, &SheetSwitcher::Follow);
+    Follow();
+}
+
+void SheetSwitcher::Follow() {
+    count_.store(strip_.Count(), std::memory_order_relaxed);
+    shown_.store(strip_.SelectedIndex() + 1, std::memory_order_relaxed);
+}
+
+void SheetSwitcher::RequestSheet(int number) {
+    shown_.store(number, std::memory_order_relaxed);
+    QMetaObject::invokeMethod(
+        this, [this, number] { strip_.SelectIndex(number - 1); }, Qt::QueuedConnection);
+}
+
+}  // namespace gaugix
