@@ -40,7 +40,7 @@ Persistent* EEEintrag::Target() const {
 QLabel* EEEintrag::MakeLabel(int x, int y, int width, const QString& text) {
     auto* label = new QLabel(text, this);
     label->setGeometry(x, y, width, 20);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     return label;
 }
 

@@ -1,6 +1,8 @@
 #include "eeetitelactive.h"
 
 #include <QCheckBox>
+
+#include <algorithm>
 #include <QLabel>
 
 #include "eelisting.h"
@@ -35,6 +37,8 @@ void EEETitelActive::SetCaptions(const QStringList& captions) {
     Caption()->setText(CaptionAt(captions, 0));
     box_->setText(CaptionAt(captions, 1));
     box_->adjustSize();
+    // The box sits at 340 unless its text would run past the row's edge.
+    box_->move(std::min(340, kWidth - 2 - box_->width()), 10);
 }
 
 void EEETitelActive::ShowActive(bool active) {

@@ -428,8 +428,14 @@ TEST_F(PropertyEditorTest, RebuildingAfterALanguageSwitchOnlyChangesCaptions) {
     MarkingTranslator translator;
     QCoreApplication::installTranslator(&translator);
     BuildNumericListings(editor);
+    EEListing& probeListing = BuildProbeListing();  // again, sub-listing included
     editor.Retranslate();
     QCoreApplication::removeTranslator(&translator);
+
+    EXPECT_EQ(&probeListing, editor.Listing("PROBE"));
+    ASSERT_EQ(probeListing.SubListings().size(), 1u);
+    EXPECT_EQ(probeListing.SubListings()[0]->Entries().size(), 2u);
+    EXPECT_EQ(probeListing.Entries().size(), 5u);
 
     EXPECT_EQ(listing.Entries(), entries);
     auto* name = dynamic_cast<EEEZeichenUAuswahl*>(listing.Entry("Name [en]"));
@@ -448,6 +454,16 @@ TEST_F(PropertyEditorTest, ARebuildWithOtherRowsIsAProgrammingError) {
     editor.EndListing();
     editor.BeginListing("PROBE");
     EXPECT_THROW(editor.Add<EEEIntFeld>({"Zahl"}, Field(&Probe::number)), std::logic_error);
+}
+
+TEST_F(PropertyEditorTest, TheRegistryHoldsAtMostOneHundredListings) {
+    for (int i = 0; i < PropertyEditor::kMaxListings; ++i) {
+        editor.BeginListing("KIND" + std::to_string(i));
+        editor.EndListing();
+    }
+    EXPECT_THROW(editor.BeginListing("ONE_TOO_MANY"), std::length_error);
+    editor.BeginListing("KIND7");  // re-captioning an existing one still works
+    editor.EndListing();
 }
 
 TEST_F(PropertyEditorTest, AKindWithoutListingIsReported) {
