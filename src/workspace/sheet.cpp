@@ -55,14 +55,18 @@ void Sheet::BackgroundChanged() {
 
 void Sheet::AddElement(GXElement* element) {
     if (element == nullptr || Holds(element)) return;
+    elements_.Add(element);
+    // A sub-element stays inside its owner, as its owner placed it.
+    if (element->IsSubElement) return;
+    const bool keepHidden = element->testAttribute(Qt::WA_WState_ExplicitShowHide) &&
+                            element->testAttribute(Qt::WA_WState_Hidden);
     if (element->parentWidget() != surface_) {
         const QPoint position = element->pos();
         element->setParent(surface_);
         element->move(position);
     }
     element->installEventFilter(this);
-    element->show();
-    elements_.Add(element);
+    if (!keepHidden) element->show();
     if (overlay_) overlay_->raise();
     UpdateSurfaceSize();
 }

@@ -60,6 +60,15 @@ class SheetBckgnd {
     const QImage& Picture() const { return picture_; }
     const QPixmap& ScaledPicture() const { return scaled_; }
 
+    // The size pair of the background listing: by mode, each field shows the requested value
+    // and can be edited, or shows the derived display value read-only (stretch: both
+    // requested; fixed width: width requested, height derived; fixed height: the reverse;
+    // original size: both derived).
+    int ShownWidth() const { return WidthEditable() ? requestedWidth_ : displayWidth_; }
+    int ShownHeight() const { return HeightEditable() ? requestedHeight_ : displayHeight_; }
+    bool WidthEditable() const { return mode_ == kStretch || mode_ == kFixWidth; }
+    bool HeightEditable() const { return mode_ == kStretch || mode_ == kFixHeight; }
+
     // All fields back to their defaults, picture dropped.
     void ResetToDefaults();
 

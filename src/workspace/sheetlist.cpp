@@ -149,6 +149,10 @@ void SheetList::ResetForNewProject() {
     MakeCurrent(first);
 }
 
+void SheetList::Retranslate() {
+    strip_->Retranslate();
+}
+
 QString SheetList::Caption(const Sheet& sheet) const {
     return strip_->Caption(IndexOf(&sheet));
 }

@@ -81,6 +81,9 @@ class SheetList : public QObject, public ElementLists {
     // background and the strip, makes it current and shown and marks it reusable.
     void ResetForNewProject();
 
+    // Sets the strip's menu texts again after a language change.
+    void Retranslate();
+
     // The caption of the sheet's tab.
     QString Caption(const Sheet& sheet) const;
     void SetCaption(const Sheet& sheet, const QString& caption);

@@ -108,7 +108,7 @@ void TabLeiste::NewTab() {
 }
 
 void TabLeiste::Reset() {
-    FinishRename();
+    CancelRename();
     while (Count() > 1) {
         Tab* tab = tabs_.back();
         tabs_.pop_back();
@@ -136,7 +136,7 @@ void TabLeiste::DeleteTab(int index) {
     }
     Tab* tab = tabs_[static_cast<std::size_t>(index)];
     tabs_.erase(tabs_.begin() + index);
-    if (tab == renameTab_) FinishRename();
+    if (tab == renameTab_) CancelRename();
     // Deleted later: the tab may be the sender of the event that led here.
     tab->hide();
     tab->deleteLater();
@@ -184,6 +184,11 @@ void TabLeiste::FinishRename() {
     tab->SetCaption(renameField_->text());  // an empty caption is accepted
     renameField_->hide();
     Layout();
+}
+
+void TabLeiste::CancelRename() {
+    renameTab_ = nullptr;
+    renameField_->hide();
 }
 
 bool TabLeiste::eventFilter(QObject* watched, QEvent* event) {

@@ -108,6 +108,7 @@ class TabLeiste : public QWidget {
     void TabClicked(Tab* tab);
     void MenuRequested(Tab* tab, QPoint globalPosition);
     void FinishRename();
+    void CancelRename();
     int MenuIndex() const;
     Tab* AddTab(const QString& caption);
     int Half() const { return height() / 2; }

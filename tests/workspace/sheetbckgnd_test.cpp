@@ -84,6 +84,34 @@ TEST_F(SheetBckgndPicture, FixedWidthScalesTheLoadedPicture) {
     EXPECT_EQ(background.PictureMode(), SheetBckgnd::kOriginal);
 }
 
+struct SizeFieldCase {
+    int mode;
+    QSize shown;
+    bool widthEditable;
+    bool heightEditable;
+};
+
+// What the size pair of the background listing shows and lets the user change, by mode.
+TEST_F(SheetBckgndPicture, SizeFieldsShowRequestedOrDerivedValues) {
+    const SizeFieldCase cases[] = {
+        {SheetBckgnd::kStretch, {400, 1000}, true, true},
+        {SheetBckgnd::kFixWidth, {400, 300}, true, false},
+        {SheetBckgnd::kFixHeight, {1333, 1000}, false, true},
+        {SheetBckgnd::kOriginal, {800, 600}, false, false},
+    };
+    SheetBckgnd background;
+    background.SetRequestedWidth(400);
+    background.SetRequestedHeight(1000);
+    background.SetPictureFile(file_);
+    for (const SizeFieldCase& c : cases) {
+        background.SetPictureMode(c.mode);
+        EXPECT_EQ(QSize(background.ShownWidth(), background.ShownHeight()), c.shown)
+            << "mode " << c.mode;
+        EXPECT_EQ(background.WidthEditable(), c.widthEditable) << "mode " << c.mode;
+        EXPECT_EQ(background.HeightEditable(), c.heightEditable) << "mode " << c.mode;
+    }
+}
+
 TEST_F(SheetBckgndPicture, UnreadableFilesLeaveNoPicture) {
     const std::string notAPicture = dir_.filePath("notes.png").toStdString();
     {

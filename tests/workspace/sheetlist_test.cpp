@@ -140,6 +140,41 @@ TEST(SheetList, RemovedInstrumentsLeaveTheHub) {
     EXPECT_EQ(rig.sheets.Count(), 1);
 }
 
+// A chart curve's kind of sub-element.
+struct Curve : GXElement {
+    using GXElement::GXElement;
+    const char* FileSection() const override { return "GXCURVE"; }
+};
+
+// A sub-element is listed after its owner but stays inside it, leaves the hub with it and is
+// saved by it.
+TEST(Sheet, SubElementsGoWithTheirOwner) {
+    SheetRig rig;
+    Sheet& sheet = rig.sheets.Current();
+    GXNumericDisp* owner = rig.AddDisplay(sheet);
+    auto* sub = new Curve(*rig.hub, owner);
+    sub->IsSubElement = true;
+    sub->hide();
+    sheet.AddElement(sub);
+    EXPECT_EQ(sub->parentWidget(), owner);
+    EXPECT_EQ(rig.sheets.IndexOfElement(sub), 0);
+    rig.hub->RegisterInput(7, sub);
+
+    FileLoad fileLoad;
+    AddSheetFileSet(fileLoad, rig.sheets);
+    GXNumericDisp::AddFileSet(fileLoad, [] { return nullptr; });
+    std::vector<SetBlock> blocks;
+    rig.sheets.AppendSaveBlocks(fileLoad, blocks);
+    ASSERT_EQ(blocks.size(), 2u);
+    EXPECT_EQ(blocks[1].object, owner);
+
+    QPointer<QWidget> watchSub(sub);
+    sheet.DeleteElement(owner);
+    EXPECT_TRUE(watchSub.isNull());
+    EXPECT_TRUE(sheet.Elements().Elements().empty());
+    EXPECT_FALSE(rig.Registered(sub, 7));
+}
+
 TEST(Sheet, SurfaceReachesTheFarthestInstrument) {
     SheetRig rig;
     Sheet& sheet = rig.sheets.Current();
