@@ -67,7 +67,7 @@ class EEEintrag : public QWidget {
         return accessor.read(object, EffectiveIndex());
     }
 
-    // Controls at the positions of the design, in this entry's coordinates.
+    // Controls at fixed positions in this entry's coordinates.
     QLabel* MakeLabel(int x, int y, int width, const QString& text = {});
     EEField* MakeField(int x, int y, int width);
     QCheckBox* MakeBox(int x, int y, const QString& text = {});

@@ -466,6 +466,17 @@ TEST_F(PropertyEditorTest, TheRegistryHoldsAtMostOneHundredListings) {
     editor.EndListing();
 }
 
+TEST(PropertyEditorLifetime, ThePanelMayGoBeforeTheEditor) {
+    auto panel = std::make_unique<QWidget>();
+    auto editor = std::make_unique<PropertyEditor>(panel.get());
+    BuildNumericListings(*editor);
+    Probe probe;
+    editor->Show(*editor->Listing("GXNUMERICDISP"), probe);
+    panel.reset();
+    editor->Close();
+    editor.reset();
+}
+
 TEST_F(PropertyEditorTest, AKindWithoutListingIsReported) {
     QString reported;
     editor.SetErrorReporter([&](const QString& text) { reported = text; });
