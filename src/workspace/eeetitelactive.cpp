@@ -2,8 +2,8 @@
 
 #include <QCheckBox>
 
-#include <algorithm>
 #include <QLabel>
+#include <algorithm>
 
 #include "eelisting.h"
 
