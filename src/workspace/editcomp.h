@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QPixmap>
+#include <QPointer>
+#include <QWidget>
+
+#include "gxelement.h"
+
+namespace gaugix {
+
+// An instrument's stand-in on the edit overlay: a snapshot of exactly its size and position.
+// All mouse work of edit mode happens on these; the overlay forwards it to EditMode.
+class EditComp : public QWidget {
+    Q_OBJECT
+  public:
+    EditComp(GXElement& element, QWidget* overlay);
+
+    GXElement* Element() const { return element_; }
+    // Takes the instrument's bounds again and a new snapshot of it.
+    void Refresh();
+
+  signals:
+    void pressed(EditComp* comp, QMouseEvent* event);
+    void moved(EditComp* comp, QMouseEvent* event);
+    void released(EditComp* comp, QMouseEvent* event);
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+  private:
+    QPointer<GXElement> element_;
+    QPixmap snapshot_;
+};
+
+}  // namespace gaugix

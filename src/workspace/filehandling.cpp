@@ -1,0 +1,133 @@
+#include "filehandling.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QWidget>
+
+#include "fileloader.h"
+#include "filenames.h"
+#include "portfilesets.h"
+#include "portlist.h"
+#include "settings.h"
+#include "sheet.h"
+#include "sheetlist.h"
+#include "tableiste.h"
+#include "terminal.h"
+
+namespace gaugix {
+
+namespace {
+
+QString Filter() {
+    return QObject::tr("Gaugix Projekt") + QStringLiteral(" (*.gaux)");
+}
+
+}  // namespace
+
+FileHandling::FileHandling(Parts parts) : parts_(parts) {
+    chooseOpenFile = [this] {
+        return QFileDialog::getOpenFileName(parts_.window, tr("Öffnen"),
+                                            QString::fromStdString(parts_.fileLoad.ProjectPath()),
+                                            Filter());
+    };
+    chooseSaveFile = [this] {
+        QFileDialog dialog(parts_.window, tr("Speichern unter"),
+                           QString::fromStdString(parts_.fileLoad.ProjectPath()), Filter());
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setDefaultSuffix(QStringLiteral("gaux"));
+        return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+    };
+    showError = [this](const QString& text) {
+        QMessageBox::critical(parts_.window, QStringLiteral("Gaugix"), text);
+    };
+}
+
+void FileHandling::NewProject() {
+    parts_.hub.Disconnect();
+    emit aboutToClearWorkspace();
+    parts_.ports.FreeAll();
+    parts_.sheets.ResetForNewProject();
+    parts_.fileLoad.SetProjectFileName({});
+    emit switchToEditMode();
+    UpdateTitle(false);
+}
+
+void FileHandling::OpenProject() {
+    const QString name = chooseOpenFile ? chooseOpenFile() : QString();
+    if (name.isEmpty()) return;
+    OpenFile(name);
+}
+
+bool FileHandling::OpenFile(const QString& fileName) {
+    NewProject();
+    const std::string name = fileName.toStdString();
+    parts_.fileLoad.SetProjectFileName(name);
+    parts_.fileLoad.SetProjectPath(ExtractPath(name));
+    if (parts_.busyOverlay != nullptr) {
+        parts_.busyOverlay->raise();
+        parts_.busyOverlay->show();
+        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
+    const bool loaded = parts_.fileLoad.LoadProject();
+    if (!loaded && showError) showError(tr("Fehler beim Öffnen der Datei."));
+    if (parts_.busyOverlay != nullptr) parts_.busyOverlay->hide();
+    emit switchToEditMode();
+    parts_.sheets.Strip().SelectIndex(0);
+    emit projectLoaded();
+    UpdateTitle(true);
+    return loaded;
+}
+
+bool FileHandling::SaveProject() {
+    std::vector<SetBlock> blocks;
+    blocks.push_back({&parts_.generalSet, &parts_.general});
+    for (const SetBlock& block : parts_.portSets.Blocks(parts_.ports))
+        blocks.push_back(block);
+    parts_.sheets.AppendSaveBlocks(parts_.fileLoad, blocks);
+    return parts_.fileLoad.SaveProject(blocks);
+}
+
+void FileHandling::SaveProjectFile() {
+    if (parts_.fileLoad.ProjectFileName().empty()) {
+        SaveProjectFileAs();
+        return;
+    }
+    if (!SaveProject() && showError) {
+        showError(tr("Fehler beim Speichern: Datei kann nicht geöffnet werden."));
+    }
+    emit closePropertyEditor();
+}
+
+void FileHandling::SaveProjectFileAs() {
+    const QString name = chooseSaveFile ? chooseSaveFile() : QString();
+    if (!name.isEmpty()) {
+        const std::string file = name.toStdString();
+        parts_.fileLoad.SetProjectFileName(file);
+        parts_.fileLoad.SetProjectPath(ExtractPath(file));
+        const bool saved = SaveProject();
+        UpdateTitle(true);
+        if (!saved && showError) {
+            showError(tr("Fehler beim Speichern: Datei kann nicht geöffnet werden."));
+        }
+    }
+    emit closePropertyEditor();
+}
+
+void FileHandling::UpdateTitle(bool withProject) {
+    const QString windowTitle = tr("Gaugix");
+    if (!withProject || parts_.fileLoad.ProjectFileName().empty()) {
+        QApplication::setApplicationDisplayName(QString());
+        parts_.window->setWindowTitle(windowTitle);
+        return;
+    }
+    QString name = QString::fromStdString(
+        RelativeName(parts_.fileLoad.ProjectFileName(), parts_.fileLoad.ProjectPath()));
+    const int dot = name.lastIndexOf(u'.');
+    if (dot >= 0) name.truncate(dot);
+    name.truncate(kMaxTitleName);
+    parts_.window->setWindowTitle(name + QStringLiteral(" - ") + windowTitle);
+}
+
+}  // namespace gaugix

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QPixmap>
+#include <QString>
+
+namespace gaugix {
+
+// The pictures of the program's own buttons, drawn with QPainter at any size: no image files.
+enum class Icon {
+    New,
+    Open,
+    SaveAs,
+    Save,
+    Extras,
+    Connect,
+    Disconnect,
+    ResetValues,
+    FullWindow,
+    FullScreen,
+    LeaveView,
+    Close,
+    Delete,
+    AnalogDigital,
+    Charts,
+    TextInstruments,
+    Switches,
+    Optical,
+    Extended,
+    Bitmap,
+    ChannelList,
+    Background,
+    Clear,
+    SerialPort,
+    UdpPort,
+    UrlPort,
+    ConnectionTest,
+    Send,
+};
+
+QPixmap DrawIcon(Icon icon, int size);
+
+}  // namespace gaugix

@@ -1,0 +1,169 @@
+#pragma once
+
+#include <QLabel>
+#include <QMainWindow>
+#include <QMenu>
+#include <QTimer>
+
+#include <memory>
+
+#include "fileloader.h"
+#include "formulaengine.h"
+#include "globalsettings.h"
+#include "hubinterfaces.h"
+#include "portlist.h"
+#include "settingloader.h"
+#include "settings.h"
+#include "terminal.h"
+
+namespace gaugix {
+
+class DynaFunctionManager;
+class EditMode;
+class ElementWalks;
+class FileHandling;
+class GXElement;
+class IconButton;
+class InstrumentFactory;
+class PortFileSets;
+class PropertyEditor;
+class RibbonPages;
+class SheetList;
+class SheetSwitcher;
+class TabBar;
+class ViewMode;
+
+// The main window: menu area with the file buttons, the mode tabs and the ribbon; the work
+// area with the sheets (run and edit mode) and the console, terminal and interface pages; the
+// property panel; the connection status, the alive blinker and the warning labels.
+//
+// It is also the program's composition root: it creates, in start-up order, the hub, the
+// formula engine, the ports, the sheets, the property editor, the file sets and the settings,
+// and hands them to each other by reference. Everything runs on the user-interface thread;
+// the hub's port threads never touch it (the hub is polled by the two timers).
+class MainForm : public QMainWindow, public ConnectionView, public DisplayClients {
+    Q_OBJECT
+  public:
+    enum Mode { kRun = 0, kEdit = 1, kConsole = 2, kTerminal = 3, kInterface = 4 };
+
+    explicit MainForm(QWidget* parent = nullptr);
+    ~MainForm() override;
+
+    // The deferred start-up, run once after the window is shown: settings file, automatic
+    // project load, start in run mode.
+    void DeferredStartup();
+
+    int CurrentMode() const;
+    void SelectMode(int mode);
+    // "Verbinden" of the full-window and full-screen bars: to run mode first, then connect.
+    void ConnectFromBar();
+    // A new instrument of a catalogue class on the current sheet (the instrument menus).
+    GXElement* AddInstrument(const char* className);
+    // "Werte löschen".
+    void ResetValues();
+    void SimulateReceive();
+    void SimulateSend();
+
+    // The parts, for the command line and for tests.
+    Terminal& Hub() { return *hub_; }
+    PortList& Ports() { return *ports_; }
+    SheetList& Sheets() { return *sheets_; }
+    PropertyEditor& Editor() { return *editor_; }
+    EditMode& Edit() { return *editMode_; }
+    ElementWalks& Walks() { return *walks_; }
+    FileHandling& Files() { return *files_; }
+    FileLoad& Loader() { return fileLoad_; }
+    GlobalSettings& Global() { return globalSettings_; }
+    SettingLoad& Settings() { return settingLoad_; }
+    TabBar& ModeTabs() { return *modeTabs_; }
+    ViewMode& View() { return *view_; }
+    RibbonPages& Ribbon() { return *ribbon_; }
+    QMenu& InstrumentMenu(int group) {
+        return *instrumentMenus_.at(static_cast<std::size_t>(group));
+    }
+    QLabel& StatusLabel() { return *statusLabel_; }
+    QWidget& AliveBlinker() { return *alive_; }
+    QWidget& PropertyPanel() { return *propertyPanel_; }
+    QWidget& WorkArea() { return *workArea_; }
+
+    // ConnectionView
+    void ShowConnectionState(ConnectionState state) override;
+    void ShowAlive(bool phase) override;
+    void EnableWarningLabel(Warning warning, bool enabled) override;
+    void SetTimersRunning(bool running) override;
+    void ProcessPendingEvents() override;
+    void ShowInterfacePage() override { SelectMode(kInterface); }
+
+    // DisplayClients
+    void RefreshChanged() override;
+    void StreamStartAll() override;
+    void StreamStopAll() override;
+    void HideAllCompileStates() override;
+    void TerminalUpdateStatus() override {}
+    void TerminalRefresh() override {}
+    void ConsoleStartRecording() override {}
+    void ConsoleStopRecording() override {}
+    void ConsoleRefresh() override {}
+
+    static constexpr int kMenuHeight = 120;
+    static constexpr int kPanelWidth = 400;
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+  private:
+    void BuildMenuArea();
+    void BuildWorkArea();
+    void BuildMenus();
+    void WireRibbon();
+    void ModeChanged(int mode);
+    void LayoutPanels();
+    void ShowPage(QWidget* page);
+    void CompileAll();
+
+    // Core objects, in start-up order.
+    std::unique_ptr<Terminal> hub_;
+    FormulaEngine engine_;
+    std::unique_ptr<PortList> ports_;
+    FileLoad fileLoad_;
+    SettingLoad settingLoad_;
+    GlobalSettings globalSettings_;
+    ProjectGeneralSettings generalSettings_;
+    FLSet* generalSet_ = nullptr;
+    std::unique_ptr<PortFileSets> portSets_;
+
+    // Widgets (owned by Qt parents) and the workspace objects built on them.
+    QWidget* central_ = nullptr;
+    QWidget* menuArea_ = nullptr;
+    TabBar* modeTabs_ = nullptr;
+    RibbonPages* ribbon_ = nullptr;
+    QWidget* workArea_ = nullptr;
+    QWidget* sheetHost_ = nullptr;
+    QWidget* consolePage_ = nullptr;
+    QWidget* terminalPage_ = nullptr;
+    QWidget* interfacePage_ = nullptr;
+    QWidget* propertyPanel_ = nullptr;
+    QWidget* busyOverlay_ = nullptr;
+    QLabel* statusLabel_ = nullptr;
+    QWidget* alive_ = nullptr;
+    QWidget* fullWindowBar_ = nullptr;
+    QWidget* fullScreenBar_ = nullptr;
+    IconButton* extrasButton_ = nullptr;
+    QMenu* extrasMenu_ = nullptr;
+    std::vector<QMenu*> instrumentMenus_;
+
+    std::unique_ptr<SheetList> sheets_;
+    std::unique_ptr<SheetSwitcher> sheetSwitcher_;
+    std::unique_ptr<ElementWalks> walks_;
+    std::unique_ptr<DynaFunctionManager> functions_;
+    std::unique_ptr<PropertyEditor> editor_;
+    std::unique_ptr<EditMode> editMode_;
+    std::unique_ptr<InstrumentFactory> factory_;
+    std::unique_ptr<FileHandling> files_;
+    std::unique_ptr<ViewMode> view_;
+    QTimer displayTimer_;
+    QTimer supervisionTimer_;
+};
+
+}  // namespace gaugix
