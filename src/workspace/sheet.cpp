@@ -68,11 +68,11 @@ void Sheet::AddElement(GXElement* element) {
     element->installEventFilter(this);
     if (!keepHidden) element->show();
     if (overlay_) overlay_->raise();
-    UpdateSurfaceSize();
+    GrowSurfaceFor(*element);
 }
 
 void Sheet::DeleteElement(GXElement* element) {
-    if (element == nullptr || !Holds(element)) return;
+    if (element == nullptr || element->IsSubElement || !Holds(element)) return;
     // The instrument and everything listed that it owns (its sub-elements).
     std::vector<GXElement*> leaving;
     for (GXElement* listed : elements_.Elements()) {
@@ -92,15 +92,13 @@ void Sheet::Clear() {
         hub_.Unregister(*it);
     for (GXElement* element : all)
         elements_.Remove(element);
-    // Owners first would free their sub-elements; going from the last to the first deletes
-    // only instruments that nobody listed here owns.
+    // Instruments sit directly on the surface; sub-elements inside them go with their owner.
+    std::vector<GXElement*> onSurface;
     for (auto it = all.rbegin(); it != all.rend(); ++it) {
-        GXElement* element = *it;
-        const bool owned = std::any_of(all.begin(), all.end(), [element](GXElement* other) {
-            return other != element && other->isAncestorOf(element);
-        });
-        if (!owned) delete element;
+        if ((*it)->parentWidget() == surface_) onSurface.push_back(*it);
     }
+    for (GXElement* element : onSurface)
+        delete element;
     UpdateSurfaceSize();
 }
 
@@ -127,9 +125,30 @@ bool Sheet::eventFilter(QObject* watched, QEvent* event) {
     if (watched == surface_) {
         if (type == QEvent::Resize && overlay_) overlay_->setGeometry(surface_->rect());
     } else if (type == QEvent::Move || type == QEvent::Resize) {
-        UpdateSurfaceSize();
+        // Growing is immediate; shrinking after an instrument left the far corner waits for the
+        // event loop, so that loading many instruments stays linear.
+        GrowSurfaceFor(*static_cast<QWidget*>(watched));
+        ScheduleSurfaceUpdate();
     }
     return QScrollArea::eventFilter(watched, event);
+}
+
+void Sheet::GrowSurfaceFor(const QWidget& element) {
+    const QRect bounds = element.geometry();
+    const QSize size = surface_->size().expandedTo(QSize(bounds.right() + 1, bounds.bottom() + 1));
+    if (surface_->size() != size) surface_->resize(size);
+}
+
+void Sheet::ScheduleSurfaceUpdate() {
+    if (surfaceUpdatePending_) return;
+    surfaceUpdatePending_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            surfaceUpdatePending_ = false;
+            UpdateSurfaceSize();
+        },
+        Qt::QueuedConnection);
 }
 
 // The surface covers the visible area and reaches to the farthest instrument, so that the

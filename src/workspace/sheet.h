@@ -20,6 +20,9 @@ class Terminal;
 // Destroying a sheet first unregisters all its instruments from the hub, so the hub must
 // outlive every sheet. User-interface thread only.
 //
+// Keys: like any scroll area the sheet scrolls on arrow keys; edit mode's key handler takes
+// them first through an event filter on the sheet.
+//
 // Edit mode: an overlay given to SetOverlay becomes a child of the surface, covers it whole
 // (following its size) and is kept above every instrument, also above instruments added later.
 // The overlay paints itself, typically with Background().Paint(painter, rect, EditColor()).
@@ -43,7 +46,8 @@ class Sheet : public QScrollArea, public Persistent {
     // are only listed, never moved out of their owner.
     void AddElement(GXElement* element);
     // Unregisters the instrument and its sub-elements from the hub, takes them out of the
-    // element list and deletes the instrument (which deletes its sub-elements).
+    // element list and deletes the instrument (which deletes its sub-elements). Ignored for a
+    // sub-element, which only its owner removes.
     void DeleteElement(GXElement* element);
     // Deletes every instrument, last to first.
     void Clear();
@@ -66,6 +70,8 @@ class Sheet : public QScrollArea, public Persistent {
 
   private:
     void UpdateSurfaceSize();
+    void GrowSurfaceFor(const QWidget& element);
+    void ScheduleSurfaceUpdate();
     void BackgroundChanged();
 
     Terminal& hub_;
@@ -73,6 +79,7 @@ class Sheet : public QScrollArea, public Persistent {
     QWidget* surface_;
     QPointer<QWidget> overlay_;
     ElementList elements_;
+    bool surfaceUpdatePending_ = false;
 };
 
 }  // namespace gaugix

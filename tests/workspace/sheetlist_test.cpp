@@ -182,6 +182,7 @@ TEST(Sheet, SurfaceReachesTheFarthestInstrument) {
     GXNumericDisp* far = rig.AddDisplay(sheet, 1500, 900);
     EXPECT_EQ(sheet.Surface()->size(), QSize(1620, 940));
     far->move(20, 20);
+    QCoreApplication::processEvents();
     EXPECT_EQ(sheet.Surface()->size(), sheet.viewport()->size());
 }
 
