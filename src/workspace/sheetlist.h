@@ -114,7 +114,7 @@ class SheetList : public QObject, public ElementLists {
     Sheet* current_ = nullptr;
     TabLeiste* strip_ = nullptr;
     bool reuseFirst_ = false;
-    bool editColors_ = false;
+    bool editColors_ = true;  // the program starts in edit mode
 };
 
 }  // namespace gaugix

@@ -18,7 +18,12 @@ void SheetSwitcher::Follow() {
 void SheetSwitcher::RequestSheet(int number) {
     shown_.store(number, std::memory_order_relaxed);
     QMetaObject::invokeMethod(
-        this, [this, number] { strip_.SelectIndex(number - 1); }, Qt::QueuedConnection);
+        this,
+        [this, number] {
+            strip_.SelectIndex(number - 1);
+            Follow();  // the request may have become void meanwhile (a tab was deleted)
+        },
+        Qt::QueuedConnection);
 }
 
 }  // namespace gaugix

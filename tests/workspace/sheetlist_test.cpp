@@ -66,6 +66,7 @@ TEST(SheetList, StartsWithOneCurrentReusableSheetAboveTheStrip) {
     EXPECT_EQ(rig.sheets.Strip().geometry(), QRect(0, 480, 900, 20));
     EXPECT_EQ(rig.sheets.Strip().Caption(0), "Blatt 1");
     EXPECT_EQ(first.frameShape(), QFrame::NoFrame);
+    EXPECT_EQ(rig.sheets.Strip().StripColor(), SheetBckgnd::kDefaultEditColor);
 
     rig.host.resize(700, 300);
     EXPECT_EQ(first.geometry(), QRect(0, 0, 700, 279));
