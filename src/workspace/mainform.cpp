@@ -96,8 +96,8 @@ MainForm::MainForm(QWidget* parent)
         ribbon_->compileState->setChecked(generalSettings_.showCompileState);
         editMode_->RefreshAll();
     });
-    view_ = std::make_unique<ViewMode>(
-        ViewMode::Parts{this, menuArea_, fullWindowBar_, fullScreenBar_, alive_});
+    view_ = std::make_unique<ViewMode>(ViewMode::Parts{
+        this, menuArea_, fullWindowBar_, fullScreenBar_, alive_, [this] { LayoutPanels(); }});
 
     displayTimer_.setInterval(400);
     supervisionTimer_.setInterval(100);
@@ -212,10 +212,7 @@ void MainForm::BuildWorkArea() {
     fullWindowBar_ = fw;
     connect(fwButtons[0], &IconButton::clicked, this, &MainForm::ConnectFromBar);
     connect(fwButtons[1], &IconButton::clicked, this, [this] { hub_->Disconnect(); });
-    connect(fwButtons[2], &IconButton::clicked, this, [this] {
-        view_->Leave();
-        LayoutPanels();
-    });
+    connect(fwButtons[2], &IconButton::clicked, this, [this] { view_->Leave(); });
     auto [fs, fsButtons] = bar(119, {{Icon::Connect, QT_TR_NOOP("Verbinden")},
                                      {Icon::Disconnect, QT_TR_NOOP("Trennen")},
                                      {Icon::LeaveView, QT_TR_NOOP("Vollbild beenden")},
@@ -223,10 +220,7 @@ void MainForm::BuildWorkArea() {
     fullScreenBar_ = fs;
     connect(fsButtons[0], &IconButton::clicked, this, &MainForm::ConnectFromBar);
     connect(fsButtons[1], &IconButton::clicked, this, [this] { hub_->Disconnect(); });
-    connect(fsButtons[2], &IconButton::clicked, this, [this] {
-        view_->Leave();
-        LayoutPanels();
-    });
+    connect(fsButtons[2], &IconButton::clicked, this, [this] { view_->Leave(); });
     connect(fsButtons[3], &IconButton::clicked, this, &QWidget::close);
 }
 
@@ -282,14 +276,8 @@ void MainForm::WireRibbon() {
     connect(r.simulateSendButton, &QToolButton::clicked, this, &MainForm::SimulateSend);
     connect(r.compileState, &QCheckBox::toggled, this,
             [this](bool on) { generalSettings_.showCompileState = on; });
-    connect(r.fullWindow, &RibbonButton::clicked, this, [this] {
-        view_->EnterFullWindow();
-        LayoutPanels();
-    });
-    connect(r.fullScreen, &RibbonButton::clicked, this, [this] {
-        view_->EnterFullScreen();
-        LayoutPanels();
-    });
+    connect(r.fullWindow, &RibbonButton::clicked, this, [this] { view_->EnterFullWindow(); });
+    connect(r.fullScreen, &RibbonButton::clicked, this, [this] { view_->EnterFullScreen(); });
     connect(r.background, &RibbonButton::clicked, this, [this] {
         editor_->Close();
         OpenBackgroundListing(*editor_, sheets_->Current());

@@ -8,7 +8,7 @@ void ViewMode::EnterFullWindow() {
     if (view_ != View::Normal) return;
     view_ = View::FullWindow;
     parts_.menu->hide();
-    PlaceBars();
+    Relayout();
 }
 
 void ViewMode::EnterFullScreen() {
@@ -18,7 +18,7 @@ void ViewMode::EnterFullScreen() {
     wasMaximized_ = parts_.window->isMaximized();
     savedGeometry_ = parts_.window->geometry();
     parts_.window->showFullScreen();
-    PlaceBars();
+    Relayout();
 }
 
 void ViewMode::Leave() {
@@ -34,7 +34,7 @@ void ViewMode::Leave() {
         }
     }
     parts_.menu->show();
-    PlaceBars();
+    Relayout();
 }
 
 void ViewMode::PlaceBars() {
@@ -55,6 +55,11 @@ void ViewMode::PlaceBars() {
         parts_.alive->move(parts_.menu->width() - 36, 6);
     }
     parts_.alive->setVisible(aliveShown);
+}
+
+void ViewMode::Relayout() {
+    if (parts_.relayout) parts_.relayout();
+    PlaceBars();
 }
 
 }  // namespace gaugix

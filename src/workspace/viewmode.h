@@ -2,6 +2,8 @@
 
 #include <QRect>
 
+#include <functional>
+
 class QWidget;
 
 namespace gaugix {
@@ -21,6 +23,7 @@ class ViewMode {
         QWidget* fullWindowBar;
         QWidget* fullScreenBar;
         QWidget* alive;
+        std::function<void()> relayout;  // re-places the work area for the new view
     };
     explicit ViewMode(Parts parts) : parts_(parts) {}
 
@@ -33,6 +36,8 @@ class ViewMode {
     void PlaceBars();
 
   private:
+    void Relayout();
+
     Parts parts_;
     View view_ = View::Normal;
     bool wasMaximized_ = false;
