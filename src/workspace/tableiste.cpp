@@ -299,7 +299,11 @@ void TabLeiste::Layout() {
     }
     if (Tab* selected = TabAt(selected_)) selected->raise();
     rightArrow_->raise();
-    if (renameTab_) renameField_->raise();
+    // An open rename field stays over its tab wherever the tab moved.
+    if (renameTab_) {
+        renameField_->setGeometry(renameTab_->geometry());
+        renameField_->raise();
+    }
     leftArrow_->SetActive(firstVisible_ > 0);
     rightArrow_->SetActive(lastVisible_ < Count() - 1);
     marker_->SetAtStart(firstVisible_ == 0);
