@@ -5,4 +5,4 @@ cd "$(dirname "$0")/.."
 scripts/setup.sh
 scripts/build.sh
 build_dir="${GAUGIX_BUILD_DIR:-build}"
-exec "$build_dir/src/app/gaugix" examples/demo.gaux
+exec "$build_dir/src/app/gaugix" examples/demo.gaux -runmode -connect

@@ -15,12 +15,16 @@ EditComp::EditComp(GXElement& element, QWidget* overlay) : QWidget(overlay), ele
 void EditComp::Refresh() {
     if (!element_) return;
     setGeometry(element_->geometry());
-    // The snapshot is taken even while the instrument itself is hidden behind the overlay.
-    snapshot_ = element_->grab();
+    stale_ = true;
     update();
 }
 
 void EditComp::paintEvent(QPaintEvent*) {
+    if (stale_ && element_) {
+        // The instrument renders itself even while hidden behind the overlay.
+        snapshot_ = element_->grab();
+        stale_ = false;
+    }
     QPainter painter(this);
     painter.drawPixmap(0, 0, snapshot_);
 }

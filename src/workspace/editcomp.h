@@ -16,7 +16,8 @@ class EditComp : public QWidget {
     EditComp(GXElement& element, QWidget* overlay);
 
     GXElement* Element() const { return element_; }
-    // Takes the instrument's bounds again and a new snapshot of it.
+    // Takes the instrument's bounds again; the new snapshot is taken when the component is
+    // next painted, so components of sheets nobody looks at cost nothing.
     void Refresh();
 
   signals:
@@ -33,6 +34,7 @@ class EditComp : public QWidget {
   private:
     QPointer<GXElement> element_;
     QPixmap snapshot_;
+    bool stale_ = true;
 };
 
 }  // namespace gaugix

@@ -103,6 +103,10 @@ void EditMode::RefreshSheet(Sheet& sheet) {
     PanelFor(sheet).Sync();
 }
 
+void EditMode::AddNewComponents(Sheet& sheet) {
+    PanelFor(sheet).Sync(false);
+}
+
 void EditMode::RefreshAll() {
     for (int i = 0; i < sheets_.Count(); ++i)
         RefreshSheet(sheets_.At(i));

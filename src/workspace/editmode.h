@@ -35,6 +35,8 @@ class EditMode : public QObject {
 
     // Brings a sheet's overlay in line with its instruments and refreshes their snapshots.
     void RefreshSheet(Sheet& sheet);
+    // Gives new instruments of a sheet their component, leaving the others as they are.
+    void AddNewComponents(Sheet& sheet);
     void RefreshAll();
     EditPanel& PanelFor(Sheet& sheet);
 

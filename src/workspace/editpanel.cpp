@@ -26,7 +26,7 @@ EditComp* EditPanel::ComponentFor(const GXElement* element) const {
     return it == comps_.end() ? nullptr : *it;
 }
 
-void EditPanel::Sync() {
+void EditPanel::Sync(bool refreshAll) {
     // Components whose instrument is gone.
     for (auto it = comps_.begin(); it != comps_.end();) {
         if ((*it)->Element() == nullptr || !sheet_.Holds((*it)->Element())) {
@@ -40,11 +40,12 @@ void EditPanel::Sync() {
         if (element->IsSubElement) continue;
         EditComp* comp = ComponentFor(element);
         if (comp == nullptr) {
-            comp = new EditComp(*element, this);
+            comp = new EditComp(*element, this);  // takes its first snapshot
             comps_.push_back(comp);
             emit componentCreated(comp);
+        } else if (refreshAll) {
+            comp->Refresh();
         }
-        comp->Refresh();
     }
     // Keep the stacking of the instruments.
     for (GXElement* element : sheet_.Elements().Elements()) {

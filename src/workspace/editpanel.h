@@ -19,8 +19,8 @@ class EditPanel : public QWidget {
 
     Sheet& OwnerSheet() const { return sheet_; }
     // Brings the components in line with the sheet's instruments (new ones get a component,
-    // those of deleted instruments go) and refreshes every snapshot.
-    void Sync();
+    // those of deleted instruments go); `refreshAll` also takes every snapshot again.
+    void Sync(bool refreshAll = true);
     EditComp* ComponentFor(const GXElement* element) const;
     const std::vector<EditComp*>& Components() const { return comps_; }
 

@@ -300,7 +300,7 @@ void MainForm::ConnectFromBar() {
 
 GXElement* MainForm::AddInstrument(const char* className) {
     GXElement* element = factory_->Create(className);
-    if (element != nullptr && editMode_->IsOn()) editMode_->RefreshSheet(sheets_->Current());
+    if (element != nullptr && editMode_->IsOn()) editMode_->AddNewComponents(sheets_->Current());
     return element;
 }
 

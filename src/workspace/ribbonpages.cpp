@@ -122,13 +122,17 @@ RibbonPages::RibbonPages(QWidget* parent) : QStackedWidget(parent) {
     fullScreen = Button(g, QRect(4, 39, 118, 32), Icon::FullScreen);
     g = Group(page, 760, 170, &title);
     remember(QT_TR_NOOP("Meldungen"));
-    for (int i = 0; i < kWarningCount; ++i) {
-        warnings[static_cast<std::size_t>(i)] = new QLabel(g);
-        warnings[static_cast<std::size_t>(i)]->setGeometry(6, 3 + i * 23, 160, 22);
-        warnings[static_cast<std::size_t>(i)]->setStyleSheet(
+    // Shown in this order: receive loss, send loss, connection lost.
+    const std::array<Warning, kWarningCount> order = {Warning::ReceiveLoss, Warning::SendLoss,
+                                                      Warning::ConnectionLost};
+    for (int row = 0; row < kWarningCount; ++row) {
+        const auto i = static_cast<std::size_t>(order[static_cast<std::size_t>(row)]);
+        warnings[i] = new QLabel(g);
+        warnings[i]->setGeometry(6, 3 + row * 23, 160, 22);
+        warnings[i]->setStyleSheet(
             QStringLiteral("QLabel { color: #d01010; font-weight: bold; }"
                            "QLabel:disabled { color: #e8b4b4; }"));
-        warnings[static_cast<std::size_t>(i)]->setEnabled(false);
+        warnings[i]->setEnabled(false);
     }
 
     // "Bearbeiten"
