@@ -245,9 +245,14 @@ void MainForm::BuildMenus() {
     }
     extrasMenu_ = new QMenu(this);
     QMenu* language = extrasMenu_->addMenu(tr("Sprache"));
-    language->addAction(QStringLiteral("Deutsch"));
-    language->addAction(QStringLiteral("English"));
-    language->addAction(QStringLiteral("中文"));
+    const std::array<std::pair<const char*, QString>, 3> languages = {
+        {{"de", QStringLiteral("Deutsch")},
+         {"en", QStringLiteral("English")},
+         {"zh", QStringLiteral("中文")}}};
+    for (const auto& [code, name] : languages) {
+        connect(language->addAction(name), &QAction::triggered, this,
+                [this, code = code] { SwitchLanguage(code); });
+    }
     QAction* settings = extrasMenu_->addAction(tr("Einstellungen"));
     QAction* about = extrasMenu_->addAction(tr("Über Gaugix"));
     settings->setEnabled(false);
@@ -330,6 +335,12 @@ void MainForm::SimulateSend() {
 
 void MainForm::CompileAll() {
     functions_->CompileAll();
+}
+
+void MainForm::SwitchLanguage(const char* code) {
+    // The catalogues come with the translations; the choice is kept at once.
+    globalSettings_.SetLanguage(code);
+    settingLoad_.SaveSettings();
 }
 
 void MainForm::closeEvent(QCloseEvent* event) {

@@ -63,6 +63,8 @@ class MainForm : public QMainWindow, public ConnectionView, public DisplayClient
     void ResetValues();
     void SimulateReceive();
     void SimulateSend();
+    // The language menu: keeps the choice in the settings file at once.
+    void SwitchLanguage(const char* code);
 
     // The parts, for the command line and for tests.
     Terminal& Hub() { return *hub_; }

@@ -12,6 +12,7 @@
 #include "sheet.h"
 #include "sheetlist.h"
 #include "tabbar.h"
+#include "tableiste.h"
 
 namespace gaugix {
 
@@ -34,6 +35,7 @@ void MainForm::ModeChanged(int mode) {
             CompileAll();
             walks_->ShowAllCompileStates(generalSettings_.showCompileState, hub_->Connected.load(),
                                          false);
+            sheets_->Strip().SetContextMenuEnabled(false);
             break;
         case kEdit:
             hub_->Disconnect();
@@ -44,6 +46,7 @@ void MainForm::ModeChanged(int mode) {
             sheets_->Current().setFocus();
             setStyleSheet(QStringLiteral("QMainWindow { background: #ECEAD2; }"));
             sheets_->SetEditColors();
+            sheets_->Strip().SetContextMenuEnabled(true);
             break;
         case kConsole:
             editor_->Close();
