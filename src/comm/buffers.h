@@ -55,66 +55,59 @@ class CharBuffer : public EntryBuffer<BufferBase, char> {
     }
 };
 
-class StringBuffer : public EntryBuffer<BufferBase, std::string> {
+// Entries of one text (fixed or growing).
+template <typename Base>
+class TextBuffer : public EntryBuffer<Base, std::string> {
   public:
-    using EntryBuffer::EntryBuffer;
+    using EntryBuffer<Base, std::string>::EntryBuffer;
     void Write(std::string_view text) {
-        WriteEntry([text](std::string& slot) { slot.assign(text); });
+        this->WriteEntry([text](std::string& slot) { slot.assign(text); });
     }
     bool Read(std::string& text) {
-        const std::string* entry = ReadEntry();
+        const std::string* entry = this->ReadEntry();
         if (entry != nullptr) text = *entry;
         return entry != nullptr;
     }
 };
 
-class StringBoolBuffer : public EntryBuffer<BufferBase, std::pair<std::string, bool>> {
+// Entries of a text and a tag (a flag or a number).
+template <typename Base, typename Tag>
+class TaggedTextBuffer : public EntryBuffer<Base, std::pair<std::string, Tag>> {
   public:
-    using EntryBuffer::EntryBuffer;
-    void Write(std::string_view text, bool flag) {
-        WriteEntry([text, flag](std::pair<std::string, bool>& slot) {
+    using EntryBuffer<Base, std::pair<std::string, Tag>>::EntryBuffer;
+    void Write(std::string_view text, Tag tag) {
+        this->WriteEntry([text, tag](std::pair<std::string, Tag>& slot) {
             slot.first.assign(text);
-            slot.second = flag;
+            slot.second = tag;
         });
     }
-    bool Read(bool& flag, std::string& text) {
-        const auto* entry = ReadEntry();
+    bool Read(Tag& tag, std::string& text) {
+        const auto* entry = this->ReadEntry();
         if (entry == nullptr) return false;
         text = entry->first;
-        flag = entry->second;
+        tag = entry->second;
         return true;
     }
 };
 
-class StringExtendBuffer : public EntryBuffer<ExtendBufferBase, std::string> {
+class StringBuffer : public TextBuffer<BufferBase> {
   public:
-    using EntryBuffer::EntryBuffer;
-    void Write(std::string_view text) {
-        WriteEntry([text](std::string& slot) { slot.assign(text); });
-    }
-    bool Read(std::string& text) {
-        const std::string* entry = ReadEntry();
-        if (entry != nullptr) text = *entry;
-        return entry != nullptr;
-    }
+    using TextBuffer::TextBuffer;
 };
 
-class StringIntExtendBuffer : public EntryBuffer<ExtendBufferBase, std::pair<std::string, int>> {
+class StringExtendBuffer : public TextBuffer<ExtendBufferBase> {
   public:
-    using EntryBuffer::EntryBuffer;
-    void Write(std::string_view text, int number) {
-        WriteEntry([text, number](std::pair<std::string, int>& slot) {
-            slot.first.assign(text);
-            slot.second = number;
-        });
-    }
-    bool Read(int& number, std::string& text) {
-        const auto* entry = ReadEntry();
-        if (entry == nullptr) return false;
-        text = entry->first;
-        number = entry->second;
-        return true;
-    }
+    using TextBuffer::TextBuffer;
+};
+
+class StringBoolBuffer : public TaggedTextBuffer<BufferBase, bool> {
+  public:
+    using TaggedTextBuffer::TaggedTextBuffer;
+};
+
+class StringIntExtendBuffer : public TaggedTextBuffer<ExtendBufferBase, int> {
+  public:
+    using TaggedTextBuffer::TaggedTextBuffer;
 };
 
 // Rows of Width doubles (chart samples). Write copies Width values (missing ones become 0);
