@@ -44,18 +44,14 @@ class Connection {
         if (fd_ >= 0) ::close(fd_);
     }
 
-    bool Open(const HttpUrl& url) {
-        addrinfo hints{};
-        hints.ai_family = AF_UNSPEC;
-        hints.ai_socktype = SOCK_STREAM;
-        addrinfo* list = nullptr;
-        if (::getaddrinfo(url.host.c_str(), url.port.c_str(), &hints, &list) != 0) return false;
+    bool Open(const std::vector<HttpClient::Address>& addresses) {
         bool connected = false;
-        for (addrinfo* ai = list; ai != nullptr && !connected; ai = ai->ai_next) {
-            fd_ = ::socket(ai->ai_family, ai->ai_socktype | SOCK_NONBLOCK | SOCK_CLOEXEC,
-                           ai->ai_protocol);
+        for (const HttpClient::Address& address : addresses) {
+            if (connected) break;
+            fd_ = ::socket(address.family, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
             if (fd_ < 0) continue;
-            if (::connect(fd_, ai->ai_addr, ai->ai_addrlen) == 0) {
+            const auto* target = reinterpret_cast<const sockaddr*>(&address.storage);
+            if (::connect(fd_, target, address.length) == 0) {
                 connected = true;
             } else if (errno == EINPROGRESS && Wait(POLLOUT)) {
                 int error = 0;
@@ -68,7 +64,6 @@ class Connection {
                 fd_ = -1;
             }
         }
-        ::freeaddrinfo(list);
         return connected;
     }
 
@@ -88,6 +83,8 @@ class Connection {
 
     // Appends what arrives to `into`; false at end of stream, on error or time-out.
     bool ReadMore(std::string& into) {
+        // A server that keeps sending must not outlast the deadline or an abort.
+        if (Expired()) return false;
         char buffer[4096];
         for (;;) {
             const ssize_t n = ::recv(fd_, buffer, sizeof buffer, 0);
@@ -104,6 +101,13 @@ class Connection {
     bool TimedOut() const { return timedOut_; }
 
   private:
+    bool Expired() {
+        if (aborted_.load()) return true;
+        if (Clock::now() < deadline_) return false;
+        timedOut_ = true;
+        return true;
+    }
+
     bool Wait(short events) {
         for (;;) {
             if (aborted_.load()) return false;
@@ -237,6 +241,29 @@ std::string Base64(std::string_view bytes) {
     return out;
 }
 
+bool HttpClient::Resolve(const HttpUrl& url) {
+    if (url.host == resolvedHost_ && url.port == resolvedPort_ && !addresses_.empty()) return true;
+    addresses_.clear();
+    resolvedHost_.clear();
+    addrinfo hints{};
+    hints.ai_family = AF_UNSPEC;
+    hints.ai_socktype = SOCK_STREAM;
+    addrinfo* list = nullptr;
+    if (::getaddrinfo(url.host.c_str(), url.port.c_str(), &hints, &list) != 0) return false;
+    for (const addrinfo* ai = list; ai != nullptr; ai = ai->ai_next) {
+        if (ai->ai_addrlen > sizeof(sockaddr_storage)) continue;
+        Address address;
+        address.family = ai->ai_family;
+        address.length = ai->ai_addrlen;
+        std::memcpy(&address.storage, ai->ai_addr, ai->ai_addrlen);
+        addresses_.push_back(address);
+    }
+    ::freeaddrinfo(list);
+    resolvedHost_ = url.host;
+    resolvedPort_ = url.port;
+    return !addresses_.empty();
+}
+
 void HttpClient::SetCredentials(std::string user, std::string password) {
     user_ = std::move(user);
     password_ = std::move(password);
@@ -248,7 +275,7 @@ bool HttpClient::Request(std::string_view method, const HttpUrl& url, std::strin
     if (aborted_.load()) return false;
     Connection connection(Clock::now() + std::chrono::milliseconds(std::max(timeoutMs, 1)),
                           aborted_);
-    if (!connection.Open(url)) return false;
+    if (!Resolve(url) || !connection.Open(addresses_)) return false;
 
     std::string request;
     request.reserve(256 + requestBody.size());
@@ -290,6 +317,9 @@ bool HttpClient::Request(std::string_view method, const HttpUrl& url, std::strin
                 return true;
             }
         }
+        // What a well-formed reply needs before the wanted body bytes are complete: chunk
+        // size lines and their line ends. More than that is a broken or hostile reply.
+        if (raw.size() > kMaxHeaderBytes + 2 * maxBody) return false;
         if (!connection.ReadMore(raw)) {
             if (connection.TimedOut() || aborted_.load()) return false;
             // The server closed the connection: what arrived is the reply.

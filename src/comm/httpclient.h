@@ -1,9 +1,12 @@
 #pragma once
 
+#include <sys/socket.h>
+
 #include <atomic>
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace gaugix {
 
@@ -44,7 +47,21 @@ class HttpClient {
     // Longest wait between two looks at the abort flag.
     static constexpr int kSliceMs = 50;
 
+    // One resolved address of the server.
+    struct Address {
+        sockaddr_storage storage{};
+        socklen_t length = 0;
+        int family = 0;
+    };
+
   private:
+    // Looks the server up once per host and port; later requests reuse the addresses, so a
+    // name costs one lookup (a numeric address never waits for a name server).
+    bool Resolve(const HttpUrl& url);
+
+    std::vector<Address> addresses_;
+    std::string resolvedHost_;
+    std::string resolvedPort_;
     std::string user_;
     std::string password_;
     std::atomic<bool> aborted_{false};

@@ -50,6 +50,9 @@ bool UrlPort::Connect() {
         std::lock_guard lock(settingsLock_);
         settings_.url = config.url;
     }
+    // A command the transmit thread queued while the last connection was ending must not go
+    // out on this one.
+    sendBuffer_.Clear();
     HttpUrl url;
     bool ok = ParseHttpUrl(config.url, url);
     if (ok) {

@@ -45,6 +45,8 @@ void DynaFunctionManager::RegisterLookupTables() {
     std::vector<FormulaElement*> unique;
     std::vector<FormulaElement*> clashes;
     elements_.ForEachElement([&](FormulaElement& element) {
+        // Only the tables that end up callable count as compiled in this pass.
+        if (element.Kind == kLookupTableKind) element.Compiled = false;
         if (element.Kind != kLookupTableKind || element.Disabled ||
             element.LookupFunction() == nullptr || !element.LoadTable()) {
             return;

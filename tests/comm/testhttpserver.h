@@ -29,6 +29,7 @@ class TestHttpServer {
         std::string body;
         int delayMs = 0;       // wait before answering
         bool chunked = false;  // send the body in two chunks
+        bool flood = false;    // a chunked reply that never ends: junk without line ends
     };
     using Handler = std::function<Reply(const Request&)>;
 
@@ -121,6 +122,10 @@ class TestHttpServer {
                 return;
             }
         }
+        if (reply.flood) {
+            Flood(client);
+            return;
+        }
         std::string answer = "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nConnection: close\r\n";
         if (reply.chunked) {
             const std::string a = reply.body.substr(0, reply.body.size() / 2);
@@ -138,6 +143,18 @@ class TestHttpServer {
             answer += reply.body;
         }
         ::send(client, answer.data(), answer.size(), MSG_NOSIGNAL);
+        ::close(client);
+    }
+
+    // Sends a chunked reply whose chunk-size line never ends, until the client gives up or the
+    // test ends.
+    void Flood(int client) {
+        const std::string head = "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n5";
+        ::send(client, head.data(), head.size(), MSG_NOSIGNAL);
+        const std::string junk(4096, 'x');
+        while (!stop_) {
+            if (::send(client, junk.data(), junk.size(), MSG_NOSIGNAL) <= 0) break;
+        }
         ::close(client);
     }
 

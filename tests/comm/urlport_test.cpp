@@ -54,6 +54,7 @@ Reply Echo(const Request& request) {
     }
     if (request.body == "#90F5;") return {"#6F6;#7F7;", 0, true};
     if (request.body == "#90F6;") return {"#8F8;", 2500};
+    if (request.body == "#90F7;") return {"", 0, false, true};
     return {"#9F" + request.body.substr(4, request.body.size() - 5) + ";"};
 }
 
@@ -89,6 +90,16 @@ TEST_F(UrlPortTest, SlowReplyIsAbortedAndTheNextCommandGoesOut) {
     ASSERT_TRUE(WaitFor([&] { return hub->Value(9) == 1.0; }, 2000));
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(2000));
     EXPECT_EQ(hub->Value(8), 0.0);
+}
+
+TEST_F(UrlPortTest, EndlessReplyIsCutOffAndTheNextCommandGoesOut) {
+    TestHttpServer server(Echo);
+    ConnectTo(server.Url(), {}, 60000);
+    port->Send("#90F7;");  // the device floods a chunked reply that never ends
+    port->Send("#91F5;");
+    ASSERT_TRUE(WaitFor([&] { return hub->Value(9) == 5.0; }, 5000));
+    port->Disconnect();  // and disconnecting does not hang
+    EXPECT_FALSE(port->Connected);
 }
 
 TEST_F(UrlPortTest, BasicAuthenticationWhenAUserIsSet) {

@@ -166,6 +166,29 @@ TEST(FunctionManager, LookupTablesBecomeFunctionsUnlessTheirNamesClash) {
     EXPECT_EQ(upper->GetValue(), 9.0);
 }
 
+TEST(FunctionManager, OnlyCallableLookupTablesStayCompiled) {
+    InstrumentRig rig;
+    auto* first = rig.Add<TableStandIn>();
+    first->Denom = "Tab";
+    rig.manager.CompileAll();
+    EXPECT_TRUE(first->Compiled);
+    auto* second = rig.Add<TableStandIn>();
+    second->Denom = "TAB";
+    auto* third = rig.Add<TableStandIn>();
+    third->Denom = "tab";
+    rig.manager.CompileAll();
+    EXPECT_FALSE(first->Compiled) << "a clashing name is callable from none of them";
+    EXPECT_FALSE(second->Compiled);
+    EXPECT_FALSE(third->Compiled);
+    second->Denom = "other";
+    third->Disabled = true;
+    first->usable = false;  // its table file no longer loads
+    rig.manager.CompileAll();
+    EXPECT_FALSE(first->Compiled);
+    EXPECT_TRUE(second->Compiled);
+    EXPECT_FALSE(third->Compiled);
+}
+
 TEST(FunctionManager, CompileWhileConnectedChangesNothing) {
     InstrumentRig rig;
     auto* probe = AddProbe(rig, InputMode::Formula, "#5");
