@@ -21,35 +21,39 @@ EditPanel::EditPanel(Sheet& sheet) : QWidget(sheet.Surface()), sheet_(sheet) {
 }
 
 EditComp* EditPanel::ComponentFor(const GXElement* element) const {
-    const auto it = std::find_if(comps_.begin(), comps_.end(),
-                                 [element](const EditComp* c) { return c->Element() == element; });
-    return it == comps_.end() ? nullptr : *it;
+    const auto it = byElement_.find(element);
+    return it == byElement_.end() ? nullptr : it->second;
 }
 
 void EditPanel::Sync(bool refreshAll) {
     // Components whose instrument is gone.
     for (auto it = comps_.begin(); it != comps_.end();) {
-        if ((*it)->Element() == nullptr || !sheet_.Holds((*it)->Element())) {
-            delete *it;
+        EditComp* comp = *it;
+        if (comp->Element() == nullptr || !sheet_.Holds(comp->Element())) {
+            for (auto entry = byElement_.begin(); entry != byElement_.end(); ++entry) {
+                if (entry->second == comp) {
+                    byElement_.erase(entry);
+                    break;
+                }
+            }
+            delete comp;
             it = comps_.erase(it);
         } else {
             ++it;
         }
     }
+    // New components are created in the instruments' order, so they stack like them.
     for (GXElement* element : sheet_.Elements().Elements()) {
         if (element->IsSubElement) continue;
         EditComp* comp = ComponentFor(element);
         if (comp == nullptr) {
-            comp = new EditComp(*element, this);  // takes its first snapshot
+            comp = new EditComp(*element, this);  // takes its first snapshot when painted
             comps_.push_back(comp);
+            byElement_[element] = comp;
             emit componentCreated(comp);
         } else if (refreshAll) {
             comp->Refresh();
         }
-    }
-    // Keep the stacking of the instruments.
-    for (GXElement* element : sheet_.Elements().Elements()) {
-        if (EditComp* comp = ComponentFor(element)) comp->raise();
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+#include <unordered_map>
 #include <vector>
 
 namespace gaugix {
@@ -37,6 +38,7 @@ class EditPanel : public QWidget {
   private:
     Sheet& sheet_;
     std::vector<EditComp*> comps_;
+    std::unordered_map<const GXElement*, EditComp*> byElement_;
 };
 
 }  // namespace gaugix
