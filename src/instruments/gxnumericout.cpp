@@ -119,7 +119,8 @@ void GXNumericOut::PanelResize() {
 // The send button's picture: an arrow leaving a box, drawn to fit the button.
 void GXNumericOut::DrawGlyph() {
     const int size = std::max(0, button_->width() - 4);
-    if (size < 4) return;
+    if (size < 4 || size == glyphSize_) return;  // layouts repeat often; the picture only
+    glyphSize_ = size;                           // changes with the button's size
     QPixmap glyph(size, size);
     glyph.fill(Qt::transparent);
     QPainter painter(&glyph);

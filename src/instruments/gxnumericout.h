@@ -71,6 +71,7 @@ class GXNumericOut : public GXAnimElement {
     bool showSource_ = false;
     bool intOnly_ = false;
     int unitWidth_ = 0;
+    int glyphSize_ = 0;
     Color fontColor_ = kDefaultColor;
 };
 
