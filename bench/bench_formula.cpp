@@ -14,30 +14,9 @@
 #include <string>
 #include <vector>
 
+#include "allocationcounter.h"
 #include "formulaengine.h"
 #include "terminal.h"
-
-namespace {
-
-// Counts heap allocations so the benchmark can show that evaluation allocates nothing.
-std::atomic<long long> allocations{0};
-
-}  // namespace
-
-// GCC sees the replaced global new/delete pair as mismatched malloc/free; it is not.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace {
 
@@ -80,11 +59,12 @@ void BM_Gaugix(benchmark::State& state, const char* source) {
         return;
     }
     const auto lock = g.hub->LockReceive();  // as in the program: evaluation under the lock
-    const long long before = allocations.load();
+    const long long before = gaugix::bench::AllocationCount();
     for (auto _ : state)
         benchmark::DoNotOptimize(g.engine.Interpret(formula.postfix, 0.0));
-    state.counters["allocs/eval"] = benchmark::Counter(
-        static_cast<double>(allocations.load() - before), benchmark::Counter::kAvgIterations);
+    state.counters["allocs/eval"] =
+        benchmark::Counter(static_cast<double>(gaugix::bench::AllocationCount() - before),
+                           benchmark::Counter::kAvgIterations);
 }
 
 void BM_MuParser(benchmark::State& state, const char* expression) {

@@ -8,27 +8,10 @@
 #include <span>
 #include <string>
 
+#include "allocationcounter.h"
 #include "channeluser.h"
 #include "framer.h"
 #include "terminal.h"
-
-namespace {
-
-// Counts heap allocations so the benchmark can show the numeric path allocates nothing.
-std::atomic<long long> allocations{0};
-
-}  // namespace
-
-// GCC sees the replaced global new/delete pair as mismatched malloc/free; it is not.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -41,26 +24,25 @@ struct Reader : ChannelUser {
 
 // Stands in for the function manager: reads the channel value like a formula would.
 class SumCalc : public gaugix::CalcSink {
-public:
+  public:
     explicit SumCalc(gaugix::Terminal& hub) : hub_(hub) {}
     void Calculate(ChannelUser& user) override {
         static_cast<Reader&>(user).sum += hub_.Value(5) + hub_.Value(123);
     }
     void StringArrived(ChannelUser& user) override { ++static_cast<Reader&>(user).texts; }
 
-private:
+  private:
     gaugix::Terminal& hub_;
 };
 
 std::string MakeStream(bool numbersOnly, int& commands) {
-    const char* mixed[] = {"#5F12.5;", "#123F-3,25;", "#25SText;", "xx\r\n", "#5F1e3;",
-                           "/#123F7;"};
+    const char* mixed[] = {"#5F12.5;", "#123F-3,25;", "#25SText;", "xx\r\n", "#5F1e3;", "/#123F7;"};
     const char* numeric[] = {"#5F12.5;", "#123F-3,25;", "  ", "#5F1e3;", "#123F7;"};
     std::string stream;
     commands = 0;
     while (stream.size() < (1u << 20)) {
-        for (const char* piece : numbersOnly ? std::span<const char*>(numeric)
-                                             : std::span<const char*>(mixed)) {
+        for (const char* piece :
+             numbersOnly ? std::span<const char*>(numeric) : std::span<const char*>(mixed)) {
             stream += piece;
             if (piece[0] == '#' || piece[0] == '/') ++commands;
         }
@@ -81,7 +63,7 @@ void Receive(benchmark::State& state, bool numbersOnly) {
     const std::string stream = MakeStream(numbersOnly, commands);
     gaugix::Framer framer(*hub);
     framer.FeedStream(stream, nullptr);  // warm up: texts reach their final capacity
-    const long long before = allocations.load();
+    const long long before = gaugix::bench::AllocationCount();
     for (auto _ : state) {
         framer.FeedStream(stream, nullptr);
         benchmark::DoNotOptimize(readers[0].sum);
@@ -89,11 +71,16 @@ void Receive(benchmark::State& state, bool numbersOnly) {
     const double total = static_cast<double>(state.iterations()) * commands;
     state.SetItemsProcessed(static_cast<int64_t>(total));
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * stream.size()));
-    state.counters["allocs_per_cmd"] = static_cast<double>(allocations.load() - before) / total;
+    state.counters["allocs_per_cmd"] =
+        static_cast<double>(gaugix::bench::AllocationCount() - before) / total;
 }
 
-void BM_ReceiveMixed(benchmark::State& state) { Receive(state, false); }
-void BM_ReceiveNumeric(benchmark::State& state) { Receive(state, true); }
+void BM_ReceiveMixed(benchmark::State& state) {
+    Receive(state, false);
+}
+void BM_ReceiveNumeric(benchmark::State& state) {
+    Receive(state, true);
+}
 
 BENCHMARK(BM_ReceiveMixed)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReceiveNumeric)->Unit(benchmark::kMillisecond);

@@ -27,16 +27,13 @@ bool ComPort::Connect() {
 
 void ComPort::Disconnect() {
     Connected.store(false);
-    stop_.store(true);
-    if (thread_.joinable()) thread_.join();
+    StopThread();
     device_.Close();
-    stop_.store(false);
 }
 
 void ComPort::Start() {
-    if (!Connected.load() || thread_.joinable()) return;
-    stop_.store(false);
-    thread_ = std::thread([this] { Run(); });
+    if (!Connected.load()) return;
+    StartThread([this] { Run(); });
 }
 
 void ComPort::Send(std::string_view text) {
@@ -58,7 +55,7 @@ std::vector<std::string> ComPort::ListPorts() {
 void ComPort::Run() {
     Framer framer(Hub(), &Filter);
     char buffer[512];
-    while (!stop_.load(std::memory_order_relaxed)) {
+    while (!StopRequested()) {
         std::size_t received = 0;
         const auto result = device_.Read(buffer, sizeof buffer, kReadAttemptMs, received);
         if (result == SerialDevice::ReadResult::Lost) {

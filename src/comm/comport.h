@@ -42,8 +42,6 @@ class ComPort : public GXPort {
     void Run();
 
     SerialDevice device_;
-    std::thread thread_;
-    std::atomic<bool> stop_{false};
     std::atomic<bool> lost_{false};
 };
 

@@ -12,4 +12,16 @@ bool GXPort::ConnectTail() {
     return connected;
 }
 
+void GXPort::StartThread(std::function<void()> body) {
+    if (thread_.joinable()) return;
+    stop_.store(false);
+    thread_ = std::thread(std::move(body));
+}
+
+void GXPort::StopThread() {
+    stop_.store(true);
+    if (thread_.joinable()) thread_.join();
+    stop_.store(false);
+}
+
 }  // namespace gaugix

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <atomic>
+#include <functional>
 #include <string>
 #include <string_view>
+#include <thread>
 
 #include "channelfilter.h"
 #include "persistent.h"
@@ -59,10 +61,19 @@ class GXPort : public Persistent {
     // Common end of every Connect: releases a half-opened port and shows the result.
     bool ConnectTail();
 
+    // The port's receive thread: `body` runs until StopRequested() turns true. Starting is
+    // ignored while the thread runs; StopThread asks it to stop and joins it. Subclasses stop
+    // the thread in Disconnect, before the device or socket it reads goes away.
+    void StartThread(std::function<void()> body);
+    void StopThread();
+    bool StopRequested() const { return stop_.load(std::memory_order_relaxed); }
+
   private:
     Terminal& hub_;
     PortIndicator* indicator_ = nullptr;
     PortList* list_ = nullptr;
+    std::thread thread_;
+    std::atomic<bool> stop_{false};
 };
 
 }  // namespace gaugix

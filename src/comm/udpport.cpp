@@ -42,16 +42,13 @@ bool UdpPort::Connect() {
 
 void UdpPort::Disconnect() {
     Connected.store(false);
-    stop_.store(true);
-    if (thread_.joinable()) thread_.join();
+    StopThread();
     socket_.Close();
-    stop_.store(false);
 }
 
 void UdpPort::Start() {
-    if (!Connected.load() || thread_.joinable()) return;
-    stop_.store(false);
-    thread_ = std::thread([this] { Run(); });
+    if (!Connected.load()) return;
+    StartThread([this] { Run(); });
 }
 
 void UdpPort::Send(std::string_view text) {
@@ -78,7 +75,7 @@ void UdpPort::Run() {
     constexpr int kSlots = 32;
     std::vector<char> buffer(kSlot * kSlots);
     std::size_t lengths[kSlots];
-    while (!stop_.load(std::memory_order_relaxed)) {
+    while (!StopRequested()) {
         // No sleep after an empty attempt: the wait itself took 10 ms.
         if (!socket_.WaitReadable(kReceiveAttemptMs)) continue;
         // Drain whatever queued up before waiting again.
@@ -90,7 +87,7 @@ void UdpPort::Run() {
                                     monitor);
                 if (monitor != nullptr) monitor->AddChar('|');
             }
-            if (stop_.load(std::memory_order_relaxed)) return;
+            if (StopRequested()) return;
         }
     }
 }

@@ -50,8 +50,6 @@ class UdpPort : public GXPort {
     void Run();
 
     UdpSocket socket_;
-    std::thread thread_;
-    std::atomic<bool> stop_{false};
 
     mutable std::mutex peerLock_;
     std::string peerIP_ = kDefaultPeerIP;

@@ -68,17 +68,17 @@ bool UrlPort::Connect() {
 void UrlPort::Disconnect() {
     Connected.store(false);
     client_.Abort();
-    stop_.store(true);
-    if (thread_.joinable()) thread_.join();
-    stop_.store(false);
+    StopThread();
     sendBuffer_.Clear();  // commands not yet requested are dropped with the connection
 }
 
 void UrlPort::Start() {
-    if (!Connected.load() || thread_.joinable()) return;
-    stop_.store(false);
-    usedVersion_ = settingsVersion_.load() - 1;  // make the thread read the settings
-    thread_ = std::thread([this] { Run(); });
+    if (!Connected.load()) return;
+    // The thread reads the settings before its first request.
+    StartThread([this, stale = settingsVersion_.load() - 1] {
+        usedVersion_ = stale;
+        Run();
+    });
 }
 
 void UrlPort::Send(std::string_view text) {
@@ -101,7 +101,7 @@ void UrlPort::Run() {
     bool urlOk = false;
     std::string text;
     std::string reply;
-    while (!stop_.load()) {
+    while (!StopRequested()) {
         if (!sendBuffer_.BeginRead()) {
             std::this_thread::sleep_for(std::chrono::milliseconds(kPollMs));
             continue;
@@ -109,7 +109,7 @@ void UrlPort::Run() {
         Refresh(config, url, urlOk);
         TerminalMonitor* monitor = IsTerminalPort.load() ? Hub().Monitor() : nullptr;
         while (sendBuffer_.Read(text)) {
-            if (stop_.load() || !urlOk) continue;  // read to the end so the half is emptied
+            if (StopRequested() || !urlOk) continue;  // read to the end so the half is emptied
             if (client_.Request("POST", url, text, config.timeoutMs, kReplyBytes, reply) &&
                 !reply.empty()) {
                 framer.FeedDatagram(reply, monitor);

@@ -53,8 +53,6 @@ class UrlPort : public GXPort {
 
     HttpClient client_;
     StringBuffer sendBuffer_{kSendBufferSize};
-    std::thread thread_;
-    std::atomic<bool> stop_{false};
 
     mutable std::mutex settingsLock_;
     Config settings_;

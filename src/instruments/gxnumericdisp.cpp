@@ -12,6 +12,7 @@
 #include "flset.h"
 #include "formatdecimals.h"
 #include "numberformat.h"
+#include "numericentries.h"
 
 namespace gaugix {
 
@@ -125,20 +126,7 @@ void GXNumericDisp::SetFont(const FontSpec& spec) {
 FLSet& GXNumericDisp::AddFileSet(FileLoad& fileLoad, FLSet::Provider create) {
     using D = GXNumericDisp;
     FLSet& set = fileLoad.AddSet(kFileSection, std::move(create));
-    AddDisabledEntry(set);
-    AddDenomEntry(set);
-    AddSourceEntry(set);
-    set.Add<FLEString>("unit",
-                       Access<D, std::string>([](const D& d) { return d.UnitText(); },
-                                              [](D& d, std::string unit) { d.SetUnitText(unit); }));
-    AddPositionEntry(set);
-    AddSizeEntry(set);
-    set.Add<FLEBool>("showName", Access<D, bool>([](const D& d) { return d.ShowName(); },
-                                                 [](D& d, bool v) { d.SetShowName(v); }));
-    set.Add<FLEBool>("showSource", Access<D, bool>([](const D& d) { return d.ShowSource(); },
-                                                   [](D& d, bool v) { d.SetShowSource(v); }));
-    set.Add<FLEBool>("showUnit", Access<D, bool>([](const D& d) { return d.ShowUnit(); },
-                                                 [](D& d, bool v) { d.SetShowUnit(v); }));
+    AddNumericHeadEntries<GXNumericDisp>(set);
     set.Add<FLEInteger>("decimal",
                         Access<D, std::int32_t>([](const D& d) { return d.Decimals(); },
                                                 [](D& d, std::int32_t v) { d.SetDecimals(v); }));

@@ -15,6 +15,7 @@
 #include "flset.h"
 #include "gxnumericdisp.h"
 #include "numberformat.h"
+#include "numericentries.h"
 #include "terminal.h"
 
 namespace gaugix {
@@ -192,20 +193,7 @@ void GXNumericOut::SetFont(const FontSpec& spec) {
 FLSet& GXNumericOut::AddFileSet(FileLoad& fileLoad, FLSet::Provider create) {
     using O = GXNumericOut;
     FLSet& set = fileLoad.AddSet(kFileSection, std::move(create));
-    AddDisabledEntry(set);
-    AddDenomEntry(set);
-    AddSourceEntry(set);
-    set.Add<FLEString>("unit",
-                       Access<O, std::string>([](const O& o) { return o.UnitText(); },
-                                              [](O& o, std::string unit) { o.SetUnitText(unit); }));
-    AddPositionEntry(set);
-    AddSizeEntry(set);
-    set.Add<FLEBool>("showName", Access<O, bool>([](const O& o) { return o.ShowName(); },
-                                                 [](O& o, bool v) { o.SetShowName(v); }));
-    set.Add<FLEBool>("showSource", Access<O, bool>([](const O& o) { return o.ShowSource(); },
-                                                   [](O& o, bool v) { o.SetShowSource(v); }));
-    set.Add<FLEBool>("showUnit", Access<O, bool>([](const O& o) { return o.ShowUnit(); },
-                                                 [](O& o, bool v) { o.SetShowUnit(v); }));
+    AddNumericHeadEntries<GXNumericOut>(set);
     set.Add<FLEBool>("intOnly", Access<O, bool>([](const O& o) { return o.IntOnly(); },
                                                 [](O& o, bool v) { o.SetIntOnly(v); }));
     set.Add<FLEFont>("font", Access<O, FontSpec>([](const O& o) { return o.Font(); },
