@@ -113,6 +113,7 @@ class MainForm : public QMainWindow, public ConnectionView, public DisplayClient
   protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
   private:
     void BuildMenuArea();
@@ -122,6 +123,7 @@ class MainForm : public QMainWindow, public ConnectionView, public DisplayClient
     void ModeChanged(int mode);
     void LayoutPanels();
     void ShowPage(QWidget* page);
+    void SetModeColor(const QColor& color);
     void CompileAll();
 
     // Core objects, in start-up order.
@@ -164,6 +166,7 @@ class MainForm : public QMainWindow, public ConnectionView, public DisplayClient
     std::unique_ptr<InstrumentFactory> factory_;
     std::unique_ptr<FileHandling> files_;
     std::unique_ptr<ViewMode> view_;
+    QColor modeColor_{0xEC, 0xEA, 0xD2};
     QTimer displayTimer_;
     QTimer supervisionTimer_;
 };

@@ -1,6 +1,8 @@
 // The main window's modes and its part in connecting: what each mode tab does, the status
 // display, the blinker, the warning labels and the instrument walks the hub runs.
 #include <QApplication>
+#include <QPaintEvent>
+#include <QPainter>
 
 #include "dynafunctionmanager.h"
 #include "editmode.h"
@@ -22,6 +24,17 @@ void MainForm::ShowPage(QWidget* page) {
     }
 }
 
+// The window's own background in the mode's colour. Painted by the window itself: a style
+// sheet on the main window would put every instrument under the (slow) style-sheet style.
+void MainForm::SetModeColor(const QColor& color) {
+    modeColor_ = color;
+    update();
+}
+
+void MainForm::paintEvent(QPaintEvent* event) {
+    QPainter(this).fillRect(event->rect(), modeColor_);
+}
+
 void MainForm::ModeChanged(int mode) {
     ribbon_->setCurrentIndex(mode);
     switch (mode) {
@@ -29,7 +42,7 @@ void MainForm::ModeChanged(int mode) {
             editor_->Close();
             ShowPage(sheetHost_);
             editMode_->SetEditMode(false);
-            setStyleSheet(QStringLiteral("QMainWindow { background: #D1DCE9; }"));
+            SetModeColor(QColor(0xD1, 0xDC, 0xE9));
             sheets_->SetRunColors();
             walks_->SetHiddenVisible(false);
             CompileAll();
@@ -44,7 +57,7 @@ void MainForm::ModeChanged(int mode) {
             walks_->SetHiddenVisible(true);
             editMode_->SetEditMode(true);
             sheets_->Current().setFocus();
-            setStyleSheet(QStringLiteral("QMainWindow { background: #ECEAD2; }"));
+            SetModeColor(QColor(0xEC, 0xEA, 0xD2));
             sheets_->SetEditColors();
             sheets_->Strip().SetContextMenuEnabled(true);
             break;
