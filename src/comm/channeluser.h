@@ -9,6 +9,13 @@ namespace gaugix {
 class ChannelUser {
   public:
     virtual ~ChannelUser() = default;
+
+  private:
+    friend class Terminal;
+    // Whether the user may stand in the hub's reader or writer lists; kept by the hub under
+    // its receive lock, so that unregistering a user that was never listed costs nothing.
+    mutable bool inputListed_ = false;
+    mutable bool outputListed_ = false;
 };
 
 }  // namespace gaugix

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "channeluser.h"
 #include "transmitthread.h"
 
 namespace gaugix {
@@ -85,31 +86,42 @@ void Terminal::RegisterInput(int channel, ChannelUser* user) {
     std::lock_guard lock(receiveLock_);
     auto& inputs = Channel(channel).Inputs;
     if (std::find(inputs.begin(), inputs.end(), user) == inputs.end()) inputs.push_back(user);
+    user->inputListed_ = true;
 }
 
 void Terminal::RegisterOutput(int channel, ChannelUser* user) {
     std::lock_guard lock(receiveLock_);
     Channel(channel).Outputs.push_back(user);
+    user->outputListed_ = true;
 }
 
 void Terminal::ClearInputs() {
     std::lock_guard lock(receiveLock_);
-    for (Kanal& kanal : channels_)
+    for (Kanal& kanal : channels_) {
+        for (ChannelUser* user : kanal.Inputs)
+            user->inputListed_ = false;
         kanal.Inputs.clear();
+    }
 }
 
 void Terminal::ClearOutputs() {
     std::lock_guard lock(receiveLock_);
-    for (Kanal& kanal : channels_)
+    for (Kanal& kanal : channels_) {
+        for (ChannelUser* user : kanal.Outputs)
+            user->outputListed_ = false;
         kanal.Outputs.clear();
+    }
 }
 
 void Terminal::Unregister(const ChannelUser* user) {
     std::lock_guard lock(receiveLock_);
+    if (!user->inputListed_ && !user->outputListed_) return;
     for (Kanal& kanal : channels_) {
-        Remove(kanal.Inputs, user);
-        Remove(kanal.Outputs, user);
+        if (user->inputListed_) Remove(kanal.Inputs, user);
+        if (user->outputListed_) Remove(kanal.Outputs, user);
     }
+    user->inputListed_ = false;
+    user->outputListed_ = false;
 }
 
 void Terminal::ResetValues() {

@@ -162,6 +162,24 @@ TEST_F(TerminalTest, ClearAndUnregisterEmptyTheLists) {
     EXPECT_TRUE(hub->Channel(3).Outputs.empty());
 }
 
+// Unregistering skips users the hub knows are in no list; a user cleared from one kind of
+// list but still in the other must still be found and removed.
+TEST_F(TerminalTest, UnregisterFindsUsersAfterPartialClears) {
+    RecordingUser a(5), b(5);
+    hub->RegisterInput(5, &a);
+    hub->RegisterOutput(6, &a);
+    hub->ClearInputs();
+    hub->RegisterInput(7, &b);
+    hub->Unregister(&a);
+    EXPECT_TRUE(hub->Channel(6).Outputs.empty());
+    hub->ClearOutputs();
+    hub->RegisterInput(8, &a);
+    hub->Unregister(&a);
+    hub->Unregister(&a);  // twice is harmless
+    EXPECT_TRUE(hub->Channel(8).Inputs.empty());
+    EXPECT_EQ(hub->Channel(7).Inputs, std::vector<ChannelUser*>{&b});
+}
+
 TEST_F(TerminalTest, OverLongCommandIsRefused) {
     std::string command = "#7S" + std::string(251, 'x') + ";";  // 255 characters
     ASSERT_EQ(command.size(), kMaxCommandLength);
