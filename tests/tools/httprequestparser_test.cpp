@@ -94,19 +94,27 @@ TEST(ReplyQueueTest, AnswersFirstNewestValuePerChannelWholeCommandsOnly) {
     queue.Add(Signal(10, "#10F2.5;"));  // replaces the older value in its place
     queue.Add(Answer(21, "#21F5;"));
     queue.Add(Answer(21, "#21F6;"));
+    EXPECT_TRUE(queue.Full());  // a waiting value was replaced: the loop may rest
     for (int i = 1; i <= 6; ++i)
         queue.Add(Signal(0, "#0SZeile " + std::to_string(i) + ";"));
     EXPECT_EQ(queue.Bytes(), 6u + 8 + 6 + 4 * 11);
 
     EXPECT_EQ(queue.TakeReply(), "#21F6;#10F2.5;#11F1;");
+    EXPECT_TRUE(queue.Full());                               // still more than a reply waits
     EXPECT_EQ(queue.TakeReply(), "#0SZeile 3;#0SZeile 4;");  // the oldest lines were dropped
     EXPECT_EQ(queue.TakeReply(), "#0SZeile 5;#0SZeile 6;");
     EXPECT_EQ(queue.Bytes(), 0u);
+    EXPECT_FALSE(queue.Full());
     EXPECT_EQ(queue.TakeReply(), "");
+    EXPECT_EQ(queue.CommandsTaken(), 7);
 
-    queue.Add(Signal(13, "#13S" + std::string(30, 'x') + ";"));  // longer than a reply: dropped
     queue.Add(Signal(12, "#12F1;"));
-    EXPECT_EQ(queue.TakeReply(), "#12F1;");
+    EXPECT_FALSE(queue.Full());
+    queue.Add(Signal(12, "#12F2;"));
+    EXPECT_TRUE(queue.Full());
+    queue.Add(Signal(13, "#13S" + std::string(30, 'x') + ";"));  // longer than a reply: dropped
+    queue.Add(Signal(11, "#11F3;"));
+    EXPECT_EQ(queue.TakeReply(), "#12F2;#11F3;");
     EXPECT_EQ(queue.Bytes(), 0u);
 }
 

@@ -39,8 +39,10 @@ class HttpTransport : public Transport {
     bool Offer(OutCommand command) override;
     void AddPollFds(std::vector<pollfd>& fds) override;
     void HandlePoll(const std::vector<pollfd>& fds, std::size_t first) override;
-    // One reply's worth waiting is enough: more would only be replaced by newer values.
-    bool Ready() const override { return queue_.Bytes() < kReplyLimit; }
+    // Until the next request, only while the queue still grows: a newer value that replaces
+    // a waiting one would only make the loop spin.
+    bool Ready() const override { return !queue_.Full(); }
+    long long CommandsSent() const override { return queue_.CommandsTaken(); }
 
   private:
     struct Connection {

@@ -95,6 +95,6 @@ int main(int argc, char** argv) {
     simulator.Run(stopRequested, &waitMask);
     receiver.SetSink(nullptr);
     std::fprintf(stderr, "gaugix-devsim: %lld commands sent, %lld received\n",
-                 simulator.CommandsSent(), receiver.CommandsReceived());
+                 transport->CommandsSent(), receiver.CommandsReceived());
     return 0;
 }

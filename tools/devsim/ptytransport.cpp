@@ -47,6 +47,7 @@ bool PtyTransport::Offer(OutCommand command) {
     const std::size_t limit = command.origin == Origin::Reaction ? kReactionLimit : kSignalLimit;
     if (pending_.size() >= limit) return false;
     pending_ += command.text;
+    ++sent_;
     Flush();
     return true;
 }

@@ -28,6 +28,7 @@ class PtyTransport : public Transport {
     void AddPollFds(std::vector<pollfd>& fds) override;
     void HandlePoll(const std::vector<pollfd>& fds, std::size_t first) override;
     bool Ready() const override { return pending_.size() < kSignalLimit; }
+    long long CommandsSent() const override { return sent_; }
 
     // Bytes waiting for the line: signals are refused beyond kSignalLimit, answers beyond
     // kReactionLimit (a peer that never reads cannot grow it without bound).
@@ -44,6 +45,7 @@ class PtyTransport : public Transport {
     std::string path_;
     Receiver& receiver_;
     std::string pending_;  // written to the line as it takes it
+    long long sent_ = 0;
 };
 
 }  // namespace gaugix::devsim

@@ -25,14 +25,22 @@ class ReplyQueue {
     std::string TakeReply();
     // Bytes of all commands held.
     std::size_t Bytes() const { return bytes_; }
+    // Whether the signals held fill a reply, or a signal replaced or pushed out a waiting one,
+    // since the last reply was taken.
+    bool Full() const { return signalsFull_ || bytes_ >= replyLimit_; }
+    // Commands handed out in replies so far.
+    long long CommandsTaken() const { return taken_; }
 
   private:
-    void Put(std::deque<OutCommand>& list, OutCommand command);
+    // Returns false when the command replaced or pushed out one that waited.
+    bool Put(std::deque<OutCommand>& list, OutCommand command);
 
     std::size_t replyLimit_;
     std::deque<OutCommand> reactions_;
     std::deque<OutCommand> signals_;
     std::size_t bytes_ = 0;
+    long long taken_ = 0;
+    bool signalsFull_ = false;
 };
 
 }  // namespace gaugix::devsim

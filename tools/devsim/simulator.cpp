@@ -22,7 +22,7 @@ Simulator::Simulator(const Options& options, Transport& transport)
 bool Simulator::SendSignal(double t) {
     std::optional<OutCommand> command = schedule_.Next(t);
     if (!command) return false;
-    if (transport_.Offer(std::move(*command))) ++sent_;
+    transport_.Offer(std::move(*command));
     return true;
 }
 

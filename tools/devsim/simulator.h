@@ -22,8 +22,6 @@ class Simulator {
 
     void Run(const volatile std::sig_atomic_t& stop, const sigset_t* waitMask);
 
-    long long CommandsSent() const { return sent_; }
-
     // Longest single wait, so idle connections are looked after.
     static constexpr int kMaxWaitMs = 100;
     // Most signals sent in one turn of the loop before input is served again.
@@ -39,7 +37,6 @@ class Simulator {
     SignalSchedule schedule_;
     double rate_;
     std::optional<double> duration_;
-    long long sent_ = 0;
 };
 
 }  // namespace gaugix::devsim

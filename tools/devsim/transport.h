@@ -26,6 +26,10 @@ class Transport : public CommandSink {
     // True when the link could take a signal at once without piling up a backlog; the loop
     // sends "as fast as the link allows" only while this holds.
     virtual bool Ready() const = 0;
+
+    // Commands handed to the link so far (datagrams sent, bytes queued for the line, commands
+    // put into replies).
+    virtual long long CommandsSent() const = 0;
 };
 
 }  // namespace gaugix::devsim

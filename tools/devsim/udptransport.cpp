@@ -67,7 +67,10 @@ std::string UdpTransport::Describe() const {
 
 bool UdpTransport::Offer(OutCommand command) {
     const ssize_t n = ::send(fd_, command.text.data(), command.text.size(), MSG_DONTWAIT);
-    if (n >= 0) return true;
+    if (n >= 0) {
+        ++sent_;
+        return true;
+    }
     if (errno == EAGAIN || errno == EWOULDBLOCK || errno == ENOBUFS) blocked_ = true;
     // Anything else (the peer's port closed, the network down) loses this datagram only.
     return false;

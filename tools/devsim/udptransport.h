@@ -31,6 +31,7 @@ class UdpTransport : public Transport {
     void AddPollFds(std::vector<pollfd>& fds) override;
     void HandlePoll(const std::vector<pollfd>& fds, std::size_t first) override;
     bool Ready() const override { return !blocked_; }
+    long long CommandsSent() const override { return sent_; }
 
   private:
     UdpTransport(int fd, Receiver& receiver) : fd_(fd), receiver_(receiver) {}
@@ -39,6 +40,7 @@ class UdpTransport : public Transport {
     Receiver& receiver_;
     sockaddr_in own_{};
     sockaddr_in peer_{};
+    long long sent_ = 0;
     bool blocked_ = false;  // the socket's send buffer was full; wait until it is writable
 };
 
