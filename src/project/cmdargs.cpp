@@ -1,0 +1,128 @@
+#include "cmdargs.h"
+
+#include <algorithm>
+#include <array>
+
+#include "filenames.h"
+
+namespace gaugix {
+
+namespace {
+
+char LowerAscii(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix) {
+    if (text.size() < prefix.size()) return false;
+    return std::equal(prefix.begin(), prefix.end(), text.begin(),
+                      [](char a, char b) { return LowerAscii(a) == LowerAscii(b); });
+}
+
+constexpr std::string_view kProjectExtension = ".gaux";
+
+}  // namespace
+
+std::string PlatformName() {
+#if defined(_WIN32)
+    std::string system = "Windows";
+#elif defined(__APPLE__)
+    std::string system = "macOS";
+#elif defined(__linux__)
+    std::string system = "Linux";
+#elif defined(__FreeBSD__)
+    std::string system = "FreeBSD";
+#else
+    std::string system = "Unix";
+#endif
+#if defined(__x86_64__) || defined(_M_X64)
+    return system + " x86_64";
+#elif defined(__aarch64__) || defined(_M_ARM64)
+    return system + " arm64";
+#elif defined(__i386__) || defined(_M_IX86)
+    return system + " x86";
+#elif defined(__arm__)
+    return system + " arm";
+#else
+    return system;
+#endif
+}
+
+std::string VersionLine() {
+    return std::string(kProgramName) + " " + std::string(kProgramVersion) + " (" + PlatformName() +
+           ")";
+}
+
+std::string HelpText() {
+    return "Aufruf: gaugix [PROJEKT.gaux] [OPTIONEN]\n"
+           "\n"
+           "Startet Gaugix, lädt optional ein Projekt und wählt die Startart.\n"
+           "\n"
+           "  PROJEKT.gaux   dieses Projekt laden (nur als erster Parameter)\n"
+           "  -lang=de       Oberfläche auf Deutsch\n"
+           "  -lang=en       Oberfläche auf Englisch\n"
+           "  -lang=zh       Oberfläche auf Chinesisch\n"
+           "  -fullscreen    Vollbild\n"
+           "  -fullwindow    Vollfenster\n"
+           "  -runmode       in den Modus \"Ausführen\" wechseln (nach einem Projekt)\n"
+           "  -connect       \"Ausführen\" und alle Schnittstellen verbinden (nach einem Projekt)\n"
+           "  -h, --help     diese Hilfe zeigen und beenden\n"
+           "  --version      die Version zeigen und beenden\n"
+           "\n"
+           "Beispiel: gaugix anlage/kessel.gaux -connect\n"
+           "Die globalen Einstellungen liegen in \"gaugix.settings\" im Arbeitsverzeichnis.\n";
+}
+
+CmdArgs::CmdArgs(int argc, const char* const* argv) {
+    for (int i = 1; i < argc; ++i)
+        parameters_.emplace_back(argv[i]);
+}
+
+bool CmdArgs::Has(std::string_view option) const {
+    return std::any_of(parameters_.begin(), parameters_.end(), [option](const std::string& p) {
+        return StartsWithIgnoringCase(p, option);
+    });
+}
+
+bool CmdArgs::HasExactly(std::string_view option) const {
+    return std::find(parameters_.begin(), parameters_.end(), option) != parameters_.end();
+}
+
+std::string CmdArgs::Language() const {
+    std::string language;
+    for (const std::string_view code : std::array<std::string_view, 3>{"de", "en", "zh"}) {
+        if (Has("-lang=" + std::string(code))) language = code;
+    }
+    return language;
+}
+
+bool CmdArgs::FirstIsNoOption() const {
+    return !parameters_.empty() && !parameters_.front().starts_with('-');
+}
+
+std::string CmdArgs::ProjectParameter() const {
+    if (!FirstIsNoOption()) return {};
+    const std::string& first = parameters_.front();
+    return first.ends_with(kProjectExtension) ? first : std::string();
+}
+
+char NativeSeparator() {
+#if defined(_WIN32)
+    return '\\';
+#else
+    return '/';
+#endif
+}
+
+ProjectLocation LocateProject(std::string_view parameter, std::string_view workingDirectory,
+                              char separator) {
+    std::string name(parameter);
+    if (separator == '/') std::replace(name.begin(), name.end(), '\\', '/');
+    std::string path = ExtractPath(name);
+    if (!path.empty()) return {name, path};
+    path = workingDirectory;
+    if (path.empty() || (path.back() != '/' && path.back() != '\\')) path += separator;
+    return {path + name, path};
+}
+
+}  // namespace gaugix
