@@ -14,11 +14,13 @@ PortList::~PortList() {
 GXPort& PortList::Add(std::unique_ptr<GXPort> port) {
     port->SetList(this);
     ports_.push_back(std::move(port));
+    if (observer_ != nullptr) observer_->PortAdded(*ports_.back());
     return *ports_.back();
 }
 
 void PortList::Remove(GXPort& port) {
     port.Disconnect();
+    if (observer_ != nullptr) observer_->PortRemoving(port);
     ports_.erase(std::remove_if(ports_.begin(), ports_.end(),
                                 [&port](const auto& p) { return p.get() == &port; }),
                  ports_.end());
@@ -27,6 +29,7 @@ void PortList::Remove(GXPort& port) {
 void PortList::FreeAll() {
     while (!ports_.empty()) {
         ports_.back()->Disconnect();
+        if (observer_ != nullptr) observer_->PortRemoving(*ports_.back());
         ports_.pop_back();
     }
 }

@@ -12,6 +12,15 @@ namespace gaugix {
 
 class Terminal;
 
+// Told when a port joins or leaves the list: the interface page keeps one box per port.
+// User-interface thread; PortRemoving runs while the port still exists (already disconnected).
+class PortListObserver {
+  public:
+    virtual ~PortListObserver() = default;
+    virtual void PortAdded(GXPort& port) = 0;
+    virtual void PortRemoving(GXPort& port) = 0;
+};
+
 // The project's ports in creation order (the order of the project file), and the operations
 // the hub runs over all of them. One per program, created at start-up.
 //
@@ -31,6 +40,9 @@ class PortList : public PortsControl {
     int Count() const { return static_cast<int>(ports_.size()); }
     Terminal& Hub() const { return hub_; }
     GXPort& At(int index) const { return *ports_[static_cast<std::size_t>(index)]; }
+
+    // At most one observer; null to detach. It is not told about ports already listed.
+    void SetObserver(PortListObserver* observer) { observer_ = observer; }
 
     bool ConnectAll() override;
     void DisconnectAll() override;
@@ -59,6 +71,7 @@ class PortList : public PortsControl {
     std::vector<std::unique_ptr<GXPort>> ports_;
     bool testRunning_ = false;
     std::function<void()> processEvents_;
+    PortListObserver* observer_ = nullptr;
 };
 
 }  // namespace gaugix

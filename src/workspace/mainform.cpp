@@ -7,6 +7,7 @@
 
 #include "backgroundlisting.h"
 #include "comport.h"
+#include "cons.h"
 #include "dynafunctionmanager.h"
 #include "editmode.h"
 #include "elementwalks.h"
@@ -15,6 +16,7 @@
 #include "icons.h"
 #include "instrumentcatalogue.h"
 #include "instrumentfactory.h"
+#include "interfacesheet.h"
 #include "portfilesets.h"
 #include "propertyeditor.h"
 #include "ribbonpages.h"
@@ -24,6 +26,7 @@
 #include "sheetswitcher.h"
 #include "tabbar.h"
 #include "tableiste.h"
+#include "term.h"
 #include "viewmode.h"
 
 namespace gaugix {
@@ -33,14 +36,6 @@ namespace {
 char SystemSeparator() {
     const QString point = QLocale::system().decimalPoint();
     return point == QStringLiteral(",") ? ',' : '.';
-}
-
-QWidget* Page(QWidget* parent, const QString& name) {
-    auto* page = new QWidget(parent);
-    page->setObjectName(name);
-    page->setAutoFillBackground(true);
-    page->hide();
-    return page;
 }
 
 }  // namespace
@@ -94,6 +89,7 @@ MainForm::MainForm(QWidget* parent)
     connect(files_.get(), &FileHandling::closePropertyEditor, this, [this] { editor_->Close(); });
     connect(files_.get(), &FileHandling::projectLoaded, this, [this] {
         ribbon_->compileState->setChecked(generalSettings_.showCompileState);
+        cons_->ApplySettings();
         editMode_->RefreshAll();
     });
     view_ = std::make_unique<ViewMode>(ViewMode::Parts{
@@ -105,6 +101,7 @@ MainForm::MainForm(QWidget* parent)
     connect(&supervisionTimer_, &QTimer::timeout, this, [this] { hub_->SupervisionTick(); });
     BuildMenus();
     WireRibbon();
+    WireMonitors();
     new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), this, [this] { files_->SaveProjectFile(); });
     new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_O), this, [this] { files_->OpenProject(); });
 
@@ -118,6 +115,12 @@ MainForm::~MainForm() {
     // Port threads call into the hub and the instruments: stop them first.
     hub_->Disconnect();
     ports_->FreeAll();
+    hub_->SetMonitor(nullptr);
+    hub_->SetConsole(nullptr);
+    // The interface page observes the port list, which goes before the widgets do.
+    delete interfaceSheet_;
+    interfaceSheet_ = nullptr;
+    interfacePage_ = nullptr;
     hub_->SetView(nullptr);
     hub_->SetDisplayClients(nullptr);
     editor_->Close();
@@ -178,9 +181,7 @@ void MainForm::BuildWorkArea() {
     workArea_->setObjectName(QStringLiteral("workArea"));
     sheetHost_ = new QWidget(workArea_);
     sheetHost_->setObjectName(QStringLiteral("sheetHost"));
-    consolePage_ = Page(workArea_, QStringLiteral("consolePage"));
-    terminalPage_ = Page(workArea_, QStringLiteral("terminalPage"));
-    interfacePage_ = Page(workArea_, QStringLiteral("interfacePage"));
+    BuildMonitorPages();
     propertyPanel_ = new QWidget(central_);
     propertyPanel_->setObjectName(QStringLiteral("propertyPanel"));
     busyOverlay_ = new QLabel(QStringLiteral("..."), sheetHost_);

@@ -32,6 +32,11 @@ class SheetList;
 class SheetSwitcher;
 class TabBar;
 class ViewMode;
+class Cons;
+class ConsoleSheet;
+class InterfaceSheet;
+class Term;
+class TerminalSheet;
 
 // The main window: menu area with the file buttons, the mode tabs and the ribbon; the work
 // area with the sheets (run and edit mode) and the console, terminal and interface pages; the
@@ -87,6 +92,12 @@ class MainForm : public QMainWindow, public ConnectionView, public DisplayClient
     QWidget& AliveBlinker() { return *alive_; }
     QWidget& PropertyPanel() { return *propertyPanel_; }
     QWidget& WorkArea() { return *workArea_; }
+    // The monitor pages and their monitors.
+    InterfaceSheet& Interface() { return *interfaceSheet_; }
+    TerminalSheet& TerminalPage() { return *terminalSheet_; }
+    ConsoleSheet& ConsolePage() { return *consoleSheet_; }
+    Term& TermMonitor() { return *term_; }
+    Cons& Console() { return *cons_; }
 
     // ConnectionView
     void ShowConnectionState(ConnectionState state) override;
@@ -101,11 +112,11 @@ class MainForm : public QMainWindow, public ConnectionView, public DisplayClient
     void StreamStartAll() override;
     void StreamStopAll() override;
     void HideAllCompileStates() override;
-    void TerminalUpdateStatus() override {}
-    void TerminalRefresh() override {}
-    void ConsoleStartRecording() override {}
-    void ConsoleStopRecording() override {}
-    void ConsoleRefresh() override {}
+    void TerminalUpdateStatus() override;
+    void TerminalRefresh() override;
+    void ConsoleStartRecording() override;
+    void ConsoleStopRecording() override;
+    void ConsoleRefresh() override;
 
     static constexpr int kMenuHeight = 120;
     static constexpr int kPanelWidth = 400;
@@ -125,6 +136,9 @@ class MainForm : public QMainWindow, public ConnectionView, public DisplayClient
     void ShowPage(QWidget* page);
     void SetModeColor(const QColor& color);
     void CompileAll();
+    // The console, terminal and interface pages with their monitors, and their ribbon controls.
+    void BuildMonitorPages();
+    void WireMonitors();
 
     // Core objects, in start-up order.
     std::unique_ptr<Terminal> hub_;
@@ -147,6 +161,9 @@ class MainForm : public QMainWindow, public ConnectionView, public DisplayClient
     QWidget* consolePage_ = nullptr;
     QWidget* terminalPage_ = nullptr;
     QWidget* interfacePage_ = nullptr;
+    ConsoleSheet* consoleSheet_ = nullptr;
+    TerminalSheet* terminalSheet_ = nullptr;
+    InterfaceSheet* interfaceSheet_ = nullptr;
     QWidget* propertyPanel_ = nullptr;
     QWidget* busyOverlay_ = nullptr;
     QLabel* statusLabel_ = nullptr;
@@ -169,6 +186,9 @@ class MainForm : public QMainWindow, public ConnectionView, public DisplayClient
     QColor modeColor_{0xEC, 0xEA, 0xD2};
     QTimer displayTimer_;
     QTimer supervisionTimer_;
+    // The monitors; port threads reach them through the hub until the ports are freed.
+    std::unique_ptr<Term> term_;
+    std::unique_ptr<Cons> cons_;
 };
 
 }  // namespace gaugix

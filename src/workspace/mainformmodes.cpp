@@ -4,10 +4,13 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include "cons.h"
+#include "consolesheet.h"
 #include "dynafunctionmanager.h"
 #include "editmode.h"
 #include "elementwalks.h"
 #include "filehandling.h"
+#include "interfacesheet.h"
 #include "mainform.h"
 #include "propertyeditor.h"
 #include "ribbonpages.h"
@@ -15,6 +18,8 @@
 #include "sheetlist.h"
 #include "tabbar.h"
 #include "tableiste.h"
+#include "term.h"
+#include "termsheet.h"
 
 namespace gaugix {
 
@@ -49,6 +54,7 @@ void MainForm::ModeChanged(int mode) {
             walks_->ShowAllCompileStates(generalSettings_.showCompileState, hub_->Connected.load(),
                                          false);
             sheets_->Strip().SetContextMenuEnabled(false);
+            ports_->HideIndicators();
             break;
         case kEdit:
             hub_->Disconnect();
@@ -60,12 +66,15 @@ void MainForm::ModeChanged(int mode) {
             SetModeColor(QColor(0xEC, 0xEA, 0xD2));
             sheets_->SetEditColors();
             sheets_->Strip().SetContextMenuEnabled(true);
+            ports_->HideIndicators();
             break;
         case kConsole:
             editor_->Close();
             editMode_->SetEditMode(false);
             ShowPage(consolePage_);
+            consoleSheet_->ScrollToEnd();
             CompileAll();
+            ports_->HideIndicators();
             break;
         case kTerminal:
             editor_->Close();
@@ -73,10 +82,13 @@ void MainForm::ModeChanged(int mode) {
             ShowPage(terminalPage_);
             QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
             CompileAll();
+            ports_->HideIndicators();
+            term_->FillPortChoice();
             break;
         case kInterface:
             editor_->Close();
             editMode_->SetEditMode(false);
+            interfaceSheet_->ClearMarking();
             ShowPage(interfacePage_);
             break;
         default:
@@ -94,6 +106,7 @@ void MainForm::DeferredStartup() {
         fileLoad_.SetProjectFileName(name);
         if (fileLoad_.LoadProject()) {
             ribbon_->compileState->setChecked(generalSettings_.showCompileState);
+            cons_->ApplySettings();
             editMode_->RefreshAll();
         } else {
             fileLoad_.SetProjectFileName({});
@@ -154,6 +167,74 @@ void MainForm::StreamStopAll() {
 }
 void MainForm::HideAllCompileStates() {
     walks_->HideAllCompileStates();
+}
+
+void MainForm::BuildMonitorPages() {
+    interfaceSheet_ = new InterfaceSheet(*hub_, *ports_, workArea_);
+    terminalSheet_ = new TerminalSheet(workArea_);
+    consoleSheet_ = new ConsoleSheet(workArea_);
+    interfacePage_ = interfaceSheet_;
+    terminalPage_ = terminalSheet_;
+    consolePage_ = consoleSheet_;
+    const std::pair<QWidget*, const char*> pages[] = {{consolePage_, "consolePage"},
+                                                      {terminalPage_, "terminalPage"},
+                                                      {interfacePage_, "interfacePage"}};
+    for (const auto& [page, name] : pages) {
+        page->setObjectName(QLatin1String(name));
+        page->hide();
+    }
+    term_ = std::make_unique<Term>(*hub_, *ports_, *terminalSheet_,
+                                   Term::Controls{ribbon_->terminalActive, ribbon_->terminalPort});
+    cons_ = std::make_unique<Cons>(
+        *hub_, *consoleSheet_, generalSettings_,
+        Cons::Controls{ribbon_->consoleActive, ribbon_->consoleRecord, ribbon_->consoleFontColor,
+                       ribbon_->consoleBackColor},
+        [this] { return fileLoad_.ProjectPath(); });
+    hub_->SetMonitor(term_.get());
+    hub_->SetConsole(cons_.get());
+}
+
+void MainForm::WireMonitors() {
+    RibbonPages& r = *ribbon_;
+    connect(r.terminalActive, &QCheckBox::toggled, this, [this] { term_->ApplyChoice(); });
+    connect(r.terminalClear, &RibbonButton::clicked, this, [this] { term_->Clear(); });
+    connect(r.terminalPort, &QComboBox::activated, this,
+            [this](int index) { term_->ChoiceChanged(index); });
+    connect(r.consoleActive, &QCheckBox::toggled, this, [this](bool on) { cons_->SetActive(on); });
+    connect(r.consoleRecord, &QCheckBox::toggled, this,
+            [this](bool on) { cons_->SetRecording(on); });
+    connect(r.consoleClear, &RibbonButton::clicked, this, [this] { cons_->Clear(); });
+    connect(r.consoleFile, &QToolButton::clicked, this, [this] { cons_->ChooseFile(); });
+    connect(r.consoleFont, &QToolButton::clicked, this, [this] { cons_->ChooseFont(); });
+    connect(r.consoleFontColor, &QToolButton::clicked, this, [this] { cons_->ChooseTextColour(); });
+    connect(r.consoleBackColor, &QToolButton::clicked, this, [this] { cons_->ChooseBackColour(); });
+    connect(r.addSerial, &RibbonButton::clicked, this, [this] { interfaceSheet_->AddComPort(); });
+    connect(r.addUdp, &RibbonButton::clicked, this, [this] { interfaceSheet_->AddUdpPort(); });
+    connect(r.addUrl, &RibbonButton::clicked, this, [this] { interfaceSheet_->AddUrlPort(); });
+    connect(r.interfaceDelete, &RibbonButton::clicked, this,
+            [this] { interfaceSheet_->RemoveSelected(); });
+    connect(r.connectionTest, &RibbonButton::clicked, this,
+            [this] { interfaceSheet_->ConnectionTest(); });
+}
+
+void MainForm::TerminalUpdateStatus() {
+    term_->UpdateStatus();
+}
+
+void MainForm::TerminalRefresh() {
+    if (term_->Active()) term_->Refresh();
+}
+
+void MainForm::ConsoleStartRecording() {
+    cons_->StartRecording();
+}
+
+void MainForm::ConsoleStopRecording() {
+    cons_->StopRecording();
+}
+
+void MainForm::ConsoleRefresh() {
+    cons_->Refresh();
 }
 
 }  // namespace gaugix

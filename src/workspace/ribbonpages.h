@@ -52,6 +52,12 @@ class RibbonPages : public QStackedWidget {
     QCheckBox* consoleActive = nullptr;
     RibbonButton* consoleClear = nullptr;
     QCheckBox* consoleRecord = nullptr;
+    // The console's text and background colour swatches, its font button and the record
+    // file button.
+    QToolButton* consoleFontColor = nullptr;
+    QToolButton* consoleBackColor = nullptr;
+    QToolButton* consoleFont = nullptr;
+    QToolButton* consoleFile = nullptr;
     QCheckBox* terminalActive = nullptr;
     RibbonButton* terminalClear = nullptr;
     QComboBox* terminalPort = nullptr;
@@ -76,6 +82,7 @@ class RibbonPages : public QStackedWidget {
     QLabel* recvLabel_ = nullptr;
     QLabel* sendLabel_ = nullptr;
     QLabel* portLabel_ = nullptr;
+    QLabel* fontLabel_ = nullptr;
 };
 
 }  // namespace gaugix

@@ -1,0 +1,150 @@
+#include "comportpage.h"
+
+#include <QHeaderView>
+#include <QLineEdit>
+
+#include <algorithm>
+#include <climits>
+#include <cstdlib>
+
+#include "comport.h"
+
+namespace gaugix {
+
+namespace {
+
+QComboBox* EditableList(QWidget* parent) {
+    auto* box = new QComboBox(parent);
+    box->setEditable(true);
+    // A typed value is applied, not collected as a new entry.
+    box->setInsertPolicy(QComboBox::NoInsert);
+    return box;
+}
+
+// Names offered in the port list: the usual USB serial adapters and boards.
+QStringList OfferedDevices() {
+    QStringList names;
+    for (const char* stem : {"/dev/ttyUSB", "/dev/ttyACM"}) {
+        for (int i = 0; i < 10; ++i)
+            names << QString::fromLatin1(stem) + QString::number(i);
+    }
+    return names;
+}
+
+}  // namespace
+
+const int ComPortPage::kBaudRates[15] = {300,   600,   1200,  2400,   4800,   7200,   9600,  14400,
+                                         19200, 38400, 57600, 115200, 230400, 460800, 921600};
+
+ComPortPage::ComPortPage(QWidget* parent)
+    : PortPage(parent),
+      listDevices(&ComPort::ListPorts),
+      portName_(EditableList(this)),
+      baud_(EditableList(this)),
+      dataBits_(new QComboBox(this)),
+      parity_(new QComboBox(this)),
+      stopBits_(new QComboBox(this)),
+      devicesTitle_(new QLabel(this)),
+      devices_(new QTableWidget(0, 1, this)),
+      refresh_(new QPushButton(this)) {
+    portName_->addItems(OfferedDevices());
+    for (int baud : kBaudRates)
+        baud_->addItem(QString::number(baud));
+    dataBits_->addItems({QStringLiteral("7"), QStringLiteral("8")});
+    stopBits_->addItems({QStringLiteral("1"), QStringLiteral("2")});
+    QComboBox* controls[] = {portName_, baud_, dataBits_, parity_, stopBits_};
+    for (std::size_t i = 0; i < std::size(controls); ++i)
+        captions_[i] = AddRow(controls[i]);
+
+    devices_->horizontalHeader()->hide();
+    devices_->verticalHeader()->hide();
+    devices_->horizontalHeader()->setStretchLastSection(true);
+    devices_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    devices_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    devices_->setSelectionMode(QAbstractItemView::SingleSelection);
+    devices_->setFixedHeight(200);
+    Side().addWidget(devicesTitle_);
+    Side().addWidget(devices_);
+    Side().addWidget(refresh_, 0, Qt::AlignLeft);
+
+    for (QComboBox* list : {portName_, baud_}) {
+        connect(list->lineEdit(), &QLineEdit::editingFinished, this, &ComPortPage::Apply);
+        connect(list, &QComboBox::activated, this, &ComPortPage::Apply);
+    }
+    for (QComboBox* list : {dataBits_, parity_, stopBits_})
+        connect(list, &QComboBox::activated, this, &ComPortPage::Apply);
+    connect(refresh_, &QPushButton::clicked, this, &ComPortPage::UpdateComDevices);
+    connect(devices_, &QTableWidget::cellClicked, this,
+            [this](int row, int) { DeviceClicked(row); });
+    ComPortPage::Retranslate();
+}
+
+void ComPortPage::Retranslate() {
+    PortPage::Retranslate();
+    SetHeading(tr("Serielle Schnittstelle"));
+    const char* captions[] = {QT_TR_NOOP("Port"), QT_TR_NOOP("Baudrate"), QT_TR_NOOP("Datenbit"),
+                              QT_TR_NOOP("Parität"), QT_TR_NOOP("Stoppbit")};
+    for (std::size_t i = 0; i < std::size(captions); ++i)
+        captions_[i]->setText(tr(captions[i]));
+    devicesTitle_->setText(tr("Verfügbare Schnittstellen"));
+    refresh_->setText(tr("Aktualisieren"));
+    const int chosen = parity_->currentIndex();
+    parity_->clear();
+    parity_->addItems(
+        {tr("Keine"), tr("Gerade"), tr("Ungerade"), tr("Markierung"), tr("Leerzeichen")});
+    parity_->setCurrentIndex(chosen < 0 ? 0 : chosen);
+}
+
+ComPort* ComPortPage::Com() const {
+    return dynamic_cast<ComPort*>(Port());
+}
+
+void ComPortPage::LoadKind(GXPort& port) {
+    const auto* com = dynamic_cast<ComPort*>(&port);
+    if (com == nullptr) return;
+    const SerialSettings& s = com->Settings;
+    portName_->setEditText(QString::fromStdString(s.portName));
+    baud_->setEditText(QString::number(s.baud));
+    dataBits_->setCurrentIndex(s.dataBits == 7 ? 0 : 1);
+    int parity = 0;
+    for (std::size_t i = 0; i < std::size(kParity); ++i) {
+        if (kParity[i] == s.parity) parity = static_cast<int>(i);
+    }
+    parity_->setCurrentIndex(parity);
+    stopBits_->setCurrentIndex(s.stopBits == 2 ? 1 : 0);
+}
+
+void ComPortPage::Apply() {
+    ComPort* com = Com();
+    if (Loading() || com == nullptr) return;
+    BeginKindChange();
+    SerialSettings& s = com->Settings;
+    s.portName = portName_->currentText().toStdString();
+    bool number = false;
+    const qlonglong baud = baud_->currentText().trimmed().toLongLong(&number);
+    if (number) s.baud = static_cast<int>(std::min<qlonglong>(std::llabs(baud), INT_MAX));
+    baud_->setEditText(QString::number(s.baud));
+    s.dataBits = dataBits_->currentIndex() == 0 ? 7 : 8;
+    s.parity = kParity[std::max(0, parity_->currentIndex())];
+    s.stopBits = stopBits_->currentIndex() == 1 ? 2 : 0;
+    EndChange();
+}
+
+void ComPortPage::UpdateComDevices() {
+    const std::vector<std::string> names = listDevices ? listDevices() : std::vector<std::string>{};
+    devices_->setRowCount(0);
+    for (const std::string& name : names) {
+        const int row = devices_->rowCount();
+        devices_->insertRow(row);
+        devices_->setItem(row, 0, new QTableWidgetItem(QString::fromStdString(name)));
+    }
+}
+
+void ComPortPage::DeviceClicked(int row) {
+    const QTableWidgetItem* item = devices_->item(row, 0);
+    if (item == nullptr || item->text() == QStringLiteral("-")) return;
+    portName_->setEditText(item->text());
+    Apply();
+}
+
+}  // namespace gaugix

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QComboBox>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "portpage.h"
+
+namespace gaugix {
+
+class ComPort;
+
+// The settings page of a serial port: "Port" and "Baudrate" as editable lists, "Datenbit",
+// "Parität" and "Stoppbit" as fixed lists, and beside them the devices present ("Verfügbare
+// Schnittstellen", filled by "Aktualisieren"; clicking one takes it as the port).
+// A typed baud rate that is not a number is ignored; a negative one is taken as its absolute
+// value. The settings are read when the port connects.
+// User-interface thread only.
+class ComPortPage : public PortPage {
+    Q_OBJECT
+  public:
+    explicit ComPortPage(QWidget* parent = nullptr);
+
+    void Retranslate() override;
+    // Fills the device list ("Aktualisieren").
+    void UpdateComDevices();
+
+    QComboBox* PortName() const { return portName_; }
+    QComboBox* Baud() const { return baud_; }
+    QComboBox* DataBits() const { return dataBits_; }
+    QComboBox* Parity() const { return parity_; }
+    QComboBox* StopBits() const { return stopBits_; }
+    QTableWidget* Devices() const { return devices_; }
+    QPushButton* RefreshButton() const { return refresh_; }
+
+    // The device lister; replaceable so that tests can offer a pseudo-terminal.
+    std::function<std::vector<std::string>()> listDevices;
+
+    // Parity letters in the order of the list: "Keine", "Gerade", "Ungerade", "Markierung",
+    // "Leerzeichen".
+    static constexpr char kParity[] = {'N', 'E', 'O', 'M', 'S'};
+    static const int kBaudRates[15];
+
+  protected:
+    void LoadKind(GXPort& port) override;
+
+  private:
+    // Writes all five settings ("ComboBoxPortEditingDone").
+    void Apply();
+    void DeviceClicked(int row);
+    ComPort* Com() const;
+
+    QComboBox* portName_;
+    QComboBox* baud_;
+    QComboBox* dataBits_;
+    QComboBox* parity_;
+    QComboBox* stopBits_;
+    QLabel* captions_[5];
+    QLabel* devicesTitle_;
+    QTableWidget* devices_;
+    QPushButton* refresh_;
+};
+
+}  // namespace gaugix

@@ -1,0 +1,217 @@
+#include "interfacesheet.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QMouseEvent>
+
+#include <algorithm>
+
+#include "comport.h"
+#include "comportpage.h"
+#include "pbcom.h"
+#include "pbudp.h"
+#include "pburl.h"
+#include "terminal.h"
+#include "udpport.h"
+#include "udpportpage.h"
+#include "urlport.h"
+#include "urlportpage.h"
+
+namespace gaugix {
+
+InterfaceSheet::InterfaceSheet(Terminal& hub, PortList& ports, QWidget* parent)
+    : QWidget(parent),
+      hub_(hub),
+      ports_(ports),
+      scroll_(new QScrollArea(this)),
+      column_(new QWidget),
+      notebook_(new QStackedWidget(this)),
+      comPage_(new ComPortPage(notebook_)),
+      udpPage_(new UdpPortPage(notebook_)),
+      urlPage_(new UrlPortPage(notebook_)) {
+    setAutoFillBackground(true);
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    scroll_->setWidget(column_);
+    scroll_->setWidgetResizable(true);
+    scroll_->setFixedWidth(kColumnWidth);
+    scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    layout->addWidget(scroll_);
+    layout->addWidget(notebook_, 1);
+    for (PortPage* page : {static_cast<PortPage*>(comPage_), static_cast<PortPage*>(udpPage_),
+                           static_cast<PortPage*>(urlPage_)}) {
+        notebook_->addWidget(page);
+        connect(page, &PortPage::changed, this, [this](GXPort& port) {
+            if (PortBox* box = BoxOf(port)) box->UpdateBox();
+        });
+    }
+    notebook_->hide();
+    column_->installEventFilter(this);
+
+    for (int i = 0; i < ports_.Count(); ++i)
+        PortAdded(ports_.At(i));
+    ports_.SetObserver(this);
+    // The connection test lets the boxes paint their results one by one.
+    ports_.SetProcessEvents(
+        [] { QApplication::processEvents(QEventLoop::ExcludeUserInputEvents); });
+}
+
+InterfaceSheet::~InterfaceSheet() {
+    ports_.SetObserver(nullptr);
+    ports_.SetProcessEvents({});
+    for (PortBox* box : boxes_) {
+        if (box->Port().Indicator() == box) box->Port().SetIndicator(nullptr);
+    }
+}
+
+bool InterfaceSheet::Connected() const {
+    return hub_.Connected.load();
+}
+
+void InterfaceSheet::AddComPort() {
+    if (!Connected()) ports_.Add(std::make_unique<ComPort>(hub_));
+}
+
+void InterfaceSheet::AddUdpPort() {
+    if (!Connected()) ports_.Add(std::make_unique<UdpPort>(hub_));
+}
+
+void InterfaceSheet::AddUrlPort() {
+    if (!Connected()) ports_.Add(std::make_unique<UrlPort>(hub_));
+}
+
+void InterfaceSheet::RemoveSelected() {
+    if (Connected() || selected_ == nullptr) return;
+    HideSettings();
+    GXPort& port = selected_->Port();
+    selected_ = nullptr;
+    ports_.Remove(port);
+}
+
+void InterfaceSheet::ConnectionTest() {
+    ports_.ConnectionTest();
+}
+
+PortBox* InterfaceSheet::BoxOf(const GXPort& port) const {
+    const auto it = std::find_if(boxes_.begin(), boxes_.end(),
+                                 [&port](const PortBox* box) { return &box->Port() == &port; });
+    return it == boxes_.end() ? nullptr : *it;
+}
+
+PortPage* InterfaceSheet::ShownPage() const {
+    return SettingsShown() ? static_cast<PortPage*>(notebook_->currentWidget()) : nullptr;
+}
+
+void InterfaceSheet::SelectBox(PortBox* box) {
+    if (selected_ != nullptr && selected_ != box) selected_->SetSelected(false);
+    selected_ = box;
+    if (box == nullptr) return;
+    box->SetSelected(true);
+    // While connected the settings stay as they are shown.
+    if (Connected()) return;
+    ShowSettings(*box);
+}
+
+void InterfaceSheet::ShowSettings(PortBox& box) {
+    PortPage* page = nullptr;
+    switch (box.PortKind()) {
+        case PortBox::Kind::Com:
+            page = comPage_;
+            break;
+        case PortBox::Kind::Udp:
+            page = udpPage_;
+            break;
+        case PortBox::Kind::Url:
+            page = urlPage_;
+            break;
+    }
+    page->Load(box.Port());
+    notebook_->setCurrentWidget(page);
+    notebook_->show();
+}
+
+void InterfaceSheet::HideSettings() {
+    notebook_->hide();
+    for (PortPage* page : {static_cast<PortPage*>(comPage_), static_cast<PortPage*>(udpPage_),
+                           static_cast<PortPage*>(urlPage_)}) {
+        page->Detach();
+    }
+}
+
+void InterfaceSheet::Deselect() {
+    if (selected_ != nullptr) selected_->SetSelected(false);
+    selected_ = nullptr;
+    HideSettings();
+}
+
+void InterfaceSheet::ClearMarking() {
+    Deselect();
+    for (PortBox* box : boxes_)
+        box->UpdateBox();
+}
+
+void InterfaceSheet::Retranslate() {
+    comPage_->Retranslate();
+    udpPage_->Retranslate();
+    urlPage_->Retranslate();
+    for (PortBox* box : boxes_)
+        box->Retranslate();
+}
+
+void InterfaceSheet::PortAdded(GXPort& port) {
+    PortBox* box = nullptr;
+    if (auto* com = dynamic_cast<ComPort*>(&port)) {
+        box = new PBCom(*com, column_);
+    } else if (auto* udp = dynamic_cast<UdpPort*>(&port)) {
+        box = new PBUDP(*udp, column_);
+    } else if (auto* url = dynamic_cast<UrlPort*>(&port)) {
+        box = new PBURL(*url, column_);
+    } else {
+        return;
+    }
+    connect(box, &PortBox::clicked, this, &InterfaceSheet::SelectBox);
+    connect(box, &PortBox::deleteRequested, this, [this](PortBox* requested) {
+        if (requested == selected_) RemoveSelected();
+    });
+    boxes_.push_back(box);
+    LayoutBoxes();
+    box->show();
+}
+
+void InterfaceSheet::PortRemoving(GXPort& port) {
+    PortBox* box = BoxOf(port);
+    if (box == nullptr) return;
+    if (ShownPage() != nullptr && ShownPage()->Port() == &port) HideSettings();
+    if (selected_ == box) selected_ = nullptr;
+    boxes_.erase(std::find(boxes_.begin(), boxes_.end(), box));
+    port.SetIndicator(nullptr);
+    box->hide();
+    // The box may be the one whose Delete key led here: free it after its event.
+    box->deleteLater();
+    LayoutBoxes();
+}
+
+void InterfaceSheet::LayoutBoxes() {
+    int top = 0;
+    for (PortBox* box : boxes_) {
+        box->setGeometry(0, top, column_->width(), PortBox::kHeight);
+        top += PortBox::kHeight + 1;
+    }
+    column_->setMinimumHeight(top);
+}
+
+bool InterfaceSheet::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == column_) {
+        if (event->type() == QEvent::Resize) LayoutBoxes();
+        if (event->type() == QEvent::MouseButtonPress) Deselect();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void InterfaceSheet::mousePressEvent(QMouseEvent* event) {
+    if (!notebook_->geometry().contains(event->position().toPoint())) Deselect();
+    QWidget::mousePressEvent(event);
+}
+
+}  // namespace gaugix

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <QWidget>
+
+#include <vector>
+
+#include "portlist.h"
+
+namespace gaugix {
+
+class ComPortPage;
+class PortBox;
+class PortPage;
+class Terminal;
+class UdpPortPage;
+class UrlPortPage;
+
+// The interface page: the column of port boxes on the left, in port-list order, and on the
+// right the settings page of the selected box's kind. The toolbar commands of the page (add a
+// serial, UDP or URL port, remove the selected one, connection test) arrive here.
+//
+// While the hub is connected the port list must not change: adding and removing are refused
+// and a click only highlights a box; a settings page that was already open stays editable.
+//
+// User-interface thread only. The page observes the port list and keeps one box per port; it
+// does not own the ports. Detach from the list (or destroy the page) before the list goes.
+class InterfaceSheet : public QWidget, public PortListObserver {
+    Q_OBJECT
+  public:
+    InterfaceSheet(Terminal& hub, PortList& ports, QWidget* parent = nullptr);
+    ~InterfaceSheet() override;
+
+    // Toolbar: "Serielle", "UDP-Verbindung", "URL-Anfrage" append a port with its defaults,
+    // "Entfernen" removes the selected one, "Verbindungstest" connects and disconnects every
+    // enabled port once so that each box shows whether its port works.
+    void AddComPort();
+    void AddUdpPort();
+    void AddUrlPort();
+    void RemoveSelected();
+    void ConnectionTest();
+
+    void SelectBox(PortBox* box);
+    // A click on the background: no selection, no settings page.
+    void Deselect();
+    // The page is shown again: no selection, every box up to date.
+    void ClearMarking();
+    void Retranslate();
+
+    const std::vector<PortBox*>& Boxes() const { return boxes_; }
+    PortBox* BoxOf(const GXPort& port) const;
+    PortBox* Selected() const { return selected_; }
+    bool SettingsShown() const { return !notebook_->isHidden(); }
+    PortPage* ShownPage() const;
+    ComPortPage* ComPage() const { return comPage_; }
+    UdpPortPage* UdpPage() const { return udpPage_; }
+    UrlPortPage* UrlPage() const { return urlPage_; }
+    QWidget* Column() const { return column_; }
+
+    // PortListObserver
+    void PortAdded(GXPort& port) override;
+    void PortRemoving(GXPort& port) override;
+
+    static constexpr int kColumnWidth = 340;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+  private:
+    bool Connected() const;
+    void LayoutBoxes();
+    void ShowSettings(PortBox& box);
+    void HideSettings();
+
+    Terminal& hub_;
+    PortList& ports_;
+    QScrollArea* scroll_;
+    QWidget* column_;
+    QStackedWidget* notebook_;
+    ComPortPage* comPage_;
+    UdpPortPage* udpPage_;
+    UrlPortPage* urlPage_;
+    std::vector<PortBox*> boxes_;
+    PortBox* selected_ = nullptr;
+};
+
+}  // namespace gaugix

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "portbox.h"
+
+namespace gaugix {
+
+class UrlPort;
+
+// The box of a URL port: "URL-Anfrage" and the URL.
+class PBURL : public PortBox {
+    Q_OBJECT
+  public:
+    PBURL(UrlPort& port, QWidget* parent);
+
+  protected:
+    QString Title() const override;
+    QString Details() const override;
+    QString PictureText() const override { return QStringLiteral("URL"); }
+
+  private:
+    UrlPort& url_;
+};
+
+}  // namespace gaugix

@@ -1,0 +1,95 @@
+#pragma once
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+#include <QWidget>
+
+#include "gxport.h"
+#include "rangeedit.h"
+
+namespace gaugix {
+
+// Base of the settings pages of the three port kinds, shown on the right of the interface page
+// for the selected box. The settings panel holds a heading with the enabled box at its top
+// right, the kind's own rows and the channel filter ("Kanalfilter" with "aktiv", "Bereich 1"
+// fixed at #0 bis #49, "Bereich 2" with its two bounds); a side area right of it takes the
+// kind's helper lists. Every edit is written to the port at once and reported by `changed`.
+//
+// User-interface thread only. The page does not own its port: Load attaches one and Detach
+// forgets it before the port goes away. Settings written here are read by the port threads
+// only through the port's own thread-safe setters.
+class PortPage : public QWidget {
+    Q_OBJECT
+  public:
+    explicit PortPage(QWidget* parent = nullptr);
+
+    // Fills every control from `port`; later edits go to it.
+    void Load(GXPort& port);
+    void Detach();
+    GXPort* Port() const { return port_; }
+
+    // Texts again after a language switch.
+    virtual void Retranslate();
+
+    QCheckBox* EnabledBox() const { return enabled_; }
+    QCheckBox* FilterBox() const { return filter_; }
+    RangeEdit* LowEdit() const { return low_; }
+    RangeEdit* HighEdit() const { return high_; }
+    QWidget* SettingsPanel() const { return panel_; }
+    bool RangeRowsShown() const { return !rangeRows_->isHidden(); }
+
+    static constexpr int kPanelWithFilter = 344;
+    static constexpr int kPanelWithoutFilter = 270;
+    static constexpr int kPanelWidth = 420;
+
+  signals:
+    // A setting of `port` was written; its box should show it.
+    void changed(GXPort& port);
+
+  protected:
+    // The kind's rows: caption in column 0, control in column 1.
+    QGridLayout& Fields() { return *fields_; }
+    // Room right of the settings panel.
+    QVBoxLayout& Side() { return *side_; }
+    void SetHeading(const QString& text) { heading_->setText(text); }
+    QLabel* AddRow(QWidget* control);
+
+    // Fills the kind's controls from `port` (the page is loading; nothing is written back).
+    virtual void LoadKind(GXPort& port) = 0;
+    // Brackets a change of the kind's own settings: the last connect result no longer
+    // applies, so the port's indicator is hidden first; the box follows at the end.
+    void BeginKindChange();
+    void EndChange();
+    bool Loading() const { return loading_; }
+
+  private:
+    void EnabledChanged(bool checked);
+    void FilterChanged(bool checked);
+    void BoundChanged(bool low, int bound);
+    void ShowEnabled(bool enabled);
+    void ShowFilter(bool active);
+
+    GXPort* port_ = nullptr;
+    bool loading_ = false;
+    QWidget* panel_;
+    QLabel* heading_;
+    QCheckBox* enabled_;
+    QWidget* fieldsArea_;
+    QGridLayout* fields_;
+    QWidget* filterArea_;
+    QLabel* filterTitle_;
+    QCheckBox* filter_;
+    QWidget* rangeRows_;
+    QLabel* range1_;
+    QLabel* range2_;
+    QLabel* to1_;
+    QLabel* to2_;
+    RangeEdit* low_;
+    RangeEdit* high_;
+    QWidget* sideArea_;
+    QVBoxLayout* side_;
+};
+
+}  // namespace gaugix

@@ -1,0 +1,16 @@
+#include "statusframe.h"
+
+namespace gaugix {
+
+QColor StatusFrameColor(bool on, bool connected) {
+    if (!on) return kStatusOff;
+    return connected ? kStatusConnected : kStatusDisconnected;
+}
+
+void ShowStatusFrame(QCheckBox& box, const QColor& color) {
+    box.setStyleSheet(
+        QStringLiteral("QCheckBox { border: 2px solid %1; border-radius: 3px; padding: 1px 4px; }")
+            .arg(color.name()));
+}
+
+}  // namespace gaugix

@@ -1,0 +1,87 @@
+#include "termarea.h"
+
+#include <QFontDatabase>
+#include <QPainter>
+
+#include "termbox.h"
+
+namespace gaugix {
+
+namespace {
+
+const QColor kCodeStrip{0xE0, 0xE0, 0xE0};
+const QColor kControlGround{0xF0, 0xF0, 0xF0};
+
+}  // namespace
+
+TermArea::TermArea(const TermBox& box, QWidget* parent) : QWidget(parent), box_(box) {
+    setAutoFillBackground(true);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    setPalette(palette);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+QString TermArea::Symbol(unsigned char byte) {
+    if (byte < 32) return QString(QChar(static_cast<char16_t>(0x2400 + byte)));
+    if (byte == 127) return QString(QChar(u'\u2421'));
+    // Latin-1: the byte is the character's code point.
+    return QString(QChar(static_cast<char16_t>(byte)));
+}
+
+const QPixmap& TermArea::Cell(unsigned char byte) {
+    const qreal ratio = devicePixelRatioF();
+    if (ratio != cellRatio_) {
+        cells_ = {};
+        cellRatio_ = ratio;
+    }
+    QPixmap& cell = cells_[byte];
+    if (!cell.isNull()) return cell;
+    cell = QPixmap(QSize(TermBox::kCellWidth, TermBox::kRowHeight - 1) * ratio);
+    cell.setDevicePixelRatio(ratio);
+    cell.fill(Qt::white);
+    QPainter painter(&cell);
+    const int w = TermBox::kCellWidth;
+    const int code = TermBox::kCodeHeight;
+    const int charHeight = TermBox::kRowHeight - 1 - code;
+    painter.fillRect(0, 0, w, code, kCodeStrip);
+    QFont small = font();
+    small.setPixelSize(8);
+    painter.setFont(small);
+    painter.setPen(QColor(0x50, 0x50, 0x50));
+    painter.drawText(QRect(0, 0, w, code), Qt::AlignCenter,
+                     QStringLiteral("%1").arg(byte, 2, 16, QLatin1Char('0')).toUpper());
+    QFont glyph;
+    if (IsControl(byte)) {
+        painter.fillRect(0, code, w, charHeight, kControlGround);
+        glyph = font();
+        glyph.setPixelSize(15);
+    } else {
+        glyph = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+        glyph.setPixelSize(15);
+    }
+    painter.setFont(glyph);
+    painter.setPen(Qt::black);
+    painter.drawText(QRect(0, code, w, charHeight), Qt::AlignCenter, Symbol(byte));
+    return cell;
+}
+
+void TermArea::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), Qt::white);
+    const int perRow = box_.PerRow();
+    const int count = box_.CharCount();
+    const int rowWidth = perRow * TermBox::kCellWidth;
+    QPen dotted(QColor(0xA0, 0xA0, 0xA0));
+    dotted.setStyle(Qt::DotLine);
+    int index = (box_.FirstRow() - 1) * perRow;
+    for (int y = 0; y < height() && index < count; y += TermBox::kRowHeight) {
+        for (int column = 0; column < perRow && index < count; ++column, ++index) {
+            painter.drawPixmap(column * TermBox::kCellWidth, y, Cell(box_.CharAt(index)));
+        }
+        painter.setPen(dotted);
+        painter.drawLine(0, y + TermBox::kRowHeight - 1, rowWidth, y + TermBox::kRowHeight - 1);
+    }
+}
+
+}  // namespace gaugix

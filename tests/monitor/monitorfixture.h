@@ -1,0 +1,133 @@
+#pragma once
+
+#include <pty.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "comport.h"
+#include "interfacesheet.h"
+#include "mainform.h"
+#include "portbox.h"
+#include "portlist.h"
+#include "ribbonbutton.h"
+#include "ribbonpages.h"
+#include "terminal.h"
+#include "udpport.h"
+#include "urlport.h"
+
+namespace gaugix::testing {
+
+// Runs the event loop (timers, painting) until `done` or the time is up.
+inline bool WaitUntil(const std::function<bool()>& done, int timeoutMs = 4000) {
+    QElapsedTimer timer;
+    timer.start();
+    while (!done()) {
+        if (timer.elapsed() > timeoutMs) return false;
+        QTest::qWait(10);
+    }
+    return true;
+}
+
+inline void Click(QWidget* widget) {
+    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());
+}
+
+// A serial line for the test: the test plays the device on the master side, the port opens
+// the other side by its name.
+class PseudoTerminal {
+  public:
+    PseudoTerminal() {
+        int slave = -1;
+        char name[256] = {};
+        if (::openpty(&master_, &slave, name, nullptr, nullptr) != 0) {
+            ADD_FAILURE() << "no pseudo-terminal";
+            return;
+        }
+        ::close(slave);
+        name_ = name;
+    }
+    ~PseudoTerminal() {
+        if (master_ >= 0) ::close(master_);
+    }
+    PseudoTerminal(const PseudoTerminal&) = delete;
+    PseudoTerminal& operator=(const PseudoTerminal&) = delete;
+
+    const std::string& Name() const { return name_; }
+    void Write(const std::string& bytes) const {
+        ASSERT_EQ(::write(master_, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+    }
+
+  private:
+    int master_ = -1;
+    std::string name_;
+};
+
+// The program's main window in a scratch working directory, without the serial port it
+// starts with (that would open a real device on this machine).
+class MonitorWindowTest : public ::testing::Test {
+  protected:
+    MonitorWindowTest() {
+        previous_ = QDir::currentPath();
+        QDir::setCurrent(dir.path());
+        window = std::make_unique<MainForm>();
+        window->resize(1280, 800);
+        window->show();
+        // Focus changes (leaving a field applies it) need an active window.
+        window->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        window->DeferredStartup();
+        window->Ports().FreeAll();
+    }
+    ~MonitorWindowTest() override {
+        window.reset();
+        QDir::setCurrent(previous_);
+    }
+
+    RibbonPages& Ribbon() { return window->Ribbon(); }
+    InterfaceSheet& Interface() { return window->Interface(); }
+    PortList& Ports() { return window->Ports(); }
+    Terminal& Hub() { return window->Hub(); }
+
+    // A port added with the interface page's toolbar button.
+    template <class Port>
+    Port& AddPort(RibbonButton* button) {
+        if (window->CurrentMode() != MainForm::kInterface) window->SelectMode(MainForm::kInterface);
+        const int before = Ports().Count();
+        Click(button);
+        EXPECT_EQ(Ports().Count(), before + 1);
+        return dynamic_cast<Port&>(Ports().At(Ports().Count() - 1));
+    }
+    // A UDP port bound to a free port of 127.0.0.1, aimed at `peerPort` there.
+    UdpPort& AddLoopbackUdp(int peerPort) {
+        auto& port = AddPort<UdpPort>(Ribbon().addUdp);
+        port.OwnIP = "127.0.0.1";
+        port.OwnPort = "0";
+        port.SetPeer("127.0.0.1", std::to_string(peerPort));
+        return port;
+    }
+    ComPort& AddSerial(const PseudoTerminal& line) {
+        auto& port = AddPort<ComPort>(Ribbon().addSerial);
+        port.Settings.portName = line.Name();
+        port.SettleMs = 0;
+        return port;
+    }
+    PortBox* BoxOf(const GXPort& port) { return Interface().BoxOf(port); }
+
+    QTemporaryDir dir;
+    std::unique_ptr<MainForm> window;
+
+  private:
+    QString previous_;
+};
+
+}  // namespace gaugix::testing

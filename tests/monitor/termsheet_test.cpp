@@ -1,0 +1,210 @@
+// The terminal page: the character grid, the two command lists, the port choice and the
+// "Terminal aktiv" status, fed by real ports through the monitor's buffers.
+#include <QComboBox>
+
+#include "gxnumericdisp.h"
+#include "monitorfixture.h"
+#include "porttesting.h"
+#include "statusframe.h"
+#include "term.h"
+#include "termarea.h"
+#include "termsheet.h"
+
+namespace gaugix {
+namespace {
+
+using testing::Click;
+using testing::LoopbackPeer;
+using testing::PseudoTerminal;
+using testing::WaitUntil;
+
+std::string Chars(const TermBox& box) {
+    std::string chars;
+    for (int i = 0; i < box.CharCount(); ++i)
+        chars.push_back(static_cast<char>(box.CharAt(i)));
+    return chars;
+}
+
+class TermSheetTest : public testing::MonitorWindowTest {
+  protected:
+    TermBox& Box() { return window->TerminalPage().Box(); }
+    CommandList& Received() { return window->TerminalPage().Received(); }
+    CommandList& Sent() { return window->TerminalPage().Sent(); }
+    Term& Monitor() { return window->TermMonitor(); }
+
+    // Shows the terminal page, ticks "Terminal aktiv" and chooses the n-th port (0-based).
+    void WatchPort(int index) {
+        window->SelectMode(MainForm::kTerminal);
+        if (!Ribbon().terminalActive->isChecked()) Click(Ribbon().terminalActive);
+        QComboBox* choice = Ribbon().terminalPort;
+        choice->setFocus();
+        while (choice->currentIndex() < index)
+            QTest::keyClick(choice, Qt::Key_Down);
+        ASSERT_EQ(Monitor().SelectedPort(), index);
+    }
+};
+
+TEST_F(TermSheetTest, SerialBytesFillTheGridAndFramedCommandsTheList) {
+    auto* reader = static_cast<GXNumericDisp*>(window->AddInstrument("GXNumericDisp"));
+    reader->SetSource("#1");
+    PseudoTerminal line;
+    ComPort& com = AddSerial(line);
+    WatchPort(0);
+    EXPECT_EQ(Ribbon().terminalPort->itemText(0).toStdString(), "1: " + com.Name());
+    EXPECT_EQ(Monitor().StatusColor(), kStatusDisconnected);
+    Click(Ribbon().pageConnect[1]);
+    ASSERT_TRUE(Hub().Connected);
+    EXPECT_EQ(Monitor().StatusColor(), kStatusConnected);
+
+    line.Write("#1F10;\r#2F1;");
+    ASSERT_TRUE(WaitUntil([&] { return Received().Rows() == 2 && Box().CharCount() == 12; }));
+    const unsigned char expected[] = {0x23, 0x31, 0x46, 0x31, 0x30, 0x3B, 0x0D};
+    for (int i = 0; i < 7; ++i)
+        EXPECT_EQ(Box().CharAt(i), expected[i]) << i;
+    EXPECT_EQ(TermArea::Symbol(Box().CharAt(6)), QString(QChar(0x240D)));
+    EXPECT_EQ(Received().Text(0), "1 | '#1F10;'");
+    EXPECT_TRUE(Received().Forwarded(0)) << "an instrument reads channel 1";
+    EXPECT_EQ(Received().Text(1), "2 | '#2F1;'");
+    EXPECT_FALSE(Received().Forwarded(1)) << "nobody reads channel 2";
+    EXPECT_EQ(window->TerminalPage().ReceivedView()->model()->index(0, 1).data().toString(), "x");
+
+    Hub().Send(1, "#7STest;");
+    ASSERT_TRUE(WaitUntil([&] { return Sent().Rows() == 1; }));
+    EXPECT_EQ(Sent().Text(0), "1 | '#7STest;'");
+
+    // "Anzeige Löschen" empties everything and numbers start again.
+    Click(Ribbon().terminalClear);
+    EXPECT_EQ(Box().CharCount(), 0);
+    EXPECT_EQ(Received().Rows(), 0);
+    EXPECT_EQ(Sent().Rows(), 0);
+    line.Write("#3F3;");
+    ASSERT_TRUE(WaitUntil([&] { return Received().Rows() == 1; }));
+    EXPECT_EQ(Received().Text(0), "1 | '#3F3;'");
+
+    Click(Ribbon().pageDisconnect[1]);
+    EXPECT_EQ(Monitor().StatusColor(), kStatusDisconnected);
+    Click(Ribbon().terminalActive);
+    EXPECT_EQ(Monitor().StatusColor(), kStatusOff);
+    EXPECT_FALSE(com.IsTerminalPort);
+}
+
+TEST_F(TermSheetTest, UdpDatagramsEndWithABarAndAnotherChoiceClearsThePage) {
+    LoopbackPeer device;
+    UdpPort& first = AddLoopbackUdp(device.Port());
+    UdpPort& second = AddLoopbackUdp(device.Port());
+    WatchPort(0);
+    Hub().Connect();
+    ASSERT_TRUE(Hub().Connected);
+    EXPECT_TRUE(first.IsTerminalPort);
+    device.SendTo(first.BoundPort(), "#2F1;");
+    device.SendTo(first.BoundPort(), "x/#3F2;");
+    device.SendTo(second.BoundPort(), "#4F4;");  // not the terminal port
+    ASSERT_TRUE(WaitUntil([&] { return Chars(Box()) == "#2F1;|x/#3F2;|"; }))
+        << Chars(Box());
+    ASSERT_EQ(Received().Rows(), 2);
+    EXPECT_EQ(Received().Text(1), "2 | '#3F2;'");
+    EXPECT_FALSE(Received().Forwarded(1)) << "a silent update is never forwarded";
+
+    WatchPort(1);
+    EXPECT_FALSE(first.IsTerminalPort);
+    EXPECT_TRUE(second.IsTerminalPort);
+    EXPECT_EQ(Box().CharCount(), 0);
+    EXPECT_EQ(Received().Rows(), 0);
+    device.SendTo(second.BoundPort(), "#5F5;");
+    ASSERT_TRUE(WaitUntil([&] { return Chars(Box()) == "#5F5;|"; })) << Chars(Box());
+}
+
+TEST_F(TermSheetTest, AFloodedPortKeepsTheViewBoundedAndRaisesTheLossWarning) {
+    LoopbackPeer device;
+    UdpPort& udp = AddLoopbackUdp(device.Port());
+    WatchPort(0);
+    Hub().Connect();
+    ASSERT_TRUE(Hub().Connected);
+    // The device sends far more than a tick can show, until the grid is full.
+    const std::string datagram = std::string(40, 'a') + "#9F1;";
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            for (int i = 0; i < 200; ++i)
+                device.SendTo(udp.BoundPort(), datagram);
+            return Box().Rows() == TermBox::kMaxRows &&
+                   Received().Count() > 2 * CommandList::kMaxRows;
+        },
+        20000));
+    EXPECT_LE(Box().CharCount(), TermBox::kMaxChars);
+    EXPECT_LE(Box().Rows(), TermBox::kMaxRows);
+    EXPECT_EQ(Received().Rows(), CommandList::kMaxRows);
+    EXPECT_EQ(Received().Text(CommandList::kMaxRows - 1).toStdString(),
+              std::to_string(Received().Count()) + " | '#9F1;'");
+    ASSERT_TRUE(WaitUntil([&] {
+        return Ribbon().warnings[static_cast<int>(Warning::ReceiveLoss)]->isEnabled();
+    }));
+}
+
+TEST(TermBoxTest, RowsFollowTheWidthAndTheOldestRowGoesAtTheLimits) {
+    TermBox box;
+    box.resize(14 * 10 + box.ScrollBar()->sizeHint().width(), 300);
+    box.show();
+    ASSERT_EQ(box.PerRow(), 10);
+    EXPECT_EQ(box.Rows(), 1) << "an empty grid has one empty row";
+    box.Append(std::string(25, 'a'));
+    EXPECT_EQ(box.Rows(), 3);
+    EXPECT_EQ(box.FirstRow(), 1);
+    EXPECT_EQ(box.ScrollBar()->maximum(), 1) << "three rows fit";
+
+    // 200 rows of 10: the next row pushes out the oldest one.
+    std::string stream;
+    for (int i = 0; i < 2100; ++i)
+        stream.push_back(static_cast<char>('0' + i % 10));
+    box.Clear();
+    box.Append(stream);
+    EXPECT_EQ(box.Rows(), TermBox::kMaxRows);
+    EXPECT_EQ(box.CharCount(), TermBox::kMaxRows * 10);
+    EXPECT_EQ(box.CharAt(0), '0');
+    EXPECT_EQ(box.ScrollBar()->maximum(), TermBox::kMaxRows - box.VisibleRows() + 1);
+
+    // New characters do not move the position; a shrinking range pulls it back.
+    box.ScrollBar()->setValue(50);
+    box.Append("xyz");
+    EXPECT_EQ(box.FirstRow(), 50);
+    box.Clear();
+    EXPECT_EQ(box.FirstRow(), 1);
+
+    // A wide grid hits the character limit first.
+    box.resize(14 * 400 + box.ScrollBar()->sizeHint().width(), 300);
+    ASSERT_EQ(box.PerRow(), 400);
+    box.Append(std::string(50000, 'b'));
+    EXPECT_LE(box.CharCount(), TermBox::kMaxChars);
+    EXPECT_GT(box.CharCount(), TermBox::kMaxChars - 400);
+}
+
+TEST(TermAreaTest, ControlCharactersAreShownAsTheirPictures) {
+    struct Case {
+        unsigned char byte;
+        char16_t symbol;
+    };
+    const Case cases[] = {{0x00, 0x2400}, {0x0A, 0x240A}, {0x0D, 0x240D}, {0x1F, 0x241F},
+                          {0x7F, 0x2421}, {'#', u'#'},    {0xE4, 0x00E4}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(TermArea::Symbol(c.byte), QString(QChar(c.symbol))) << int(c.byte);
+        EXPECT_EQ(TermArea::IsControl(c.byte), c.symbol >= 0x2400) << int(c.byte);
+    }
+}
+
+TEST(CommandListTest, KeepsTheLast51EntriesWithTheirRunningNumbers) {
+    CommandList list({QStringLiteral("Empfangene Befehle"), QStringLiteral("verarbeitet")});
+    list.BeginBatch();
+    for (int i = 1; i <= 60; ++i)
+        list.Add("'#" + std::to_string(i) + "F1;'", i % 2 == 0);
+    list.EndBatch();
+    ASSERT_EQ(list.rowCount(), CommandList::kMaxRows);
+    EXPECT_EQ(list.Text(0), "10 | '#10F1;'");
+    EXPECT_EQ(list.Text(50), "60 | '#60F1;'");
+    EXPECT_EQ(list.index(50, 1).data().toString(), "x");
+    EXPECT_EQ(list.index(49, 1).data().toString(), "");
+    list.Clear();
+    list.Add("'#1F1;'", false);
+    EXPECT_EQ(list.Text(0), "1 | '#1F1;'");
+}
+
+}  // namespace
+}  // namespace gaugix
