@@ -8,6 +8,21 @@ void ElementList::Remove(const GXElement* element) {
     elements_.erase(std::remove(elements_.begin(), elements_.end(), element), elements_.end());
 }
 
+void ElementList::MoveToEnd(const std::vector<GXElement*>& block) {
+    auto inBlock = [&block](const GXElement* element) {
+        return std::find(block.begin(), block.end(), element) != block.end();
+    };
+    std::stable_partition(elements_.begin(), elements_.end(),
+                          [&inBlock](const GXElement* element) { return !inBlock(element); });
+}
+
+void ElementList::MoveToStart(const std::vector<GXElement*>& block) {
+    auto inBlock = [&block](const GXElement* element) {
+        return std::find(block.begin(), block.end(), element) != block.end();
+    };
+    std::stable_partition(elements_.begin(), elements_.end(), inBlock);
+}
+
 void ElementList::ForEach(const std::function<void(GXElement&)>& visit) const {
     for (GXElement* element : elements_)
         visit(*element);

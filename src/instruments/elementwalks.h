@@ -24,6 +24,10 @@ class ElementList : public ElementLists {
   public:
     void Add(GXElement* element) { elements_.push_back(element); }
     void Remove(const GXElement* element);
+    // Moves the listed `block` (an instrument with its sub-elements), keeping its inner order,
+    // to the end or the start of the list: the stacking and save order of a sheet.
+    void MoveToEnd(const std::vector<GXElement*>& block);
+    void MoveToStart(const std::vector<GXElement*>& block);
     const std::vector<GXElement*>& Elements() const { return elements_; }
     void ForEach(const std::function<void(GXElement&)>& visit) const override;
 

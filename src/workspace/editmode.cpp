@@ -1,12 +1,15 @@
 #include "editmode.h"
 
+#include <QKeyEvent>
+#include <QMenu>
 #include <QMouseEvent>
-#include <QPainter>
-#include <QRegion>
 
 #include <algorithm>
+#include <climits>
 
+#include "copypaste.h"
 #include "editcomp.h"
+#include "editmenus.h"
 #include "editpanel.h"
 #include "gxelement.h"
 #include "propertyeditor.h"
@@ -17,29 +20,25 @@ namespace gaugix {
 
 namespace {
 
-// A ring of kFrameWidth pixels around a component; the inside stays see-through.
-class SelectionFrame : public QWidget {
-  public:
-    explicit SelectionFrame(QWidget* parent) : QWidget(parent) {
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-    }
-    void Around(const QRect& inner) {
-        const int w = EditMode::kFrameWidth;
-        setGeometry(inner.adjusted(-w, -w, w, w));
-        setMask(QRegion(rect()).subtracted(QRegion(rect().adjusted(w, w, -w, -w))));
-        raise();
-        show();
-    }
+// Truncates toward zero to a multiple of the grid, as integer division does.
+int Snap(int value) {
+    return value / EditMode::kGrid * EditMode::kGrid;
+}
 
-  protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter(this).fillRect(rect(), QColor(0x5A, 0xC4, 0xCF));
-    }
-};
+// Moves an instrument through its setters, which keep their limits and refresh the component.
+void PlaceElement(GXElement& element, QPoint position) {
+    if (position.x() != element.x()) element.SetPositionX(position.x());
+    if (position.y() != element.y()) element.SetPositionY(position.y());
+}
 
 }  // namespace
 
-EditMode::EditMode(SheetList& sheets, PropertyEditor& editor) : sheets_(sheets), editor_(editor) {
+EditMode::EditMode(SheetList& sheets, PropertyEditor& editor, CopyPaste& clipboard)
+    : sheets_(sheets),
+      editor_(editor),
+      clipboard_(clipboard),
+      menus_(new EditMenus(&sheets.Host())) {
+    openMenu = [](QMenu& menu, const QPoint& globalPosition) { menu.popup(globalPosition); };
     connect(&sheets_, &SheetList::aboutToChangeSheet, this, [this] {
         editor_.Close();
         ClearSelection();
@@ -47,10 +46,22 @@ EditMode::EditMode(SheetList& sheets, PropertyEditor& editor) : sheets_(sheets),
     connect(&sheets_, &SheetList::currentSheetChanged, this, [this] {
         if (on_) RefreshSheet(sheets_.Current());
     });
+    WireMenus();
 }
 
 EditMode::~EditMode() {
     ClearSelection();
+    for (const auto& [sheet, panel] : panels_)
+        sheet->removeEventFilter(this);
+}
+
+void EditMode::WireMenus() {
+    connect(menus_->toFront, &QAction::triggered, this, [this] { BringToFront(ContextTarget()); });
+    connect(menus_->toBack, &QAction::triggered, this, [this] { SendToBack(ContextTarget()); });
+    connect(menus_->copy, &QAction::triggered, this, [this] { CopyContextTarget(); });
+    connect(menus_->paste, &QAction::triggered, this, [this] { Paste(); });
+    connect(menus_->remove, &QAction::triggered, this, [this] { DeleteSelection(); });
+    connect(menus_->sheetPaste, &QAction::triggered, this, [this] { Paste(); });
 }
 
 EditPanel& EditMode::PanelFor(Sheet& sheet) {
@@ -58,8 +69,11 @@ EditPanel& EditMode::PanelFor(Sheet& sheet) {
     if (it != panels_.end()) return *it->second;
     auto* panel = new EditPanel(sheet);
     panels_[&sheet] = panel;
+    sheet.installEventFilter(this);
     connect(panel, &EditPanel::componentCreated, this, [this](EditComp* comp) { Wire(comp); });
     connect(panel, &EditPanel::emptySpotPressed, this, [this] { EmptySpotPressed(); });
+    connect(panel, &EditPanel::emptySpotReleased, this,
+            [this, panel](QMouseEvent* event) { EmptySpotReleased(panel, event); });
     connect(panel, &QObject::destroyed, this, [this, &sheet] {
         panels_.erase(&sheet);
         ClearSelection();
@@ -68,13 +82,23 @@ EditPanel& EditMode::PanelFor(Sheet& sheet) {
     return *panel;
 }
 
+EditComp* EditMode::ComponentOf(GXElement* element) {
+    const int index = sheets_.IndexOfElement(element);
+    if (index < 0) return nullptr;
+    EditPanel& panel = PanelFor(sheets_.At(index));
+    EditComp* comp = panel.ComponentFor(element);
+    if (comp == nullptr) {
+        AddNewComponents(sheets_.At(index));
+        comp = panel.ComponentFor(element);
+    }
+    return comp;
+}
+
 void EditMode::Wire(EditComp* comp) {
     connect(comp, &EditComp::pressed, this, &EditMode::Pressed);
+    connect(comp, &EditComp::moved, this, &EditMode::Moved);
     connect(comp, &EditComp::released, this, &EditMode::Released);
-    connect(comp, &QObject::destroyed, this, [this, comp] {
-        const auto it = std::find(selection_.begin(), selection_.end(), comp);
-        if (it != selection_.end()) ClearSelection();
-    });
+    connect(comp, &QObject::destroyed, this, [this, comp] { select_.Remove(comp); });
     if (GXElement* element = comp->Element()) {
         // The property editor and the setters report every change of bounds or look.
         connect(element, &GXElement::editFrameChanged, comp, [this, comp] {
@@ -91,6 +115,7 @@ void EditMode::SetEditMode(bool on) {
         RefreshAll();
     } else {
         ClearSelection();
+        leftPressed_ = rightPressed_ = moved_ = false;
     }
     for (int i = 0; i < sheets_.Count(); ++i) {
         EditPanel& panel = PanelFor(sheets_.At(i));
@@ -113,43 +138,134 @@ void EditMode::RefreshAll() {
 }
 
 void EditMode::ClearSelection() {
-    for (QWidget* frame : frames_)
-        delete frame;
-    frames_.clear();
-    selection_.clear();
-}
-
-void EditMode::AddFrame(EditComp* comp) {
-    auto* frame = new SelectionFrame(comp->parentWidget());
-    frame->Around(comp->geometry());
-    frames_.push_back(frame);
+    select_.Clear();
 }
 
 void EditMode::AddToSelection(GXElement* element) {
-    const int index = sheets_.IndexOfElement(element);
-    if (index < 0) return;
-    EditComp* comp = PanelFor(sheets_.At(index)).ComponentFor(element);
-    if (comp == nullptr) {
-        RefreshSheet(sheets_.At(index));
-        comp = PanelFor(sheets_.At(index)).ComponentFor(element);
-    }
-    if (comp == nullptr || static_cast<int>(selection_.size()) >= kMaxSelection) return;
-    if (std::find(selection_.begin(), selection_.end(), comp) != selection_.end()) return;
-    selection_.push_back(comp);
-    AddFrame(comp);
+    if (element == nullptr) return;
+    select_.Add(ComponentOf(element));
 }
 
 std::vector<GXElement*> EditMode::Selection() const {
     std::vector<GXElement*> elements;
-    for (EditComp* comp : selection_) {
+    for (EditComp* comp : select_.Components()) {
         if (comp->Element() != nullptr) elements.push_back(comp->Element());
     }
     return elements;
 }
 
 void EditMode::UpdateFrames() {
-    for (std::size_t i = 0; i < selection_.size() && i < frames_.size(); ++i) {
-        static_cast<SelectionFrame*>(frames_[i])->Around(selection_[i]->geometry());
+    select_.UpdateFrames();
+}
+
+void EditMode::DeleteSelection() {
+    if (select_.Empty()) return;
+    editor_.Close();
+    const std::vector<GXElement*> elements = Selection();
+    select_.Clear();
+    for (GXElement* element : elements) {
+        // Each instrument leaves the hub's lists, its sheet and the overlay as it goes.
+        const int index = sheets_.IndexOfElement(element);
+        if (index >= 0) sheets_.At(index).DeleteElement(element);
+    }
+}
+
+void EditMode::Copy(GXElement& element) {
+    clipboard_.Copy(element);
+}
+
+GXElement* EditMode::Paste() {
+    GXElement* copy = clipboard_.Paste();
+    if (copy != nullptr && on_) AddNewComponents(sheets_.Current());
+    return copy;
+}
+
+void EditMode::CopyContextTarget() {
+    GXElement* element = ContextTarget();
+    if (element != nullptr && sheets_.Current().Holds(element)) Copy(*element);
+}
+
+void EditMode::BringToFront(GXElement* element) {
+    const int index = sheets_.IndexOfElement(element);
+    if (index < 0) return;
+    if (EditComp* comp = ComponentOf(element)) comp->raise();
+    sheets_.At(index).BringToFront(element);
+    UpdateFrames();
+}
+
+void EditMode::SendToBack(GXElement* element) {
+    const int index = sheets_.IndexOfElement(element);
+    if (index < 0) return;
+    if (EditComp* comp = ComponentOf(element)) comp->lower();
+    sheets_.At(index).SendToBack(element);
+    UpdateFrames();
+}
+
+GXElement* EditMode::ContextTarget() const {
+    return contextTarget_ ? contextTarget_->Element() : nullptr;
+}
+
+bool EditMode::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && on_) {
+        if (HandleKey(*static_cast<QKeyEvent*>(event))) return true;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+bool EditMode::HandleKey(const QKeyEvent& event) {
+    if (!on_) return false;
+    const bool ctrl = event.modifiers() & Qt::ControlModifier;
+    if (ctrl && event.key() == Qt::Key_V) {
+        Paste();
+        return true;
+    }
+    if (select_.Empty()) return false;
+    switch (event.key()) {
+        case Qt::Key_C:
+            if (ctrl) {
+                GXElement* first = Selection().empty() ? nullptr : Selection().front();
+                if (first != nullptr && sheets_.IndexOfElement(first) >= 0) Copy(*first);
+            }
+            break;
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+            MoveSelectionByKey(event.key());
+            break;
+        case Qt::Key_Delete:
+            DeleteSelection();
+            break;
+        default:
+            break;
+    }
+    return true;
+}
+
+// Arrow keys step to the next grid line in their direction.
+void EditMode::MoveSelectionByKey(int key) {
+    const std::vector<EditComp*> comps = select_.Components();
+    for (EditComp* comp : comps) {
+        QPoint position = comp->pos();
+        switch (key) {
+            case Qt::Key_Left:
+                position.setX(Snap(position.x() - 1));
+                break;
+            case Qt::Key_Right:
+                position.setX(Snap(position.x()) + kGrid);
+                break;
+            case Qt::Key_Up:
+                position.setY(Snap(position.y() - 1));
+                break;
+            default:
+                position.setY(Snap(position.y()) + kGrid);
+                break;
+        }
+        comp->move(position);
+    }
+    UpdateFrames();
+    for (EditComp* comp : comps) {
+        if (GXElement* element = comp->Element()) PlaceElement(*element, comp->pos());
     }
 }
 
@@ -157,23 +273,85 @@ void EditMode::Pressed(EditComp* comp, QMouseEvent* event) {
     if (!on_) return;
     sheets_.Current().setFocus();
     if (!(event->modifiers() & Qt::ControlModifier)) ClearSelection();
-    if (comp->Element() != nullptr) AddToSelection(comp->Element());
+    if (comp->Element() != nullptr) select_.Add(comp);
+    leftPressed_ = event->button() == Qt::LeftButton;
+    rightPressed_ = event->button() == Qt::RightButton;
+    start_ = comp->mapToParent(event->position().toPoint());
+    moved_ = false;
 }
 
-void EditMode::Released(EditComp*, QMouseEvent* event) {
-    if (!on_) return;
-    UpdateFrames();
-    if (event->button() == Qt::LeftButton) {
-        emit closeChannelTable();
-        if (selection_.size() == 1 && selection_.front()->Element() != nullptr) {
-            editor_.ShowFor(selection_.front()->Element());
-        } else {
-            editor_.Close();
+// The drag never takes an instrument of the selection beyond the sheet's top or left edge,
+// where it could no longer be reached with the mouse, nor beyond the largest coordinate.
+QPoint EditMode::ClampedDelta(QPoint delta) const {
+    int left = INT_MAX;
+    int top = INT_MAX;
+    int right = INT_MIN;
+    int bottom = INT_MIN;
+    for (EditComp* comp : select_.Components()) {
+        if (GXElement* element = comp->Element()) {
+            left = std::min(left, element->x());
+            top = std::min(top, element->y());
+            right = std::max(right, element->x());
+            bottom = std::max(bottom, element->y());
         }
-    } else if (event->button() == Qt::RightButton) {
+    }
+    if (left == INT_MAX) return delta;
+    const int maxX = GXElement::kMaxCoordinate - right;
+    const int maxY = GXElement::kMaxCoordinate - bottom;
+    return {std::clamp(delta.x(), std::min(0, -left), std::max(0, maxX)),
+            std::clamp(delta.y(), std::min(0, -top), std::max(0, maxY))};
+}
+
+void EditMode::Moved(EditComp* comp, QMouseEvent* event) {
+    if (!on_ || select_.Empty() || !(leftPressed_ || rightPressed_)) return;
+    // The component itself moves during a drag, so the point is taken in overlay coordinates.
+    QWidget* overlay = comp->parentWidget();
+    const QPoint delta = overlay->mapFromGlobal(event->globalPosition().toPoint()) - start_;
+    if (!moved_ && (std::abs(delta.x()) > kDragThreshold || std::abs(delta.y()) > kDragThreshold)) {
+        moved_ = true;
         editor_.Close();
         emit closeChannelTable();
     }
+    if (!leftPressed_ || !moved_) return;
+    const QPoint step = ClampedDelta(delta);
+    const bool snap = event->modifiers() & Qt::ControlModifier;
+    select_.HideFrames();
+    for (EditComp* selected : select_.Components()) {
+        GXElement* element = selected->Element();
+        if (element == nullptr) continue;
+        QPoint position = element->pos() + step;
+        if (snap) position = QPoint(Snap(position.x()), Snap(position.y()));
+        selected->move(position);
+    }
+}
+
+void EditMode::Released(EditComp* comp, QMouseEvent* event) {
+    if (!on_) return;
+    UpdateFrames();
+    if (event->button() == Qt::LeftButton && leftPressed_) {
+        if (moved_) {
+            for (EditComp* selected : select_.Components()) {
+                if (GXElement* element = selected->Element()) {
+                    PlaceElement(*element, selected->pos());
+                }
+            }
+            UpdateFrames();
+        } else {
+            emit closeChannelTable();
+            const std::vector<GXElement*> selection = Selection();
+            if (selection.size() == 1) {
+                editor_.ShowFor(selection.front());
+            } else {
+                editor_.Close();
+            }
+        }
+    } else if (event->button() == Qt::RightButton && rightPressed_ && !moved_) {
+        editor_.Close();
+        emit closeChannelTable();
+        contextTarget_ = comp;
+        openMenu(*menus_->instrument, event->globalPosition().toPoint());
+    }
+    leftPressed_ = rightPressed_ = false;
     sheets_.Current().setFocus();
 }
 
@@ -183,6 +361,11 @@ void EditMode::EmptySpotPressed() {
     editor_.Close();
     emit closeChannelTable();
     sheets_.Current().setFocus();
+}
+
+void EditMode::EmptySpotReleased(EditPanel*, QMouseEvent* event) {
+    if (!on_ || event->button() != Qt::RightButton) return;
+    openMenu(*menus_->sheet, event->globalPosition().toPoint());
 }
 
 }  // namespace gaugix

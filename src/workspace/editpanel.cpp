@@ -50,11 +50,22 @@ void EditPanel::Sync(bool refreshAll) {
             comp = new EditComp(*element, this);  // takes its first snapshot when painted
             comps_.push_back(comp);
             byElement_[element] = comp;
+            // The component goes with its instrument, however the instrument is deleted.
+            connect(element, &QObject::destroyed, this, [this, element] { Remove(element); });
             emit componentCreated(comp);
         } else if (refreshAll) {
             comp->Refresh();
         }
     }
+}
+
+void EditPanel::Remove(const GXElement* element) {
+    const auto it = byElement_.find(element);
+    if (it == byElement_.end()) return;
+    EditComp* comp = it->second;
+    byElement_.erase(it);
+    comps_.erase(std::remove(comps_.begin(), comps_.end(), comp), comps_.end());
+    delete comp;
 }
 
 void EditPanel::paintEvent(QPaintEvent*) {

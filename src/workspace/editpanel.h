@@ -12,7 +12,8 @@ class GXElement;
 class Sheet;
 
 // A sheet's edit overlay: covers the sheet above all instruments while edit mode is on, paints
-// the sheet's background with the edit colour, and carries one EditComp per instrument.
+// the sheet's background with the edit colour, and carries one EditComp per instrument; a
+// component is deleted as soon as its instrument is.
 class EditPanel : public QWidget {
     Q_OBJECT
   public:
@@ -36,6 +37,8 @@ class EditPanel : public QWidget {
     void mouseReleaseEvent(QMouseEvent* event) override;
 
   private:
+    void Remove(const GXElement* element);
+
     Sheet& sheet_;
     std::vector<EditComp*> comps_;
     std::unordered_map<const GXElement*, EditComp*> byElement_;

@@ -6,7 +6,9 @@
 #include <QShortcut>
 
 #include "backgroundlisting.h"
+#include "channeltable.h"
 #include "comport.h"
+#include "copypaste.h"
 #include "cons.h"
 #include "dynafunctionmanager.h"
 #include "editmode.h"
@@ -61,7 +63,13 @@ MainForm::MainForm(QWidget* parent)
     functions_ = std::make_unique<DynaFunctionManager>(*hub_, engine_, *walks_);
     functions_->SetAfterCompile([this] { walks_->RebuildDisplayList(); });
     editor_ = std::make_unique<PropertyEditor>(propertyPanel_);
-    editMode_ = std::make_unique<EditMode>(*sheets_, *editor_);
+    copyPaste_ = std::make_unique<CopyPaste>(*sheets_, fileLoad_);
+    editMode_ = std::make_unique<EditMode>(*sheets_, *editor_, *copyPaste_);
+    channelTable_ = std::make_unique<ChannelTable>(
+        central_, ChannelTable::Parts{*hub_, *sheets_, [this] { CompileAll(); },
+                                      [this] { editMode_->ClearSelection(); },
+                                      [this](GXElement* e) { editMode_->AddToSelection(e); }});
+    connect(editMode_.get(), &EditMode::closeChannelTable, this, [this] { channelTable_->Hide(); });
     factory_ = std::make_unique<InstrumentFactory>(*hub_, *sheets_);
 
     // Persistence, in the project file's registration order.
@@ -124,6 +132,7 @@ MainForm::~MainForm() {
     hub_->SetView(nullptr);
     hub_->SetDisplayClients(nullptr);
     editor_->Close();
+    channelTable_.reset();
     editMode_.reset();
     sheets_.reset();
 }
@@ -285,10 +294,16 @@ void MainForm::WireRibbon() {
     connect(r.fullWindow, &RibbonButton::clicked, this, [this] { view_->EnterFullWindow(); });
     connect(r.fullScreen, &RibbonButton::clicked, this, [this] { view_->EnterFullScreen(); });
     connect(r.background, &RibbonButton::clicked, this, [this] {
+        channelTable_->Hide();
         editor_->Close();
         OpenBackgroundListing(*editor_, sheets_->Current());
     });
-    connect(r.channelList, &RibbonButton::clicked, this, [this] { editor_->Close(); });
+    connect(r.channelList, &RibbonButton::clicked, this, [this] {
+        editor_->Close();
+        channelTable_->Show();
+    });
+    connect(r.deleteSelection, &RibbonButton::clicked, this,
+            [this] { editMode_->DeleteSelection(); });
 }
 
 int MainForm::CurrentMode() const {
@@ -373,6 +388,10 @@ void MainForm::LayoutPanels() {
     const bool left = editor_ != nullptr && editor_->Side() == PanelSide::Left;
     propertyPanel_->setGeometry(left ? 0 : w - kPanelWidth, top, kPanelWidth, std::max(0, h - top));
     propertyPanel_->raise();
+    if (channelTable_ != nullptr) {
+        channelTable_->Area().setGeometry(w - kPanelWidth, top, kPanelWidth, std::max(0, h - top));
+        channelTable_->Area().raise();
+    }
     if (view_ != nullptr) view_->PlaceBars();
 }
 

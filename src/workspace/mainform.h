@@ -18,6 +18,8 @@
 
 namespace gaugix {
 
+class ChannelTable;
+class CopyPaste;
 class DynaFunctionManager;
 class EditMode;
 class ElementWalks;
@@ -77,6 +79,7 @@ class MainForm : public QMainWindow, public ConnectionView, public DisplayClient
     SheetList& Sheets() { return *sheets_; }
     PropertyEditor& Editor() { return *editor_; }
     EditMode& Edit() { return *editMode_; }
+    ChannelTable& Channels() { return *channelTable_; }
     ElementWalks& Walks() { return *walks_; }
     FileHandling& Files() { return *files_; }
     FileLoad& Loader() { return fileLoad_; }
@@ -179,7 +182,9 @@ class MainForm : public QMainWindow, public ConnectionView, public DisplayClient
     std::unique_ptr<ElementWalks> walks_;
     std::unique_ptr<DynaFunctionManager> functions_;
     std::unique_ptr<PropertyEditor> editor_;
+    std::unique_ptr<CopyPaste> copyPaste_;
     std::unique_ptr<EditMode> editMode_;
+    std::unique_ptr<ChannelTable> channelTable_;
     std::unique_ptr<InstrumentFactory> factory_;
     std::unique_ptr<FileHandling> files_;
     std::unique_ptr<ViewMode> view_;

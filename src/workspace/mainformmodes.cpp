@@ -6,6 +6,7 @@
 
 #include "cons.h"
 #include "consolesheet.h"
+#include "channeltable.h"
 #include "dynafunctionmanager.h"
 #include "editmode.h"
 #include "elementwalks.h"
@@ -42,6 +43,7 @@ void MainForm::paintEvent(QPaintEvent* event) {
 
 void MainForm::ModeChanged(int mode) {
     ribbon_->setCurrentIndex(mode);
+    channelTable_->Hide();
     switch (mode) {
         case kRun:
             editor_->Close();

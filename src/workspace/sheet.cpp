@@ -107,6 +107,28 @@ bool Sheet::Holds(const GXElement* element) const {
     return std::find(list.begin(), list.end(), element) != list.end();
 }
 
+std::vector<GXElement*> Sheet::WithSubElements(GXElement* element) const {
+    std::vector<GXElement*> block;
+    for (GXElement* listed : elements_.Elements()) {
+        if (listed == element || element->isAncestorOf(listed)) block.push_back(listed);
+    }
+    return block;
+}
+
+void Sheet::BringToFront(GXElement* element) {
+    if (element == nullptr || element->IsSubElement || !Holds(element)) return;
+    element->raise();
+    elements_.MoveToEnd(WithSubElements(element));
+    if (overlay_) overlay_->raise();
+}
+
+void Sheet::SendToBack(GXElement* element) {
+    if (element == nullptr || element->IsSubElement || !Holds(element)) return;
+    element->lower();
+    elements_.MoveToStart(WithSubElements(element));
+    if (overlay_) overlay_->raise();
+}
+
 void Sheet::SetOverlay(QWidget* overlay) {
     overlay_ = overlay;
     if (overlay == nullptr) return;

@@ -52,6 +52,11 @@ class Sheet : public QScrollArea, public Persistent {
     // Deletes every instrument, last to first.
     void Clear();
     bool Holds(const GXElement* element) const;
+    // Stacking: puts the instrument (with its sub-elements) in front of or behind all others,
+    // both on the surface and in the element list, so that a saved project keeps the order.
+    // The overlay stays on top. Ignored for a sub-element or an instrument of another sheet.
+    void BringToFront(GXElement* element);
+    void SendToBack(GXElement* element);
 
     // Puts `overlay` on top of the surface (nullptr removes the current one, which then stays
     // with its owner). Showing and hiding it is the caller's (edit mode). The sheet does not delete
@@ -73,6 +78,7 @@ class Sheet : public QScrollArea, public Persistent {
     void GrowSurfaceFor(const QWidget& element);
     void ScheduleSurfaceUpdate();
     void BackgroundChanged();
+    std::vector<GXElement*> WithSubElements(GXElement* element) const;
 
     Terminal& hub_;
     SheetBckgnd background_;
