@@ -1,60 +1,107 @@
-// Program entry: the main window, then the deferred start-up once the window is shown, then
-// the command line.
+// Program entry. The window-less modes run before any Qt object exists, so that they work
+// without a display; otherwise the main window starts, and once it is shown the deferred
+// start-up reads the settings and the command line is carried out.
 #include <QApplication>
+#include <QDir>
 #include <QTimer>
 
-#include "filehandling.h"
+#include <array>
+#include <iostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cmdargs.h"
 #include "mainform.h"
+#include "startoptions.h"
 
 namespace {
 
-struct Options {
-    QString projectFile;
-    bool runMode = false;
-    bool connect = false;
-    QString screenshot;           // hidden: save a picture of the window after start-up and quit
-    bool quitAfterStart = false;  // hidden: quit once started (start-up measurements)
+using gaugix::CmdArgs;
+
+int PrintHelp(const CmdArgs& /*args*/) {
+    std::cout << gaugix::HelpText();
+    return 0;
+}
+
+int PrintVersion(const CmdArgs& /*args*/) {
+    std::cout << gaugix::VersionLine() << '\n';
+    return 0;
+}
+
+// Options that do their work without a window and end the program: a parameter spelled
+// exactly like `option`, in any position, runs `run` with all parameters; the first row
+// found in this table wins.
+struct WindowlessMode {
+    std::string_view option;
+    int (*run)(const CmdArgs& args);
 };
 
-Options ParseOptions(const QStringList& args) {
-    Options options;
-    for (const QString& arg : args.mid(1)) {
-        if (arg == QStringLiteral("-runmode")) {
-            options.runMode = true;
-        } else if (arg == QStringLiteral("-connect")) {
-            options.connect = true;
-        } else if (arg.startsWith(QStringLiteral("--screenshot="))) {
-            options.screenshot = arg.mid(13);
-        } else if (arg == QStringLiteral("--quit-after-start")) {
+constexpr std::array kWindowlessModes{
+    WindowlessMode{"-h", PrintHelp},
+    WindowlessMode{"--help", PrintHelp},
+    WindowlessMode{"--version", PrintVersion},
+};
+
+// Hidden options for scripts and benchmarks.
+struct ScriptOptions {
+    QString screenshot;           // save a picture of the window after start-up and quit
+    bool quitAfterStart = false;  // quit once started (start-up measurements)
+};
+
+ScriptOptions ReadScriptOptions(const CmdArgs& args) {
+    constexpr std::string_view kScreenshot = "--screenshot=";
+    ScriptOptions options;
+    for (const std::string& parameter : args.Parameters()) {
+        if (parameter.starts_with(kScreenshot)) {
+            options.screenshot = QString::fromStdString(parameter.substr(kScreenshot.size()));
+        } else if (parameter == "--quit-after-start") {
             options.quitAfterStart = true;
-        } else if (arg.endsWith(QStringLiteral(".gaux"), Qt::CaseInsensitive)) {
-            options.projectFile = arg;
         }
     }
     return options;
 }
 
-}  // namespace
+// The parameters as Qt read them (Unicode on every platform), without the program name.
+CmdArgs WindowArgs() {
+    std::vector<std::string> parameters;
+    const QStringList arguments = QApplication::arguments();
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        parameters.push_back(arguments.at(i).toStdString());
+    }
+    return CmdArgs(std::move(parameters));
+}
 
-int main(int argc, char* argv[]) {
+int RunWindow(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Gaugix"));
-    const Options options = ParseOptions(QApplication::arguments());
+    const CmdArgs args = WindowArgs();
+    const ScriptOptions script = ReadScriptOptions(args);
     gaugix::MainForm window;
     window.show();
-    QTimer::singleShot(0, &window, [&window, options] {
+    QTimer::singleShot(0, &window, [&window, &args, script] {
         window.DeferredStartup();
-        if (!options.projectFile.isEmpty()) window.Files().OpenFile(options.projectFile);
-        if (options.runMode || options.connect) window.SelectMode(gaugix::MainForm::kRun);
-        if (options.connect) window.Hub().Connect();
-        if (!options.screenshot.isEmpty()) {
-            QTimer::singleShot(1500, &window, [&window, options] {
-                window.grab().save(options.screenshot);
+        const std::string workingDirectory =
+            QDir::toNativeSeparators(QDir::currentPath()).toStdString();
+        gaugix::ApplyStartOptions(window, args, workingDirectory);
+        if (!script.screenshot.isEmpty()) {
+            QTimer::singleShot(1500, &window, [&window, script] {
+                window.grab().save(script.screenshot);
                 QApplication::quit();
             });
-        } else if (options.quitAfterStart) {
+        } else if (script.quitAfterStart) {
             QTimer::singleShot(0, &window, &QApplication::quit);
         }
     });
     return QApplication::exec();
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    const CmdArgs args(argc, argv);
+    for (const WindowlessMode& mode : kWindowlessModes) {
+        if (args.HasExactly(mode.option)) return mode.run(args);
+    }
+    return RunWindow(argc, argv);
 }

@@ -61,17 +61,28 @@ void FileHandling::OpenProject() {
 }
 
 bool FileHandling::OpenFile(const QString& fileName) {
-    NewProject();
     const std::string name = fileName.toStdString();
-    parts_.fileLoad.SetProjectFileName(name);
-    parts_.fileLoad.SetProjectPath(ExtractPath(name));
+    return Load(name, ExtractPath(name), tr("Fehler beim Öffnen der Datei."));
+}
+
+bool FileHandling::OpenFromCommandLine(const std::string& fileName,
+                                       const std::string& projectPath) {
+    return Load(fileName, projectPath,
+                tr("Fehler beim Öffnen der Datei \"%1\"").arg(QString::fromStdString(fileName)));
+}
+
+bool FileHandling::Load(const std::string& fileName, const std::string& projectPath,
+                        const QString& errorText) {
+    NewProject();
+    parts_.fileLoad.SetProjectFileName(fileName);
+    parts_.fileLoad.SetProjectPath(projectPath);
     if (parts_.busyOverlay != nullptr) {
         parts_.busyOverlay->raise();
         parts_.busyOverlay->show();
         QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     }
     const bool loaded = parts_.fileLoad.LoadProject();
-    if (!loaded && showError) showError(tr("Fehler beim Öffnen der Datei."));
+    if (!loaded && showError) showError(errorText);
     if (parts_.busyOverlay != nullptr) parts_.busyOverlay->hide();
     emit switchToEditMode();
     parts_.sheets.Strip().SelectIndex(0);

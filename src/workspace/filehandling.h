@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <functional>
+#include <string>
 
 class QWidget;
 
@@ -41,6 +42,9 @@ class FileHandling : public QObject {
     void OpenProject();
     // Opens `fileName` as the Open command does after its dialog; returns whether it loaded.
     bool OpenFile(const QString& fileName);
+    // Opens a project named on the command line, with the directory the command line gave it
+    // (see LocateProject); a failure is reported with the file's name.
+    bool OpenFromCommandLine(const std::string& fileName, const std::string& projectPath);
     void SaveProjectFile();
     void SaveProjectFileAs();
     // Writes the project to the current file name; false when that failed.
@@ -63,6 +67,9 @@ class FileHandling : public QObject {
     void closePropertyEditor();
 
   private:
+    bool Load(const std::string& fileName, const std::string& projectPath,
+              const QString& errorText);
+
     Parts parts_;
 };
 

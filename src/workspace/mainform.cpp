@@ -5,6 +5,7 @@
 #include <QLocale>
 #include <QShortcut>
 
+#include "about.h"
 #include "backgroundlisting.h"
 #include "channeltable.h"
 #include "comport.h"
@@ -13,7 +14,9 @@
 #include "dynafunctionmanager.h"
 #include "editmode.h"
 #include "elementwalks.h"
+#include "embeddedmodalform.h"
 #include "filehandling.h"
+#include "globalsettingsform.h"
 #include "iconbutton.h"
 #include "icons.h"
 #include "instrumentcatalogue.h"
@@ -107,6 +110,7 @@ MainForm::MainForm(QWidget* parent)
     supervisionTimer_.setInterval(100);
     connect(&displayTimer_, &QTimer::timeout, this, [this] { hub_->DisplayTick(); });
     connect(&supervisionTimer_, &QTimer::timeout, this, [this] { hub_->SupervisionTick(); });
+    BuildDialogs();
     BuildMenus();
     WireRibbon();
     WireMonitors();
@@ -265,8 +269,8 @@ void MainForm::BuildMenus() {
     }
     QAction* settings = extrasMenu_->addAction(tr("Einstellungen"));
     QAction* about = extrasMenu_->addAction(tr("Über Gaugix"));
-    settings->setEnabled(false);
-    about->setEnabled(false);
+    connect(settings, &QAction::triggered, this, &MainForm::ShowSettings);
+    connect(about, &QAction::triggered, this, &MainForm::ShowAbout);
     connect(extrasButton_, &IconButton::clicked, this, [this] {
         const QPoint below =
             extrasButton_->mapToGlobal(QPoint(extrasButton_->width(), extrasButton_->height()));
@@ -355,12 +359,48 @@ void MainForm::CompileAll() {
 
 void MainForm::SwitchLanguage(const char* code) {
     // The catalogues come with the translations; the choice is kept at once.
-    globalSettings_.SetLanguage(code);
+    ApplyLanguage(code);
     settingLoad_.SaveSettings();
+}
+
+void MainForm::ApplyLanguage(const std::string& code) {
+    globalSettings_.SetLanguage(code);
+}
+
+void MainForm::BuildDialogs() {
+    dialogFrame_ = new EmbeddedModalFormManager(this);
+    about_ = new About;
+    aboutItem_ = std::make_unique<EmbeddedModalFormItem>(*dialogFrame_, about_);
+    aboutItem_->okText = tr("OK");
+    aboutItem_->caption = tr("Über Gaugix");
+    settingsForm_ = new GlobalSettingsForm;
+    settingsItem_ = std::make_unique<EmbeddedModalFormItem>(*dialogFrame_, settingsForm_);
+    settingsItem_->showCancel = true;
+    settingsItem_->okText = tr("OK");
+    settingsItem_->cancelText = tr("Abbrechen");
+    settingsItem_->caption = tr("Globale Einstellungen");
+}
+
+void MainForm::ShowSettings() {
+    if (hub_->Connected.load()) return;
+    // Changes reach the settings file at exit.
+    if (settingsForm_->Edit(globalSettings_, *settingsItem_)) ApplyDecimalSeparator();
+}
+
+void MainForm::ShowAbout() {
+    if (!hub_->Connected.load()) aboutItem_->Show();
+}
+
+void MainForm::ApplyDecimalSeparator() {
+    hub_->SetDecimalSetting(static_cast<DecimalSetting>(globalSettings_.DecimalChoice()));
+    sheets_->ForEach([](GXElement& element) {
+        if (element.InDisplayList) element.UpdateDisplay();
+    });
 }
 
 void MainForm::closeEvent(QCloseEvent* event) {
     hub_->Disconnect();
+    dialogFrame_->Close();
     settingLoad_.SaveSettings();
     event->accept();
 }

@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include <memory>
+#include <string>
 
 #include "fileloader.h"
 #include "formulaengine.h"
@@ -18,12 +19,16 @@
 
 namespace gaugix {
 
+class About;
 class ChannelTable;
 class CopyPaste;
 class DynaFunctionManager;
 class EditMode;
+class EmbeddedModalFormItem;
+class EmbeddedModalFormManager;
 class ElementWalks;
 class FileHandling;
+class GlobalSettingsForm;
 class GXElement;
 class IconButton;
 class InstrumentFactory;
@@ -72,6 +77,12 @@ class MainForm : public QMainWindow, public ConnectionView, public DisplayClient
     void SimulateSend();
     // The language menu: keeps the choice in the settings file at once.
     void SwitchLanguage(const char* code);
+    // Switches the language as the menu does, without writing the settings file (the command
+    // line: the choice is stored at exit).
+    void ApplyLanguage(const std::string& code);
+    // "Einstellungen" and "Über Gaugix" of the Extras menu; both do nothing while connected.
+    void ShowSettings();
+    void ShowAbout();
 
     // The parts, for the command line and for tests.
     Terminal& Hub() { return *hub_; }
@@ -87,6 +98,10 @@ class MainForm : public QMainWindow, public ConnectionView, public DisplayClient
     SettingLoad& Settings() { return settingLoad_; }
     TabBar& ModeTabs() { return *modeTabs_; }
     ViewMode& View() { return *view_; }
+    QMenu& ExtrasMenu() { return *extrasMenu_; }
+    EmbeddedModalFormManager& DialogFrame() { return *dialogFrame_; }
+    GlobalSettingsForm& SettingsForm() { return *settingsForm_; }
+    About& AboutBox() { return *about_; }
     RibbonPages& Ribbon() { return *ribbon_; }
     QMenu& InstrumentMenu(int group) {
         return *instrumentMenus_.at(static_cast<std::size_t>(group));
@@ -139,6 +154,10 @@ class MainForm : public QMainWindow, public ConnectionView, public DisplayClient
     void ShowPage(QWidget* page);
     void SetModeColor(const QColor& color);
     void CompileAll();
+    // The dialog frame with the about box and the settings dialog.
+    void BuildDialogs();
+    // The decimal separator of the global settings into the hub; the displays show it at once.
+    void ApplyDecimalSeparator();
     // The console, terminal and interface pages with their monitors, and their ribbon controls.
     void BuildMonitorPages();
     void WireMonitors();
@@ -188,6 +207,11 @@ class MainForm : public QMainWindow, public ConnectionView, public DisplayClient
     std::unique_ptr<InstrumentFactory> factory_;
     std::unique_ptr<FileHandling> files_;
     std::unique_ptr<ViewMode> view_;
+    EmbeddedModalFormManager* dialogFrame_ = nullptr;
+    About* about_ = nullptr;
+    GlobalSettingsForm* settingsForm_ = nullptr;
+    std::unique_ptr<EmbeddedModalFormItem> aboutItem_;
+    std::unique_ptr<EmbeddedModalFormItem> settingsItem_;
     QColor modeColor_{0xEC, 0xEA, 0xD2};
     QTimer displayTimer_;
     QTimer supervisionTimer_;

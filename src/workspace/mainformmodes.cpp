@@ -101,7 +101,7 @@ void MainForm::ModeChanged(int mode) {
 void MainForm::DeferredStartup() {
     if (sheets_->Count() > 0) editMode_->RefreshSheet(sheets_->Current());
     settingLoad_.LoadSettings();
-    hub_->SetDecimalSetting(static_cast<DecimalSetting>(globalSettings_.DecimalChoice()));
+    ApplyDecimalSeparator();
     if (globalSettings_.autoLoadProject && !fileLoad_.ProjectFileName().empty()) {
         const std::string name = fileLoad_.ProjectFileName();
         files_->NewProject();
@@ -110,10 +110,17 @@ void MainForm::DeferredStartup() {
             ribbon_->compileState->setChecked(generalSettings_.showCompileState);
             cons_->ApplySettings();
             editMode_->RefreshAll();
+            // As after "Öffnen": the first sheet, and the project's name in the title.
+            sheets_->Strip().SelectIndex(0);
+            files_->UpdateTitle(true);
         } else {
             fileLoad_.SetProjectFileName({});
             files_->NewProject();
         }
+    } else {
+        // Nothing was loaded: the empty workspace is a new project, and "Speichern" must ask
+        // for a name instead of writing over the last project.
+        fileLoad_.SetProjectFileName({});
     }
     if (globalSettings_.startInRunMode) SelectMode(kRun);
 }

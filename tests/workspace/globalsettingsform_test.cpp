@@ -1,0 +1,271 @@
+// "Globale Einstellungen" as the user reaches it from the Extras menu, what it changes, and
+// the settings file around start-up and exit.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include "globalsettingsform.h"
+#include "gxnumericdisp.h"
+#include "sheet.h"
+#include "sheetlist.h"
+#include "startupfixture.h"
+#include "tableiste.h"
+#include "terminal.h"
+
+namespace gaugix::test {
+namespace {
+
+class GlobalSettingsFormTest : public StartupTest {
+  protected:
+    QAction* MenuEntry(const QString& text) {
+        for (QAction* action : window->ExtrasMenu().actions()) {
+            if (action->text() == text) return action;
+        }
+        return nullptr;
+    }
+    // Opens the dialog from the Extras menu and runs `act` in it.
+    void OpenSettings(const std::function<void(GlobalSettingsForm&)>& act) {
+        QAction* entry = MenuEntry("Einstellungen");
+        ASSERT_NE(entry, nullptr);
+        ASSERT_TRUE(entry->isEnabled());
+        RunDialog(
+            window->DialogFrame(), [entry] { entry->trigger(); },
+            [this, &act] { act(window->SettingsForm()); });
+    }
+    // Chooses `index` in a drop-down list with the keyboard.
+    static void Choose(QComboBox& box, int index) {
+        box.setFocus();
+        while (box.currentIndex() < index)
+            QTest::keyClick(&box, Qt::Key_Down);
+        while (box.currentIndex() > index)
+            QTest::keyClick(&box, Qt::Key_Up);
+    }
+    void ClickOk() { QTest::mouseClick(&window->DialogFrame().OkButton(), Qt::LeftButton); }
+    QString FirstSheet() { return window->Sheets().Strip().Caption(0); }
+};
+
+TEST_F(GlobalSettingsFormTest, ShowsTheSettingsAndAppliesThemOnlyOnOk) {
+    Start();
+    GlobalSettings& g = window->Global();
+    g.autoLoadProject = true;
+    g.SetDecimalChoice(GlobalSettings::kPointSeparator);
+    EmbeddedModalFormManager& frame = window->DialogFrame();
+
+    using Close = std::function<void(GlobalSettingsForm&)>;
+    const std::pair<const char*, Close> cancels[] = {
+        {"Abbrechen",
+         [&frame](GlobalSettingsForm&) {
+             QTest::mouseClick(&frame.CancelButton(), Qt::LeftButton);
+         }},
+        {"Escape in a list",
+         [](GlobalSettingsForm& form) { QTest::keyClick(&form.ModeOnStart(), Qt::Key_Escape); }},
+        {"Escape on OK",
+         [&frame](GlobalSettingsForm&) { QTest::keyClick(&frame.OkButton(), Qt::Key_Escape); }},
+        {"click beside the dialog",
+         [&frame](GlobalSettingsForm&) {
+             QTest::mouseClick(&frame.Backdrop(), Qt::LeftButton, {}, QPoint(5, 5));
+         }},
+        {"the form closes itself", [](GlobalSettingsForm& form) { form.close(); }},
+    };
+    for (const auto& [how, close] : cancels) {
+        OpenSettings([&, close = close](GlobalSettingsForm& form) {
+            EXPECT_EQ(frame.CaptionLabel().text(), "Globale Einstellungen");
+            EXPECT_EQ(frame.OkButton().text(), "OK");
+            EXPECT_EQ(frame.CancelButton().text(), "Abbrechen");
+            EXPECT_TRUE(frame.OkButton().isVisible() && frame.CancelButton().isVisible());
+            EXPECT_EQ(form.DecimalSeparator().currentText(), "Punkt");
+            EXPECT_TRUE(form.LoadLastProject().isChecked());
+            EXPECT_EQ(form.ModeOnStart().currentText(), "Bearbeiten");
+            Choose(form.DecimalSeparator(), 2);
+            QTest::mouseClick(&form.LoadLastProject(), Qt::LeftButton);
+            Choose(form.ModeOnStart(), 1);
+            close(form);
+        });
+        EXPECT_EQ(g.DecimalChoice(), GlobalSettings::kPointSeparator) << how;
+        EXPECT_EQ(g.DisplaySeparator(), '.') << how;
+        EXPECT_TRUE(g.autoLoadProject) << how;
+        EXPECT_FALSE(g.startInRunMode) << how;
+    }
+
+    OpenSettings([this](GlobalSettingsForm& form) {
+        Choose(form.DecimalSeparator(), 2);
+        QTest::mouseClick(&form.LoadLastProject(), Qt::LeftButton);
+        Choose(form.ModeOnStart(), 1);
+        ClickOk();
+    });
+    EXPECT_EQ(g.DecimalChoice(), GlobalSettings::kCommaSeparator);
+    EXPECT_EQ(g.DisplaySeparator(), ',');
+    EXPECT_FALSE(g.autoLoadProject);
+    EXPECT_TRUE(g.startInRunMode);
+}
+
+TEST_F(GlobalSettingsFormTest, DecimalSeparatorTakesEffectInTheDisplaysAtOnce) {
+    Write("kessel.gaux", PlainPanel("Kessel"));
+    StartWith({"kessel.gaux", "-runmode"});
+    auto* display =
+        dynamic_cast<GXNumericDisp*>(window->Sheets().Current().Elements().Elements().at(0));
+    ASSERT_NE(display, nullptr);
+    ASSERT_TRUE(window->Hub().ParseCommand("#10F2.5;", nullptr, true));
+    window->Hub().DisplayTick();
+    const QString system = QString("2") + SystemDecimalSeparator() + "5";
+    EXPECT_EQ(display->ValueText(), system);
+
+    const struct {
+        int choice;
+        QString shown;
+    } cases[] = {{2, "2,5"}, {1, "2.5"}, {2, "2,5"}, {0, system}};
+    for (const auto& c : cases) {
+        OpenSettings([&](GlobalSettingsForm& form) {
+            Choose(form.DecimalSeparator(), c.choice);
+            ClickOk();
+        });
+        // Shown without waiting for a new value, and numbers are sent the same way.
+        EXPECT_EQ(display->ValueText(), c.shown) << c.choice;
+        EXPECT_EQ(QString::fromStdString(window->Hub().FormatNumber(2.5)), c.shown) << c.choice;
+    }
+}
+
+TEST_F(GlobalSettingsFormTest, DialogsWaitWhileConnected) {
+    Start();
+    window->Files().NewProject();  // no ports: connecting succeeds at once
+    window->Hub().Connect();
+    ASSERT_TRUE(window->Hub().Connected.load());
+    bool opened = false;
+    QTimer watchdog;
+    QObject::connect(&watchdog, &QTimer::timeout, [&] {
+        opened = opened || window->DialogFrame().IsOpen();
+        window->DialogFrame().Close();
+    });
+    watchdog.start(500);
+    MenuEntry("Einstellungen")->trigger();
+    MenuEntry("Über Gaugix")->trigger();
+    EXPECT_FALSE(window->DialogFrame().IsOpen());
+    QTest::qWait(1100);
+    EXPECT_FALSE(opened);
+    EXPECT_EQ(window->Global().DecimalChoice(), GlobalSettings::kSystemSeparator);
+}
+
+// What the dialog and the language menu set survives a restart: the language at once, the
+// rest at exit; the next start loads the last project and comes up in run mode.
+TEST_F(GlobalSettingsFormTest, SettingsFileRoundTripThroughTheProgram) {
+    Write("kessel.gaux", PlainPanel("Kessel"));
+    StartWith({"kessel.gaux"});
+    for (QAction* action : window->ExtrasMenu().actions()) {
+        if (action->menu() == nullptr) continue;
+        for (QAction* language : action->menu()->actions()) {
+            if (language->text() == "English") language->trigger();
+        }
+    }
+    EXPECT_NE(Read("gaugix.settings").find("language \"en\"\r\n"), std::string::npos);
+    OpenSettings([this](GlobalSettingsForm& form) {
+        Choose(form.DecimalSeparator(), 2);
+        QTest::mouseClick(&form.LoadLastProject(), Qt::LeftButton);
+        Choose(form.ModeOnStart(), 1);
+        ClickOk();
+    });
+    EXPECT_EQ(Read("gaugix.settings").find("komma"), std::string::npos) << "written before exit";
+    Close();
+    EXPECT_EQ(Read("gaugix.settings"),
+              "GXGLOBALGENERAL\r\n"
+              "gxVersion \"V1.0\"\r\n"
+              "language \"en\"\r\n"
+              "projectPath \"" +
+                  Cwd() +
+                  "/\"\r\n"
+                  "lastProjectFile \"kessel.gaux\"\r\n"
+                  "decimalSeparator komma\r\n"
+                  "autoLoadProject true\r\n"
+                  "startInRunMode true\r\n");
+
+    Start();
+    EXPECT_EQ(window->Global().Language(), "en");
+    EXPECT_EQ(window->Global().DecimalChoice(), GlobalSettings::kCommaSeparator);
+    EXPECT_EQ(window->Hub().GetDecimalSetting(), DecimalSetting::Comma);
+    EXPECT_EQ(FirstSheet(), "Kessel");
+    EXPECT_EQ(window->Loader().ProjectFileName(), Cwd() + "/kessel.gaux");
+    EXPECT_EQ(window->windowTitle(), "kessel - Gaugix");
+    EXPECT_EQ(window->CurrentMode(), MainForm::kRun);
+    EXPECT_TRUE(errors.isEmpty());
+}
+
+TEST_F(GlobalSettingsFormTest, StartUpReadsTheSettingsFileAsWritten) {
+    Write("p.gaux", PlainPanel("Arbeitsverzeichnis"));
+    QDir().mkpath(QString::fromStdString(Path("sub")));
+    Write("sub/p.gaux", PlainPanel("Projektpfad"));
+    const std::string path = "projectPath \"" + Cwd() + "/sub/\"\r\n";
+    const struct {
+        const char* what;
+        std::string settings;
+        QString sheet;
+        std::string fileName;  // the project file afterwards
+        int mode;
+        int choice;
+    } cases[] = {
+        {"a bare last project lies in the project path read before it",
+         path + "lastProjectFile \"p.gaux\"\r\nautoLoadProject true\r\n", "Projektpfad",
+         Cwd() + "/sub/p.gaux", MainForm::kEdit, 0},
+        {"read before the project path it lies in the working directory",
+         "lastProjectFile \"p.gaux\"\r\n" + path + "autoLoadProject true\r\n", "Arbeitsverzeichnis",
+         "p.gaux", MainForm::kEdit, 0},
+        // Nothing loaded: "Speichern" must ask for a name rather than write over the last one.
+        {"without automatic load nothing is loaded",
+         path + "lastProjectFile \"p.gaux\"\r\nstartInRunMode true\r\n", "Blatt 1", "",
+         MainForm::kRun, 0},
+        {"a last project that is gone fails silently",
+         path + "lastProjectFile \"fehlt.gaux\"\r\nautoLoadProject true\r\n", "Blatt 1", "",
+         MainForm::kEdit, 0},
+        {"an unknown separator word leaves system and the rest is read",
+         "decimalSeparator decimal\r\nstartInRunMode true\r\n", "Blatt 1", "", MainForm::kRun, 0},
+        {"a known word", "decimalSeparator point\r\n", "Blatt 1", "", MainForm::kEdit, 1},
+    };
+    for (const auto& c : cases) {
+        Write("gaugix.settings", "GXGLOBALGENERAL\r\n" + c.settings);
+        Start();
+        EXPECT_EQ(FirstSheet(), c.sheet) << c.what;
+        EXPECT_EQ(window->Loader().ProjectFileName(), c.fileName) << c.what;
+        EXPECT_EQ(window->CurrentMode(), c.mode) << c.what;
+        EXPECT_EQ(window->Global().DecimalChoice(), c.choice) << c.what;
+        EXPECT_TRUE(errors.isEmpty()) << c.what;
+    }
+}
+
+TEST_F(GlobalSettingsFormTest, SavingAfterAStartWithoutAutomaticLoadAsksForAName) {
+    Write("p.gaux", PlainPanel("Kessel"));
+    Write("gaugix.settings",
+          "GXGLOBALGENERAL\r\nprojectPath \"" + Cwd() + "/\"\r\nlastProjectFile \"p.gaux\"\r\n");
+    Start();
+    bool asked = false;
+    window->Files().chooseSaveFile = [&asked] {
+        asked = true;
+        return QString();
+    };
+    window->Files().SaveProjectFile();
+    EXPECT_TRUE(asked);
+    EXPECT_EQ(Read("p.gaux"), PlainPanel("Kessel"));
+}
+
+// A settings file that cannot be written (here a directory stands in its place) is skipped
+// without a message, at exit as after a language choice.
+TEST_F(GlobalSettingsFormTest, SettingsFileThatCannotBeWrittenIsSkippedSilently) {
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(Path("gaugix.settings"))));
+    Start();
+    window->SwitchLanguage("en");
+    window->ApplyLanguage("zh");
+    window->close();
+    QApplication::processEvents();
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        EXPECT_EQ(qobject_cast<QMessageBox*>(widget), nullptr) << "a message was shown";
+    }
+    window.reset();
+    EXPECT_TRUE(errors.isEmpty());
+    const QFileInfo place(QString::fromStdString(Path("gaugix.settings")));
+    EXPECT_TRUE(place.isDir());
+    EXPECT_TRUE(QDir(place.filePath()).isEmpty());
+    EXPECT_EQ(QDir(QString::fromStdString(Cwd())).entryList(QDir::Files), QStringList());
+}
+
+}  // namespace
+}  // namespace gaugix::test
