@@ -73,7 +73,7 @@ EditPanel& EditMode::PanelFor(Sheet& sheet) {
     connect(panel, &EditPanel::componentCreated, this, [this](EditComp* comp) { Wire(comp); });
     connect(panel, &EditPanel::emptySpotPressed, this, [this] { EmptySpotPressed(); });
     connect(panel, &EditPanel::emptySpotReleased, this,
-            [this, panel](QMouseEvent* event) { EmptySpotReleased(panel, event); });
+            [this](QMouseEvent* event) { EmptySpotReleased(event); });
     connect(panel, &QObject::destroyed, this, [this, &sheet] {
         panels_.erase(&sheet);
         ClearSelection();
@@ -223,8 +223,10 @@ bool EditMode::HandleKey(const QKeyEvent& event) {
     switch (event.key()) {
         case Qt::Key_C:
             if (ctrl) {
-                GXElement* first = Selection().empty() ? nullptr : Selection().front();
-                if (first != nullptr && sheets_.IndexOfElement(first) >= 0) Copy(*first);
+                const std::vector<GXElement*> selection = Selection();
+                if (!selection.empty() && sheets_.IndexOfElement(selection.front()) >= 0) {
+                    Copy(*selection.front());
+                }
             }
             break;
         case Qt::Key_Left:
@@ -363,7 +365,7 @@ void EditMode::EmptySpotPressed() {
     sheets_.Current().setFocus();
 }
 
-void EditMode::EmptySpotReleased(EditPanel*, QMouseEvent* event) {
+void EditMode::EmptySpotReleased(QMouseEvent* event) {
     if (!on_ || event->button() != Qt::RightButton) return;
     openMenu(*menus_->sheet, event->globalPosition().toPoint());
 }

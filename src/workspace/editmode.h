@@ -100,7 +100,7 @@ class EditMode : public QObject {
     void Moved(EditComp* comp, QMouseEvent* event);
     void Released(EditComp* comp, QMouseEvent* event);
     void EmptySpotPressed();
-    void EmptySpotReleased(EditPanel* panel, QMouseEvent* event);
+    void EmptySpotReleased(QMouseEvent* event);
     void Wire(EditComp* comp);
     void WireMenus();
     void MoveSelectionByKey(int key);

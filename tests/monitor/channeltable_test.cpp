@@ -1,5 +1,7 @@
 // The channel table in the main window: the sorted lists of read and written channels after
 // a fresh compile, their layout and colours, and selecting instruments from them.
+#include <QApplication>
+#include <QEnterEvent>
 #include <QPalette>
 
 #include "../workspace/editmodefixture.h"
@@ -66,8 +68,18 @@ TEST_F(ChannelTableTest, LaysOutTitlesAndRowsWithTheirColours) {
     EXPECT_EQ(Table().Area().width(), 400);
     EXPECT_EQ(Table().Area().geometry().right(), window->centralWidget()->width() - 1);
 
+    QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), five->mapToGlobal(QPointF(5, 5)));
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(five, &enter);
+    EXPECT_EQ(Fill(five), QColor(0xE7, 0xEF, 0xFE)) << "under the mouse";
+    QApplication::sendEvent(five, &leave);
+    EXPECT_EQ(Fill(five), QColor(0xE0, 0xE0, 0xE0));
+
     ClickRow(Kind::Input, 5);
     EXPECT_EQ(Fill(five), QColor(0xAA, 0xC7, 0xFB)) << "selected";
+    QApplication::sendEvent(five, &enter);
+    QApplication::sendEvent(five, &leave);
+    EXPECT_EQ(Fill(five), QColor(0xAA, 0xC7, 0xFB)) << "the selected row keeps its colour";
     ClickRow(Kind::Input, 3);
     EXPECT_EQ(Fill(five), QColor(0xE0, 0xE0, 0xE0));
     EXPECT_EQ(Fill(three), QColor(0xAA, 0xC7, 0xFB));
