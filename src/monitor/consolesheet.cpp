@@ -4,6 +4,8 @@
 #include <QTextBlock>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace gaugix {
 
 ConsoleSheet::ConsoleSheet(QWidget* parent) : QWidget(parent), memo_(new QPlainTextEdit(this)) {
@@ -21,17 +23,29 @@ ConsoleSheet::ConsoleSheet(QWidget* parent) : QWidget(parent), memo_(new QPlainT
 void ConsoleSheet::AppendToLine(const QString& text) {
     QTextCursor cursor(memo_->document());
     cursor.movePosition(QTextCursor::End);
-    cursor.insertText(text);
+    qsizetype done = 0;
+    while (done < text.size()) {
+        if (lineLength_ == kMaxLineLength) {
+            cursor.insertBlock();
+            lineLength_ = 0;
+        }
+        const qsizetype part = std::min(text.size() - done, kMaxLineLength - lineLength_);
+        cursor.insertText(text.mid(done, part));
+        lineLength_ += part;
+        done += part;
+    }
 }
 
 void ConsoleSheet::NewLine() {
     QTextCursor cursor(memo_->document());
     cursor.movePosition(QTextCursor::End);
     cursor.insertBlock();
+    lineLength_ = 0;
 }
 
 void ConsoleSheet::Clear() {
     memo_->clear();
+    lineLength_ = 0;
 }
 
 void ConsoleSheet::ScrollToEnd() {

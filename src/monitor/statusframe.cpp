@@ -9,7 +9,7 @@ QColor StatusFrameColor(bool on, bool connected) {
 
 void ShowStatusFrame(QCheckBox& box, const QColor& color) {
     box.setStyleSheet(
-        QStringLiteral("QCheckBox { border: 2px solid %1; border-radius: 3px; padding: 1px 4px; }")
+        QStringLiteral("QCheckBox { border: 2px solid %1; border-radius: 3px; padding: 0px 2px; }")
             .arg(color.name()));
 }
 

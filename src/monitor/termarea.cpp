@@ -12,6 +12,12 @@ namespace {
 const QColor kCodeStrip{0xE0, 0xE0, 0xE0};
 const QColor kControlGround{0xF0, 0xF0, 0xF0};
 
+// Written in small letters where no installed font has the control picture.
+constexpr const char* kMnemonics[33] = {
+    "NUL", "SOH", "STX", "ETX", "EOT", "ENQ", "ACK", "BEL", "BS",  "HT",  "LF",
+    "VT",  "FF",  "CR",  "SO",  "SI",  "DLE", "DC1", "DC2", "DC3", "DC4", "NAK",
+    "SYN", "ETB", "CAN", "EM",  "SUB", "ESC", "FS",  "GS",  "RS",  "US",  "DEL"};
+
 }  // namespace
 
 TermArea::TermArea(const TermBox& box, QWidget* parent) : QWidget(parent), box_(box) {
@@ -51,18 +57,19 @@ const QPixmap& TermArea::Cell(unsigned char byte) {
     painter.setPen(QColor(0x50, 0x50, 0x50));
     painter.drawText(QRect(0, 0, w, code), Qt::AlignCenter,
                      QStringLiteral("%1").arg(byte, 2, 16, QLatin1Char('0')).toUpper());
-    QFont glyph;
+    QFont glyph = IsControl(byte) ? font() : QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    glyph.setPixelSize(15);
+    QString text = Symbol(byte);
     if (IsControl(byte)) {
         painter.fillRect(0, code, w, charHeight, kControlGround);
-        glyph = font();
-        glyph.setPixelSize(15);
-    } else {
-        glyph = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-        glyph.setPixelSize(15);
+        if (!QFontMetrics(glyph).inFontUcs4(text.at(0).unicode())) {
+            text = QString::fromLatin1(kMnemonics[byte == 127 ? 32 : byte]);
+            glyph.setPixelSize(6);
+        }
     }
     painter.setFont(glyph);
     painter.setPen(Qt::black);
-    painter.drawText(QRect(0, code, w, charHeight), Qt::AlignCenter, Symbol(byte));
+    painter.drawText(QRect(0, code, w, charHeight), Qt::AlignCenter, text);
     return cell;
 }
 

@@ -167,7 +167,7 @@ RibbonPages::RibbonPages(QWidget* parent) : QStackedWidget(parent) {
     connectPair(g, pageConnect[0], pageDisconnect[0]);
     g = Group(page, 286, 170, &title);
     remember(QT_TR_NOOP("Optionen"));
-    consoleRecord = Check(g, QRect(6, 40, 128, 24));
+    consoleRecord = Check(g, QRect(4, 40, 138, 24));
     fontLabel_ = new QLabel(g);
     fontLabel_->setGeometry(6, 6, 74, 24);
     consoleFontColor = new QToolButton(g);
@@ -178,7 +178,7 @@ RibbonPages::RibbonPages(QWidget* parent) : QStackedWidget(parent) {
     consoleFont->setGeometry(134, 6, 30, 24);
     consoleFont->setText(QStringLiteral("A"));
     consoleFile = new QToolButton(g);
-    consoleFile->setGeometry(138, 40, 26, 24);
+    consoleFile->setGeometry(144, 40, 22, 24);
     consoleFile->setText(QStringLiteral("..."));
     g = Group(page, 462, 420, &title);
     remember(QT_TR_NOOP("Hilfe"));

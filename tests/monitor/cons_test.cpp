@@ -5,8 +5,8 @@
 #include <sstream>
 
 #include "cons.h"
-#include "filehandling.h"
 #include "consolesheet.h"
+#include "filehandling.h"
 #include "monitorfixture.h"
 #include "porttesting.h"
 #include "settings.h"
@@ -86,6 +86,23 @@ TEST_F(ConsTest, KeepsAtMost201Lines) {
     EXPECT_EQ(Shown().size(), ConsoleSheet::kMaxLines);
     EXPECT_EQ(Shown().last(), "");
     EXPECT_EQ(Shown().first(), "Zeile 100");
+}
+
+TEST_F(ConsTest, ALineThatNeverEndsIsBrokenOnScreenButKeptWholeInTheFile) {
+    Console().SetFileName(dir.filePath("lang.txt").toStdString());
+    Click(Ribbon().consoleActive);
+    Click(Ribbon().consoleRecord);
+    Hub().Connect();
+    const std::string chunk(100, 'z');
+    for (int i = 0; i < 30; ++i)
+        ASSERT_TRUE(Hub().ParseCommand("#0S" + chunk + ";", nullptr, true));
+    ASSERT_TRUE(WaitUntil([&] { return Shown().join("").size() == 3000; }));
+    ASSERT_EQ(Shown().size(), 2);
+    EXPECT_EQ(Shown()[0].size(), ConsoleSheet::kMaxLineLength);
+    Hub().Disconnect();
+    const std::vector<std::string> lines = Lines(ReadFile(dir.filePath("lang.txt")));
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[1].size(), 3000u);
 }
 
 TEST_F(ConsTest, RecordingAppendsAcrossConnectionsAfterTheFirstOpening) {

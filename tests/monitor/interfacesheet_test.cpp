@@ -7,8 +7,8 @@
 #include "comportpage.h"
 #include "filehandling.h"
 #include "monitorfixture.h"
-#include "porttesting.h"
 #include "portpage.h"
+#include "porttesting.h"
 #include "testhttpserver.h"
 #include "udpportpage.h"
 #include "urlportpage.h"
@@ -194,8 +194,7 @@ TEST_F(InterfaceSheetTest, OwnAddressesAreOfferedAndTakenByAClick) {
     Select(udp);
     UdpPortPage* page = Interface().UdpPage();
     Click(page->RefreshButton());
-    EXPECT_EQ(page->Addresses()->rowCount(),
-              static_cast<int>(UdpPort::ListOwnAddresses().size()));
+    EXPECT_EQ(page->Addresses()->rowCount(), static_cast<int>(UdpPort::ListOwnAddresses().size()));
     page->listAddresses = [] { return std::vector<std::string>{"127.0.0.1"}; };
     Click(page->RefreshButton());
     const QRect row = page->Addresses()->visualItemRect(page->Addresses()->item(0, 0));
@@ -222,8 +221,8 @@ TEST_F(InterfaceSheetTest, RangeEditsTakeDigitsOnlyAndClampWhenDone) {
         const char* afterEnter;
     };
     const Case cases[] = {
-        {"1500", 999, "999"}, {"0", 1, "1"},   {"", 1, "1"},
-        {"4a2", 42, "42"},    {"-7", 7, "7"},  {"200", 200, "200"},
+        {"1500", 999, "999"}, {"0", 1, "1"},  {"", 1, "1"},
+        {"4a2", 42, "42"},    {"-7", 7, "7"}, {"200", 200, "200"},
     };
     for (const Case& c : cases) {
         high->setFocus();

@@ -99,8 +99,7 @@ TEST_F(TermSheetTest, UdpDatagramsEndWithABarAndAnotherChoiceClearsThePage) {
     device.SendTo(first.BoundPort(), "#2F1;");
     device.SendTo(first.BoundPort(), "x/#3F2;");
     device.SendTo(second.BoundPort(), "#4F4;");  // not the terminal port
-    ASSERT_TRUE(WaitUntil([&] { return Chars(Box()) == "#2F1;|x/#3F2;|"; }))
-        << Chars(Box());
+    ASSERT_TRUE(WaitUntil([&] { return Chars(Box()) == "#2F1;|x/#3F2;|"; })) << Chars(Box());
     ASSERT_EQ(Received().Rows(), 2);
     EXPECT_EQ(Received().Text(1), "2 | '#3F2;'");
     EXPECT_FALSE(Received().Forwarded(1)) << "a silent update is never forwarded";
@@ -135,9 +134,8 @@ TEST_F(TermSheetTest, AFloodedPortKeepsTheViewBoundedAndRaisesTheLossWarning) {
     EXPECT_EQ(Received().Rows(), CommandList::kMaxRows);
     EXPECT_EQ(Received().Text(CommandList::kMaxRows - 1).toStdString(),
               std::to_string(Received().Count()) + " | '#9F1;'");
-    ASSERT_TRUE(WaitUntil([&] {
-        return Ribbon().warnings[static_cast<int>(Warning::ReceiveLoss)]->isEnabled();
-    }));
+    ASSERT_TRUE(WaitUntil(
+        [&] { return Ribbon().warnings[static_cast<int>(Warning::ReceiveLoss)]->isEnabled(); }));
 }
 
 TEST(TermBoxTest, RowsFollowTheWidthAndTheOldestRowGoesAtTheLimits) {
