@@ -1,8 +1,13 @@
 #!/usr/bin/env bash
-# Installs what is needed, builds Gaugix and starts it on the bundled demo panel.
+# Installs what is needed, builds Gaugix, starts the device simulator and then Gaugix on the
+# bundled demo panel, in run mode and connected over UDP on 127.0.0.1. Closing Gaugix stops
+# the simulator.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
 scripts/build.sh
 build_dir="${GAUGIX_BUILD_DIR:-build}"
-exec "$build_dir/src/app/gaugix" examples/demo.gaux -runmode -connect
+"$build_dir/tools/devsim/gaugix-devsim" --udp 15005 --udp-listen 15006 >/dev/null &
+simulator=$!
+trap 'kill "$simulator" 2>/dev/null || true; wait "$simulator" 2>/dev/null || true' EXIT
+"$build_dir/src/app/gaugix" examples/demo.gaux -runmode -connect "$@"

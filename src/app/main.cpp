@@ -13,6 +13,7 @@
 
 #include "cmdargs.h"
 #include "mainform.h"
+#include "projectcheck.h"
 #include "startoptions.h"
 
 namespace {
@@ -29,6 +30,33 @@ int PrintVersion(const CmdArgs& /*args*/) {
     return 0;
 }
 
+// "--check PROJECT [--feed FILE]": the project check, on the offscreen platform so that it
+// needs no display; nothing is shown and no settings file is read or written.
+int RunCheck(const CmdArgs& args) {
+    const std::vector<std::string>& parameters = args.Parameters();
+    std::string project;
+    std::string feed;
+    for (std::size_t i = 0; i < parameters.size(); ++i) {
+        const bool hasValue = i + 1 < parameters.size();
+        if (parameters[i] == "--check" && hasValue) {
+            project = parameters[++i];
+        } else if (parameters[i] == "--feed" && hasValue) {
+            feed = parameters[++i];
+        }
+    }
+    if (project.empty()) {
+        std::cerr << "usage: gaugix --check PROJECT.gaux [--feed FILE]\n";
+        return gaugix::ProjectCheck::kUnreadable;
+    }
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    int argc = 1;
+    char name[] = "gaugix";
+    char* argv[] = {name, nullptr};
+    QApplication app(argc, argv);
+    gaugix::MainForm window;
+    return gaugix::ProjectCheck(window).Run(project, feed, std::cout, std::cerr);
+}
+
 // Options that do their work without a window and end the program: a parameter spelled
 // exactly like `option`, in any position, runs `run` with all parameters; the first row
 // found in this table wins.
@@ -41,6 +69,7 @@ constexpr std::array kWindowlessModes{
     WindowlessMode{"-h", PrintHelp},
     WindowlessMode{"--help", PrintHelp},
     WindowlessMode{"--version", PrintVersion},
+    WindowlessMode{"--check", RunCheck},
 };
 
 // Hidden options for scripts and benchmarks.

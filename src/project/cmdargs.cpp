@@ -68,6 +68,10 @@ std::string HelpText() {
            "  -connect       \"Ausführen\" und alle Schnittstellen verbinden (nach einem Projekt)\n"
            "  -h, --help     diese Hilfe zeigen und beenden\n"
            "  --version      die Version zeigen und beenden\n"
+           "  --check PROJEKT.gaux [--feed DATEI]\n"
+           "                 Projekt ohne Fenster laden und übersetzen, optional die Zeilen\n"
+           "                 der DATEI als Empfang einspeisen; eine Zeile je Instrument\n"
+           "                 ausgeben (Exit 0: alles übersetzt, 1: Fehler, 2: nicht lesbar)\n"
            "\n"
            "Beispiel: gaugix anlage/kessel.gaux -connect\n"
            "Die globalen Einstellungen liegen in \"gaugix.settings\" im Arbeitsverzeichnis.\n";

@@ -17,14 +17,15 @@
 namespace gaugix::testing {
 
 // A real program started by a test, with its standard output and error on pipes. `environment`
-// sets (name, value) or, with an empty optional, removes variables for the child only. The
-// process is killed on destruction if it is still running.
+// sets (name, value) or, with an empty optional, removes variables for the child only;
+// `workingDirectory`, when given, is the child's. The process is killed on destruction if it is
+// still running.
 class ChildProcess {
   public:
     using Environment = std::vector<std::pair<std::string, std::optional<std::string>>>;
 
     ChildProcess(const std::string& program, const std::vector<std::string>& args,
-                 const Environment& environment = {}) {
+                 const Environment& environment = {}, const std::string& workingDirectory = {}) {
         // Everything the child needs is prepared before the fork: between fork and exec only
         // async-signal-safe calls are allowed.
         std::vector<std::string> variables;
@@ -57,6 +58,7 @@ class ChildProcess {
         if (pid_ == 0) {
             ::dup2(out[1], STDOUT_FILENO);
             ::dup2(err[1], STDERR_FILENO);
+            if (!workingDirectory.empty() && ::chdir(workingDirectory.c_str()) != 0) ::_exit(126);
             ::execve(argv[0], argv.data(), envp.data());
             ::_exit(127);
         }

@@ -103,8 +103,9 @@ TEST(LocateProjectTest, DirectoryOfTheParameterOrTheWorkingDirectory) {
 
 TEST(CmdArgsTest, HelpNamesEveryOptionAndVersionTheRealPlatform) {
     const std::string help = HelpText();
-    for (const char* option : {"-lang=de", "-lang=en", "-lang=zh", "-fullscreen", "-fullwindow",
-                               "-runmode", "-connect", ".gaux", "--help", "--version"}) {
+    for (const char* option :
+         {"-lang=de", "-lang=en", "-lang=zh", "-fullscreen", "-fullwindow", "-runmode", "-connect",
+          ".gaux", "--help", "--version", "--check", "--feed"}) {
         EXPECT_NE(help.find(option), std::string::npos) << option;
     }
     EXPECT_EQ(VersionLine(), "Gaugix V1.0 (" + PlatformName() + ")");

@@ -1,0 +1,69 @@
+// "gaugix --check": the real binary, with no display at all.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "childprocess.h"
+
+namespace gaugix::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+// No display of any kind: the check must not need one.
+const ChildProcess::Environment kNoDisplay{{"DISPLAY", std::nullopt},
+                                           {"WAYLAND_DISPLAY", std::nullopt},
+                                           {"QT_QPA_PLATFORM", std::nullopt}};
+
+class CheckTest : public ::testing::Test {
+  protected:
+    CheckTest() {
+        dir = fs::temp_directory_path() /
+              ("gaugix-check-" + std::to_string(::getpid()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::create_directories(dir);
+    }
+    ~CheckTest() override { fs::remove_all(dir); }
+
+    std::string Write(const std::string& name, const std::string& text) {
+        const fs::path path = dir / name;
+        std::ofstream(path, std::ios::binary) << text;
+        return path.string();
+    }
+
+    fs::path dir;
+};
+
+TEST_F(CheckTest, SmallPanelWithFeed) {
+    const std::string project =
+        Write("panel.gaux",
+              "GXSHEET\r\nname \"Kessel\"\r\n"
+              "GXNUMERICDISP\r\ndenom \"Druck\"\r\nsource \"#5*2\"\r\n"
+              "GXNUMERICDISP\r\ndenom \"Mittel\"\r\nsource \"(#5+#6)/2\"\r\n"
+              "GXNUMERICOUT\r\ndenom \"Soll\"\r\nsource \"#20\"\r\n");
+    const std::string feed = Write("feed.txt", "#5F1,25;\n#6F3;\n");
+    ChildProcess check(GAUGIX_PATH, {"--check", project, "--feed", feed}, kNoDisplay);
+    EXPECT_EQ(check.ReadAll(),
+              "1\tGXNUMERICDISP\tDruck\tok\t2.5\n"
+              "1\tGXNUMERICDISP\tMittel\tok\t2.125\n"
+              "1\tGXNUMERICOUT\tSoll\tok\t-\n");
+    EXPECT_EQ(check.Wait(10000), 0) << check.ErrorText();
+}
+
+TEST_F(CheckTest, ExitCodeTellsWhatWentWrong) {
+    const std::string broken = Write("broken.gaux",
+                                     "GXSHEET\r\nname \"A\"\r\n"
+                                     "GXNUMERICDISP\r\ndenom \"X\"\r\nsource \"#5+\"\r\n");
+    ChildProcess failing(GAUGIX_PATH, {"--check", broken}, kNoDisplay);
+    const std::string out = failing.ReadAll();
+    EXPECT_EQ(out.rfind("1\tGXNUMERICDISP\tX\terror\t0\t", 0), 0u) << out;
+    EXPECT_EQ(failing.Wait(10000), 1);
+
+    ChildProcess missing(GAUGIX_PATH, {"--check", (dir / "nothing.gaux").string()}, kNoDisplay);
+    EXPECT_EQ(missing.ReadAll(), "");
+    EXPECT_EQ(missing.Wait(10000), 2);
+}
+
+}  // namespace
+}  // namespace gaugix::testing

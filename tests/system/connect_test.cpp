@@ -1,0 +1,110 @@
+// The program started as people run a panel unattended: a project on the command line with
+// "-connect", the device simulator as the board, and the console recording what the board
+// prints on channel 0.
+#include <netinet/in.h>
+#include <sys/socket.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include "childprocess.h"
+
+namespace gaugix::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+const ChildProcess::Environment kOffscreen{{"QT_QPA_PLATFORM", "offscreen"}};
+
+// A UDP port on 127.0.0.1 that was free a moment ago.
+int FreeUdpPort() {
+    const int fd = ::socket(AF_INET, SOCK_DGRAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
+    ::close(fd);
+    return ntohs(address.sin_port);
+}
+
+class ConnectTest : public ::testing::Test {
+  protected:
+    ConnectTest() {
+        dir = fs::temp_directory_path() /
+              ("gaugix-connect-" + std::to_string(::getpid()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::create_directories(dir);
+        record = dir / "record.txt";
+    }
+    ~ConnectTest() override { fs::remove_all(dir); }
+
+    // A panel with one display on the simulator's sine, the given port block, and the
+    // console recording to `record`.
+    std::string WriteProject(const std::string& portBlock) {
+        const fs::path path = dir / "panel.gaux";
+        std::ofstream(path, std::ios::binary)
+            << "GXGENERAL\r\nconsoleRecActive true\r\nconsoleRecFile \"" << record.string()
+            << "\"\r\n"
+            << portBlock << "GXSHEET\r\nname \"Live\"\r\n"
+            << "GXNUMERICDISP\r\ndenom \"Sinus\"\r\nsource \"#10\"\r\n";
+        return path.string();
+    }
+
+    // Waits until the record file holds at least `lines` console lines of the simulator.
+    bool WaitForRecordedLines(int lines, int timeoutMs) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+        while (std::chrono::steady_clock::now() < end) {
+            std::ifstream in(record, std::ios::binary);
+            std::stringstream text;
+            text << in.rdbuf();
+            recorded = text.str();
+            int found = 0;
+            for (std::size_t at = recorded.find("devsim "); at != std::string::npos;
+                 at = recorded.find("devsim ", at + 1))
+                ++found;
+            if (found >= lines) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        return false;
+    }
+
+    fs::path dir;
+    fs::path record;
+    std::string recorded;
+};
+
+TEST_F(ConnectTest, UdpPanelComesUpConnectedAndRecordsTheConsole) {
+    const int own = FreeUdpPort();
+    const int device = FreeUdpPort();
+    ChildProcess simulator(GAUGIX_DEVSIM_PATH, {"--udp", std::to_string(own), "--udp-listen",
+                                                std::to_string(device), "--console-every", "0.2"});
+    ASSERT_TRUE(simulator.ReadLine().has_value());
+    const std::string project = WriteProject(
+        "GXUDPPORT\r\nip \"127.0.0.1\"\r\nport \"" + std::to_string(own) +
+        "\"\r\nclientIp \"127.0.0.1\"\r\nclientPort \"" + std::to_string(device) + "\"\r\n");
+    ChildProcess program(GAUGIX_PATH, {project, "-connect"}, kOffscreen, dir.string());
+    EXPECT_TRUE(WaitForRecordedLines(3, 15000)) << recorded << program.ErrorText();
+}
+
+TEST_F(ConnectTest, SerialPanelOnAPseudoTerminal) {
+    ChildProcess simulator(GAUGIX_DEVSIM_PATH, {"--serial", "--console-every", "0.2"});
+    const std::optional<std::string> first = simulator.ReadLine();
+    ASSERT_TRUE(first.has_value());
+    const std::string prefix = "serial: ";
+    ASSERT_EQ(first->rfind(prefix, 0), 0u) << *first;
+    const std::string device = first->substr(prefix.size());
+    const std::string project =
+        WriteProject("GXCOMPORT\r\nport \"" + device + "\"\r\nbaudrate 115200\r\n");
+    ChildProcess program(GAUGIX_PATH, {project, "-connect"}, kOffscreen, dir.string());
+    EXPECT_TRUE(WaitForRecordedLines(3, 15000)) << recorded << program.ErrorText();
+}
+
+}  // namespace
+}  // namespace gaugix::testing
