@@ -65,5 +65,14 @@ TEST_F(CheckTest, ExitCodeTellsWhatWentWrong) {
     EXPECT_EQ(missing.Wait(10000), 2);
 }
 
+// The bundled demo must stay loadable and free of formula errors.
+TEST(BundledDemo, ChecksClean) {
+    ChildProcess check(GAUGIX_PATH, {"--check", GAUGIX_SOURCE_DIR "/examples/demo.gaux"},
+                       kNoDisplay);
+    const std::string out = check.ReadAll();
+    EXPECT_NE(out.find("\tGXNUMERICOUT\t"), std::string::npos) << out;
+    EXPECT_EQ(check.Wait(10000), 0) << out << check.ErrorText();
+}
+
 }  // namespace
 }  // namespace gaugix::testing
