@@ -216,7 +216,10 @@ RibbonPages::RibbonPages(QWidget* parent) : QStackedWidget(parent) {
     g = Group(page, 396, 150, &title);
     remember(QT_TR_NOOP("Hilfsmittel"));
     connectionTest = Button(g, QRect(4, 4, 142, 32), Icon::ConnectionTest);
-    g = Group(page, 552, 420, &title);
+    g = Group(page, 552, 120, &title);
+    remember(QT_TR_NOOP("Schnittstelle"));
+    connectPair(g, pageConnect[2], pageDisconnect[2]);
+    g = Group(page, 678, 420, &title);
     remember(QT_TR_NOOP("Hilfe"));
     helpInterface_ = HelpText(g, 420);
 

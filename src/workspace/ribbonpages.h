@@ -66,9 +66,9 @@ class RibbonPages : public QStackedWidget {
     RibbonButton* addUdp = nullptr;
     RibbonButton* addUrl = nullptr;
     RibbonButton* connectionTest = nullptr;
-    // The connect and disconnect buttons of the console and terminal pages.
-    std::array<RibbonButton*, 2> pageConnect{};
-    std::array<RibbonButton*, 2> pageDisconnect{};
+    // The connect and disconnect buttons of the console, terminal and interface pages.
+    std::array<RibbonButton*, 3> pageConnect{};
+    std::array<RibbonButton*, 3> pageDisconnect{};
 
     // The ribbon button names of the instrument groups, as the catalogue names them.
     static const std::array<const char*, 7> kInstrumentGroups;

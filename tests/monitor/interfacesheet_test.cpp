@@ -80,7 +80,7 @@ TEST_F(InterfaceSheetTest, ConnectedRefusesChangesToTheListButKeepsAnOpenPageEdi
     auto& url = AddPort<UrlPort>(Ribbon().addUrl);
     url.Disabled = true;
     Select(udp);
-    Hub().Connect();
+    Click(Ribbon().pageConnect[2]);  // "Verbinden" of the interface page
     ASSERT_TRUE(Hub().Connected);
 
     Click(Ribbon().addSerial);
