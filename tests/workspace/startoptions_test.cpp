@@ -155,8 +155,7 @@ TEST_F(StartOptionsTest, LanguageCodeIsTakenAndStoredAtExitOnly) {
 
 // A panel that talks UDP, started with "-connect", receives without any user action.
 TEST_F(StartOptionsTest, ConnectBringsAUdpPanelOnline) {
-    const int own = FreeUdpPort();
-    const int device = FreeUdpPort();
+    const auto [own, device] = FreeUdpPorts();
     ASSERT_NE(own, 0);
     Write("udp.gaux", UdpPanel(own, device));
     StartWith({"udp.gaux", "-connect"});
@@ -224,8 +223,7 @@ TEST(ProgramTest, HelpAndVersionAnswerWithoutADisplay) {
 TEST(ProgramTest, PanelWithConnectComesUpConnected) {
     if (!QFile::exists(ProgramPath())) GTEST_SKIP() << "program not built";
     QTemporaryDir dir;
-    const int own = FreeUdpPort();
-    const int device = FreeUdpPort();
+    const auto [own, device] = FreeUdpPorts();
     ASSERT_NE(own, 0);
     QFile file(dir.filePath("panel.gaux"));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));

@@ -17,6 +17,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "cmdargs.h"
@@ -28,12 +29,15 @@
 
 namespace gaugix::test {
 
-// A port on 127.0.0.1 that nobody used a moment ago.
-inline int FreeUdpPort() {
-    UdpSocket probe;
+// Two different ports on 127.0.0.1 that nobody used a moment ago (0 when none was found).
+inline std::pair<int, int> FreeUdpPorts() {
+    UdpSocket first;
+    UdpSocket second;
     std::string error;
-    if (!probe.Open("127.0.0.1", "0", error)) return 0;
-    return probe.LocalPort();
+    if (!first.Open("127.0.0.1", "0", error) || !second.Open("127.0.0.1", "0", error)) {
+        return {0, 0};
+    }
+    return {first.LocalPort(), second.LocalPort()};
 }
 
 // A project with one UDP port on loopback and one numeric display of channel 10.
