@@ -25,10 +25,7 @@ InterfaceSheet::InterfaceSheet(Terminal& hub, PortList& ports, QWidget* parent)
       ports_(ports),
       scroll_(new QScrollArea(this)),
       column_(new QWidget),
-      notebook_(new QStackedWidget(this)),
-      comPage_(new ComPortPage(notebook_)),
-      udpPage_(new UdpPortPage(notebook_)),
-      urlPage_(new UrlPortPage(notebook_)) {
+      notebook_(new QStackedWidget(this)) {
     setAutoFillBackground(true);
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -39,13 +36,6 @@ InterfaceSheet::InterfaceSheet(Terminal& hub, PortList& ports, QWidget* parent)
     scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     layout->addWidget(scroll_);
     layout->addWidget(notebook_, 1);
-    for (PortPage* page : {static_cast<PortPage*>(comPage_), static_cast<PortPage*>(udpPage_),
-                           static_cast<PortPage*>(urlPage_)}) {
-        notebook_->addWidget(page);
-        connect(page, &PortPage::changed, this, [this](GXPort& port) {
-            if (PortBox* box = BoxOf(port)) box->UpdateBox();
-        });
-    }
     notebook_->hide();
     column_->installEventFilter(this);
 
@@ -113,17 +103,48 @@ void InterfaceSheet::SelectBox(PortBox* box) {
     ShowSettings(*box);
 }
 
+void InterfaceSheet::AddPage(PortPage* page) {
+    notebook_->addWidget(page);
+    connect(page, &PortPage::changed, this, [this](GXPort& port) {
+        if (PortBox* box = BoxOf(port)) box->UpdateBox();
+    });
+}
+
+ComPortPage* InterfaceSheet::ComPage() {
+    if (comPage_ == nullptr) AddPage(comPage_ = new ComPortPage(notebook_));
+    return comPage_;
+}
+
+UdpPortPage* InterfaceSheet::UdpPage() {
+    if (udpPage_ == nullptr) AddPage(udpPage_ = new UdpPortPage(notebook_));
+    return udpPage_;
+}
+
+UrlPortPage* InterfaceSheet::UrlPage() {
+    if (urlPage_ == nullptr) AddPage(urlPage_ = new UrlPortPage(notebook_));
+    return urlPage_;
+}
+
+std::vector<PortPage*> InterfaceSheet::BuiltPages() const {
+    std::vector<PortPage*> pages;
+    for (PortPage* page : {static_cast<PortPage*>(comPage_), static_cast<PortPage*>(udpPage_),
+                           static_cast<PortPage*>(urlPage_)}) {
+        if (page != nullptr) pages.push_back(page);
+    }
+    return pages;
+}
+
 void InterfaceSheet::ShowSettings(PortBox& box) {
     PortPage* page = nullptr;
     switch (box.PortKind()) {
         case PortBox::Kind::Com:
-            page = comPage_;
+            page = ComPage();
             break;
         case PortBox::Kind::Udp:
-            page = udpPage_;
+            page = UdpPage();
             break;
         case PortBox::Kind::Url:
-            page = urlPage_;
+            page = UrlPage();
             break;
     }
     page->Load(box.Port());
@@ -133,10 +154,8 @@ void InterfaceSheet::ShowSettings(PortBox& box) {
 
 void InterfaceSheet::HideSettings() {
     notebook_->hide();
-    for (PortPage* page : {static_cast<PortPage*>(comPage_), static_cast<PortPage*>(udpPage_),
-                           static_cast<PortPage*>(urlPage_)}) {
+    for (PortPage* page : BuiltPages())
         page->Detach();
-    }
 }
 
 void InterfaceSheet::Deselect() {
@@ -152,9 +171,8 @@ void InterfaceSheet::ClearMarking() {
 }
 
 void InterfaceSheet::Retranslate() {
-    comPage_->Retranslate();
-    udpPage_->Retranslate();
-    urlPage_->Retranslate();
+    for (PortPage* page : BuiltPages())
+        page->Retranslate();
     for (PortBox* box : boxes_)
         box->Retranslate();
 }

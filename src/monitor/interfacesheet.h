@@ -53,9 +53,10 @@ class InterfaceSheet : public QWidget, public PortListObserver {
     PortBox* Selected() const { return selected_; }
     bool SettingsShown() const { return !notebook_->isHidden(); }
     PortPage* ShownPage() const;
-    ComPortPage* ComPage() const { return comPage_; }
-    UdpPortPage* UdpPage() const { return udpPage_; }
-    UrlPortPage* UrlPage() const { return urlPage_; }
+    // The settings page of each kind, built the first time it is needed.
+    ComPortPage* ComPage();
+    UdpPortPage* UdpPage();
+    UrlPortPage* UrlPage();
     QWidget* Column() const { return column_; }
 
     // PortListObserver
@@ -73,15 +74,17 @@ class InterfaceSheet : public QWidget, public PortListObserver {
     void LayoutBoxes();
     void ShowSettings(PortBox& box);
     void HideSettings();
+    void AddPage(PortPage* page);
+    std::vector<PortPage*> BuiltPages() const;
 
     Terminal& hub_;
     PortList& ports_;
     QScrollArea* scroll_;
     QWidget* column_;
     QStackedWidget* notebook_;
-    ComPortPage* comPage_;
-    UdpPortPage* udpPage_;
-    UrlPortPage* urlPage_;
+    ComPortPage* comPage_ = nullptr;
+    UdpPortPage* udpPage_ = nullptr;
+    UrlPortPage* urlPage_ = nullptr;
     std::vector<PortBox*> boxes_;
     PortBox* selected_ = nullptr;
 };
