@@ -44,7 +44,7 @@ void SheetSelect::Add(EditComp* comp) {
     if (comp == nullptr || Contains(comp) || Count() >= kMaxSelection) return;
     auto* frame = new SelectionFrame(comp->parentWidget());
     frame->Around(comp->geometry());
-    entries_.push_back({comp, frame});
+    entries_.push_back({comp, comp, frame});
 }
 
 void SheetSelect::Clear() {
@@ -59,7 +59,7 @@ void SheetSelect::Remove(const EditComp* comp) {
     // A component being destroyed already reads as null here.
     std::vector<QWidget*> frames;
     std::erase_if(entries_, [comp, &frames](const Entry& entry) {
-        const bool gone = entry.comp == comp || entry.comp.isNull();
+        const bool gone = entry.key == comp || entry.comp.isNull();
         if (gone) frames.push_back(entry.frame.data());
         return gone;
     });
@@ -69,7 +69,7 @@ void SheetSelect::Remove(const EditComp* comp) {
 
 bool SheetSelect::Contains(const EditComp* comp) const {
     return std::any_of(entries_.begin(), entries_.end(),
-                       [comp](const Entry& entry) { return entry.comp == comp; });
+                       [comp](const Entry& entry) { return entry.key == comp; });
 }
 
 std::vector<EditComp*> SheetSelect::Components() const {

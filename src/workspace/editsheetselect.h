@@ -46,6 +46,7 @@ class SheetSelect {
 
   private:
     struct Entry {
+        const EditComp* key;  // compared only: the component may be half destroyed
         QPointer<EditComp> comp;
         QPointer<QWidget> frame;
     };
