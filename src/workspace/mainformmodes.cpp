@@ -4,9 +4,9 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include "channeltable.h"
 #include "cons.h"
 #include "consolesheet.h"
-#include "channeltable.h"
 #include "dynafunctionmanager.h"
 #include "editmode.h"
 #include "elementwalks.h"
