@@ -106,8 +106,10 @@ std::size_t FormatNumberTo(char* buffer, double value, char separator) {
         std::size_t to = e + 1;
         if (buffer[from] == '-') buffer[to++] = buffer[from++];
         if (buffer[from] == '+') ++from;
-        while (from + 1 < n && buffer[from] == '0') ++from;
-        while (from < n) buffer[to++] = buffer[from++];
+        while (from + 1 < n && buffer[from] == '0')
+            ++from;
+        while (from < n)
+            buffer[to++] = buffer[from++];
         n = to;
         break;
     }

@@ -22,8 +22,8 @@ char DecimalSeparatorFor(DecimalSetting setting);
 bool ParseNumber(std::string_view payload, double& out);
 
 // Writes `value` in the general format with up to 15 significant digits ("12.5", "100",
-// "1E20", "1.5E-7") and replaces the first "," or "." by `separator`. Returns the number of characters
-// written; `buffer` needs kFormatNumberMax bytes. Never allocates.
+// "1E20", "1.5E-7") and replaces the first "," or "." by `separator`. Returns the number of
+// characters written; `buffer` needs kFormatNumberMax bytes. Never allocates.
 inline constexpr std::size_t kFormatNumberMax = 32;
 std::size_t FormatNumberTo(char* buffer, double value, char separator);
 std::string FormatNumber(double value, char separator);

@@ -194,11 +194,11 @@ void MainForm::BuildMonitorPages() {
     }
     term_ = std::make_unique<Term>(*hub_, *ports_, *terminalSheet_,
                                    Term::Controls{ribbon_->terminalActive, ribbon_->terminalPort});
-    cons_ = std::make_unique<Cons>(
-        *hub_, *consoleSheet_, generalSettings_,
-        Cons::Controls{ribbon_->consoleActive, ribbon_->consoleRecord, ribbon_->consoleFontColor,
-                       ribbon_->consoleBackColor},
-        [this] { return fileLoad_.ProjectPath(); });
+    cons_ =
+        std::make_unique<Cons>(*hub_, *consoleSheet_, generalSettings_,
+                               Cons::Controls{ribbon_->consoleActive, ribbon_->consoleRecord,
+                                              ribbon_->consoleFontColor, ribbon_->consoleBackColor},
+                               [this] { return fileLoad_.ProjectPath(); });
     hub_->SetMonitor(term_.get());
     hub_->SetConsole(cons_.get());
 }
