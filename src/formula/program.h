@@ -18,23 +18,20 @@ class DynaFunction;
 //   K C left on top, right a constant / a channel
 //   RK RC   left a constant / a channel, right on top
 //   KC CK CC   both operands leaves (a, b); the result is pushed (two constants are folded)
-#define GAUGIX_FORMULA_BINARY_OPS(M, X)                                                           \
-    M(X, Add)                                                                                     \
-    M(X, Sub)                                                                                     \
-    M(X, Mul)                                                                                     \
-    M(X, Div) M(X, Pow) M(X, Mod) M(X, Eq) M(X, Ne) M(X, Lt) M(X, Le) M(X, Gt) M(X, Ge) M(X, And) \
-        M(X, Or) M(X, Xor) M(X, BitAnd) M(X, BitOr) M(X, BitXor)
+// clang-format off
+#define GAUGIX_FORMULA_BINARY_OPS(M, X)                                                        \
+    M(X, Add) M(X, Sub) M(X, Mul) M(X, Div) M(X, Pow) M(X, Mod)                                \
+    M(X, Eq) M(X, Ne) M(X, Lt) M(X, Le) M(X, Gt) M(X, Ge)                                      \
+    M(X, And) M(X, Or) M(X, Xor) M(X, BitAnd) M(X, BitOr) M(X, BitXor)
 #define GAUGIX_FORMULA_BINARY_VARIANTS(X, name) \
     X(name##S) X(name##K) X(name##C) X(name##RK) X(name##RC) X(name##KC) X(name##CK) X(name##CC)
 #define GAUGIX_FORMULA_APPLY(X, name) X(name)
 
 // The built-in functions of one argument that work on the top of the stack in place.
-#define GAUGIX_FORMULA_UNARY_OPS(X)                                                        \
-    X(Sin)                                                                                 \
-    X(Cos)                                                                                 \
-    X(Tan)                                                                                 \
-    X(ArcSin) X(ArcCos) X(ArcTan) X(Deg) X(Rad) X(Sqrt) X(Log) X(Ln) X(Abs) X(Not) X(Int8) \
-        X(Int16) X(Int32) X(UInt8) X(UInt16) X(UInt32)
+#define GAUGIX_FORMULA_UNARY_OPS(X)                                                            \
+    X(Sin) X(Cos) X(Tan) X(ArcSin) X(ArcCos) X(ArcTan) X(Deg) X(Rad) X(Sqrt) X(Log) X(Ln)      \
+    X(Abs) X(Not) X(Int8) X(Int16) X(Int32) X(UInt8) X(UInt16) X(UInt32)
+// clang-format on
 
 // Every operation of the flat program, in Op order. The top of the stack lives in a register;
 // "load" puts a value on the empty stack, "push" moves the top into memory first.
@@ -50,16 +47,18 @@ class DynaFunction;
 //   Null         null of `count` arguments
 //   Clock, CallN datetime/date/time, and any built-in function (`builtin`) of `count` >= 1
 //                arguments
+// clang-format off
 #define GAUGIX_FORMULA_OPS(X)                                                                  \
-    X(End)                                                                                     \
-    X(LoadK)                                                                                   \
-    X(LoadC)                                                                                   \
-    X(PushK) X(PushC) X(Spill) GAUGIX_FORMULA_BINARY_OPS(GAUGIX_FORMULA_BINARY_VARIANTS, X)    \
-        GAUGIX_FORMULA_UNARY_OPS(X) X(Sqr) X(SqrC) X(PowI) X(PowIC) X(Round) X(RoundM) X(IfS)  \
-            X(IfK) X(IfC) X(IfKK) X(IfKC) X(IfCK) X(IfCC) X(MinS) X(MinK) X(MinC) X(MinKK)     \
-                X(MinKC) X(MinCK) X(MinCC) X(MaxS) X(MaxK) X(MaxC) X(MaxKK) X(MaxKC) X(MaxCK)  \
-                    X(MaxCC) X(Null) X(Ans) X(Sheet) X(Clock) X(CallN) X(MemLast) X(MemSeqMin) \
-                        X(MemSeqMax) X(MemCount) X(MemFloatAvg) X(Dyna)
+    X(End) X(LoadK) X(LoadC) X(PushK) X(PushC) X(Spill)                                        \
+    GAUGIX_FORMULA_BINARY_OPS(GAUGIX_FORMULA_BINARY_VARIANTS, X)                               \
+    GAUGIX_FORMULA_UNARY_OPS(X)                                                                \
+    X(Sqr) X(SqrC) X(PowI) X(PowIC) X(Round) X(RoundM)                                         \
+    X(IfS) X(IfK) X(IfC) X(IfKK) X(IfKC) X(IfCK) X(IfCC)                                       \
+    X(MinS) X(MinK) X(MinC) X(MinKK) X(MinKC) X(MinCK) X(MinCC)                                \
+    X(MaxS) X(MaxK) X(MaxC) X(MaxKK) X(MaxKC) X(MaxCK) X(MaxCC)                                \
+    X(Null) X(Ans) X(Sheet) X(Clock) X(CallN)                                                  \
+    X(MemLast) X(MemSeqMin) X(MemSeqMax) X(MemCount) X(MemFloatAvg) X(Dyna)
+// clang-format on
 
 enum class Op : std::uint8_t {
 #define GAUGIX_X(name) name,
