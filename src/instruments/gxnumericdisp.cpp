@@ -1,5 +1,7 @@
 #include "gxnumericdisp.h"
 
+#include <QPainter>
+
 #include <algorithm>
 
 #include "accessor.h"
@@ -26,19 +28,13 @@ QString NumericCaption(const GXElement& element, bool showName, bool showSource)
 }
 
 GXNumericDisp::GXNumericDisp(Terminal& hub, QWidget* parent)
-    : GXElement(hub, parent), caption_(new QLabel(this)), value_(new QLabel(this)) {
+    : GXElement(hub, parent), value_(QStringLiteral("0")) {
     Kind = kKind;
     Mode = InputMode::Formula;
     InDisplayList = true;
-    QFont font = value_->font();
+    QFont font = this->font();
     font.setPointSize(16);
-    for (QLabel* label : {caption_, value_}) {
-        label->setFont(font);
-        label->setAttribute(Qt::WA_TransparentForMouseEvents);
-    }
-    caption_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    value_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    value_->setText(QStringLiteral("0"));
+    setFont(font);
     resize(200, 50);
     UpdateDisplay();
     PanelResize();
@@ -51,7 +47,10 @@ void GXNumericDisp::UpdateDisplay() {
     std::string text =
         FormatDecimals(FormatNumber(GetValue(), separator), decimals_, fixedDecimals_, separator);
     if (showUnit_) text += unitText_;
-    value_->setText(QString::fromStdString(text));
+    QString shown = QString::fromStdString(text);
+    if (shown == value_) return;
+    value_ = std::move(shown);
+    update(valueRect_);
 }
 
 void GXNumericDisp::ResetValue() {
@@ -61,16 +60,33 @@ void GXNumericDisp::ResetValue() {
 }
 
 void GXNumericDisp::DenomChanged() {
-    caption_->setText(NumericCaption(*this, showName_, showSource_));
+    caption_ = NumericCaption(*this, showName_, showSource_);
     PanelResize();
+    update();
 }
 
 void GXNumericDisp::PanelResize() {
     const int fw = FrameWidth();
-    const int captionWidth = caption_->fontMetrics().horizontalAdvance(caption_->text());
-    caption_->setGeometry(fw + 3, fw, captionWidth, height() - 2 * fw);
-    value_->setGeometry(captionWidth + fw - 3, fw, std::max(0, width() - 2 * fw - captionWidth),
-                        height() - 2 * fw);
+    const int captionWidth = fontMetrics().horizontalAdvance(caption_);
+    captionRect_ = QRect(fw + 3, fw, captionWidth, height() - 2 * fw);
+    valueRect_ = QRect(captionWidth + fw - 3, fw, std::max(0, width() - 2 * fw - captionWidth),
+                       height() - 2 * fw);
+}
+
+// Caption and value are drawn here rather than by two label widgets: a panel holds hundreds
+// of displays, and child widgets make creating, showing and refreshing them several times
+// dearer.
+void GXNumericDisp::paintEvent(QPaintEvent* event) {
+    GXElement::paintEvent(event);
+    QPainter painter(this);
+    painter.setFont(font());
+    painter.setPen(fontColor_ == kDefaultColor ? palette().color(QPalette::WindowText)
+                                               : ToQColor(fontColor_));
+    if (!caption_.isEmpty()) {
+        painter.drawText(captionRect_, Qt::AlignLeft | Qt::AlignVCenter, caption_);
+    }
+    painter.setClipRect(valueRect_);
+    painter.drawText(valueRect_, Qt::AlignRight | Qt::AlignVCenter, value_);
 }
 
 void GXNumericDisp::SetDecimals(int decimals) {
@@ -111,15 +127,14 @@ void GXNumericDisp::SetShowSource(bool show) {
 }
 
 FontSpec GXNumericDisp::Font() const {
-    return ToFontSpec(value_->font(), fontColor_);
+    return ToFontSpec(font(), fontColor_);
 }
 
 void GXNumericDisp::SetFont(const FontSpec& spec) {
-    const QFont font = ToQFont(spec, value_->font());
+    setFont(ToQFont(spec, font()));
     fontColor_ = spec.color;
-    for (QLabel* label : {caption_, value_})
-        ApplyFont(*label, font, fontColor_);
     PanelResize();
+    update();
     UpdateEditFrame();
 }
 

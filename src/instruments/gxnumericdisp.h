@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QLabel>
+#include <QRect>
+#include <QString>
 
 #include <string>
 
@@ -40,8 +41,8 @@ class GXNumericDisp : public GXElement {
     FontSpec Font() const;
     void SetFont(const FontSpec& font);
 
-    QString ValueText() const { return value_->text(); }
-    QString CaptionText() const { return caption_->text(); }
+    QString ValueText() const { return value_; }
+    QString CaptionText() const { return caption_; }
 
     void UpdateDisplay() override;
     void ResetValue() override;
@@ -49,9 +50,14 @@ class GXNumericDisp : public GXElement {
     void SourceChanged() override { DenomChanged(); }
     void PanelResize() override;
 
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
   private:
-    QLabel* caption_;
-    QLabel* value_;
+    QString caption_;
+    QString value_;
+    QRect captionRect_;
+    QRect valueRect_;
     int decimals_ = 2;
     bool fixedDecimals_ = false;
     std::string unitText_;

@@ -53,8 +53,6 @@ QPixmap SendGlyph(int size) {
 
 GXNumericOut::GXNumericOut(Terminal& hub, QWidget* parent)
     : GXAnimElement(hub, parent),
-      unit_(new QLabel(this)),
-      caption_(new QLabel(this)),
       edit_(new QLineEdit(QStringLiteral("0"), this)),
       button_(new QToolButton(this)) {
     Kind = kKind;
@@ -62,11 +60,8 @@ GXNumericOut::GXNumericOut(Terminal& hub, QWidget* parent)
     SetBackColor(0x00F0F0F0);
     QFont font = edit_->font();
     font.setPointSize(9);
-    for (QWidget* widget : std::initializer_list<QWidget*>{unit_, caption_, edit_}) {
-        widget->setFont(font);
-    }
-    unit_->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    caption_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setFont(font);
+    edit_->setFont(font);
     button_->setFocusPolicy(Qt::NoFocus);
     button_->setToolTip(tr("Senden"));
     edit_->installEventFilter(this);
@@ -119,33 +114,40 @@ void GXNumericOut::ResetValue() {
 }
 
 void GXNumericOut::DenomChanged() {
-    caption_->setText(NumericCaption(*this, showName_, showSource_));
-    if (showUnit_) {
-        unit_->setText(QString::fromStdString(unitText_));
-        unitWidth_ = unit_->fontMetrics().horizontalAdvance(unit_->text());
-    } else {
-        unit_->clear();
-        unitWidth_ = 0;
-    }
+    caption_ = NumericCaption(*this, showName_, showSource_);
+    unit_ = showUnit_ ? QString::fromStdString(unitText_) : QString();
+    unitWidth_ = unit_.isEmpty() ? 0 : fontMetrics().horizontalAdvance(unit_);
     PanelResize();
+    update();
 }
 
 void GXNumericOut::PanelResize() {
     const int fw = FrameWidth();
     const int w = width();
     const int h = height();
-    const int captionWidth = caption_->text().isEmpty()
-                                 ? 0
-                                 : caption_->fontMetrics().horizontalAdvance(caption_->text());
-    caption_->setGeometry(fw + 3, fw + 3, captionWidth, std::max(0, h - 2 * fw - 3));
+    const int captionWidth = caption_.isEmpty() ? 0 : fontMetrics().horizontalAdvance(caption_);
+    captionRect_ = QRect(fw + 3, fw + 3, captionWidth, std::max(0, h - 2 * fw - 3));
     const int side = std::max(0, h - 2 * fw);
     button_->setGeometry(w - fw - side, fw, side, side);
     const int unitLeft = w - fw - unitWidth_ - side - 3;
-    unit_->setGeometry(unitLeft, fw + 3, unitWidth_, std::max(0, h - 2 * fw - 3));
+    unitRect_ = QRect(unitLeft, fw + 3, unitWidth_, std::max(0, h - 2 * fw - 3));
     const int editLeft = captionWidth == 0 ? fw : fw + 3 + captionWidth + 5;
     const int editWidth = unitWidth_ <= 0 ? w - fw - side - editLeft : unitLeft - editLeft - 5;
     edit_->setGeometry(editLeft, fw, std::max(0, editWidth), side);
     DrawGlyph();
+}
+
+// Caption and unit are drawn here rather than by label widgets, which would make every
+// output several times dearer to create and show.
+void GXNumericOut::paintEvent(QPaintEvent* event) {
+    GXAnimElement::paintEvent(event);
+    if (caption_.isEmpty() && unit_.isEmpty()) return;
+    QPainter painter(this);
+    painter.setFont(font());
+    painter.setPen(fontColor_ == kDefaultColor ? palette().color(QPalette::WindowText)
+                                               : ToQColor(fontColor_));
+    if (!caption_.isEmpty()) painter.drawText(captionRect_, Qt::AlignLeft | Qt::AlignTop, caption_);
+    if (!unit_.isEmpty()) painter.drawText(unitRect_, Qt::AlignRight | Qt::AlignTop, unit_);
 }
 
 // The send button's picture: an arrow leaving a box, drawn to fit the button.
@@ -200,9 +202,8 @@ FontSpec GXNumericOut::Font() const {
 void GXNumericOut::SetFont(const FontSpec& spec) {
     const QFont font = ToQFont(spec, edit_->font());
     fontColor_ = spec.color;
-    for (QWidget* widget : std::initializer_list<QWidget*>{unit_, caption_, edit_}) {
-        ApplyFont(*widget, font, fontColor_);
-    }
+    setFont(font);
+    ApplyFont(*edit_, font, fontColor_);
     DenomChanged();
     UpdateEditFrame();
 }

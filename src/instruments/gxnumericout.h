@@ -1,7 +1,8 @@
 #pragma once
 
-#include <QLabel>
 #include <QLineEdit>
+#include <QRect>
+#include <QString>
 #include <QToolButton>
 
 #include <string>
@@ -46,7 +47,7 @@ class GXNumericOut : public GXAnimElement {
 
     QLineEdit* EditField() const { return edit_; }
     QToolButton* SendButton() const { return button_; }
-    QString CaptionText() const { return caption_->text(); }
+    QString CaptionText() const { return caption_; }
 
     void ResetValue() override;
     void DenomChanged() override;
@@ -55,14 +56,17 @@ class GXNumericOut : public GXAnimElement {
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
   private:
     // Whether a typed character may enter the edit field.
     bool Accepts(QChar ch) const;
     void DrawGlyph();
 
-    QLabel* unit_;
-    QLabel* caption_;
+    QString unit_;
+    QString caption_;
+    QRect captionRect_;
+    QRect unitRect_;
     QLineEdit* edit_;
     QToolButton* button_;
     std::string unitText_;
