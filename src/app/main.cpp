@@ -36,15 +36,17 @@ int RunCheck(const CmdArgs& args) {
     const std::vector<std::string>& parameters = args.Parameters();
     std::string project;
     std::string feed;
+    bool usable = true;
     for (std::size_t i = 0; i < parameters.size(); ++i) {
-        const bool hasValue = i + 1 < parameters.size();
-        if (parameters[i] == "--check" && hasValue) {
-            project = parameters[++i];
-        } else if (parameters[i] == "--feed" && hasValue) {
-            feed = parameters[++i];
+        if (parameters[i] != "--check" && parameters[i] != "--feed") continue;
+        std::string& value = parameters[i] == "--check" ? project : feed;
+        if (i + 1 >= parameters.size() || parameters[i + 1].empty()) {
+            usable = false;
+            break;
         }
+        value = parameters[++i];
     }
-    if (project.empty()) {
+    if (!usable || project.empty()) {
         std::cerr << "usage: gaugix --check PROJECT.gaux [--feed FILE]\n";
         return gaugix::ProjectCheck::kUnreadable;
     }

@@ -171,7 +171,10 @@ std::string Cons::RecordPath() const {
 void Cons::StartRecording() {
     if (recording_.load() && !recorder_.IsOpen()) {
         // An open error leaves recording off for this connection.
-        if (recorder_.Open(RecordPath(), appending_, Header())) appending_ = true;
+        const std::string file = RecordPath();
+        if (recorder_.Open(file, openedThisRun_.contains(file), Header())) {
+            openedThisRun_.insert(file);
+        }
     }
     UpdateStatus();
 }
@@ -193,7 +196,7 @@ void Cons::UpdateStatus() {
 void Cons::SetFileName(std::string name) {
     fileName_ = std::move(name);
     settings_.consoleRecFile = fileName_;
-    appending_ = false;
+    openedThisRun_.erase(RecordPath());
 }
 
 void Cons::ChooseFile() {
@@ -238,7 +241,9 @@ void Cons::ApplyLook() {
 }
 
 void Cons::ApplySettings() {
-    if (fileName_ != settings_.consoleRecFile) SetFileName(settings_.consoleRecFile);
+    // A project's file is not a newly chosen one: if it was recorded earlier in this run, the
+    // next recording appends to it.
+    fileName_ = settings_.consoleRecFile;
     SetActive(settings_.consoleActive);
     SetRecording(settings_.consoleRecActive);
     ApplyLook();

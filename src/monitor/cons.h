@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <functional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -83,7 +84,7 @@ class Cons : public ConsoleSink {
     // The file recording writes to: a relative name lies in the project's directory.
     std::string RecordPath() const;
     bool FileOpen() const { return recorder_.IsOpen(); }
-    bool Appending() const { return appending_; }
+    bool Appending() const { return openedThisRun_.contains(RecordPath()); }
     QColor ActiveStatusColor() const { return activeStatus_; }
     QColor RecordStatusColor() const { return recordStatus_; }
 
@@ -115,7 +116,9 @@ class Cons : public ConsoleSink {
     StringExtendBuffer buffer_{kBufferStep};
     ConsoleRecorder recorder_;
     std::string fileName_ = kDefaultFile;
-    bool appending_ = false;
+    // Record files opened in this run: the first opening of a file starts it afresh, later
+    // ones append.
+    std::set<std::string> openedThisRun_;
     bool wroteThisTick_ = false;
     QColor activeStatus_;
     QColor recordStatus_;

@@ -52,16 +52,18 @@ SLSet& GlobalSettings::RegisterSet(SettingLoad& settingLoad, GlobalSettings& set
                                           [&fileLoad](G&, const std::string& path) {
                                               if (!path.empty()) fileLoad.SetProjectPath(path);
                                           }));
-    set.Add<FLEString>(
-        "lastProjectFile",
-        Access<G, std::string>(
-            [&fileLoad](const G&) {
-                return RelativeName(fileLoad.ProjectFileName(), fileLoad.ProjectPath());
-            },
-            [&fileLoad](G&, const std::string& name) {
-                if (name.empty()) return;
-                fileLoad.SetProjectFileName(AbsoluteName(name, fileLoad.ProjectPath()));
-            }));
+    set.Add<FLEString>("lastProjectFile",
+                       Access<G, std::string>(
+                           [&fileLoad](const G& g) {
+                               const std::string& open = fileLoad.ProjectFileName();
+                               return RelativeName(open.empty() ? g.lastProject : open,
+                                                   fileLoad.ProjectPath());
+                           },
+                           [&fileLoad](G& g, const std::string& name) {
+                               if (name.empty()) return;
+                               g.lastProject = AbsoluteName(name, fileLoad.ProjectPath());
+                               fileLoad.SetProjectFileName(g.lastProject);
+                           }));
     set.Add<FLEEnum>(
         "decimalSeparator", std::vector<std::string>{"system", "point", "komma"},
         Access<G, std::int32_t>([](const G& g) { return g.DecimalChoice(); },

@@ -46,6 +46,9 @@ class GlobalSettings : public Persistent {
     void SetLanguage(std::string_view code) { language_ = std::string(code.substr(0, 2)); }
 
     bool autoLoadProject = false;
+    // The last project named by the settings file. It is written back while no project is
+    // open, so that a session that opened none (automatic load off, or "Neu") keeps it.
+    std::string lastProject;
     bool startInRunMode = false;
 
     // Called when the settings file names a language other than kNoLanguage, after the code

@@ -168,6 +168,8 @@ void EditMode::DeleteSelection() {
         const int index = sheets_.IndexOfElement(element);
         if (index >= 0) sheets_.At(index).DeleteElement(element);
     }
+    // Closing the property editor moved the focus away; the keys belong to the sheet again.
+    if (on_) sheets_.Current().setFocus();
 }
 
 void EditMode::Copy(GXElement& element) {

@@ -284,8 +284,18 @@ void MainForm::WireRibbon() {
     auto disconnectHub = [this] { hub_->Disconnect(); };
     connect(r.connect, &RibbonButton::clicked, this, connectHub);
     connect(r.disconnect, &RibbonButton::clicked, this, disconnectHub);
+    // The interface page does not compile when shown (the console and terminal pages do), so
+    // its "Verbinden" compiles formulas edited since before it connects.
+    auto compileAndConnect = [this] {
+        if (!hub_->Connected.load()) CompileAll();
+        hub_->Connect();
+    };
     for (std::size_t i = 0; i < r.pageConnect.size(); ++i) {
-        connect(r.pageConnect[i], &RibbonButton::clicked, this, connectHub);
+        if (r.pageConnect[i] == r.pageConnect.back()) {
+            connect(r.pageConnect[i], &RibbonButton::clicked, this, compileAndConnect);
+        } else {
+            connect(r.pageConnect[i], &RibbonButton::clicked, this, connectHub);
+        }
         connect(r.pageDisconnect[i], &RibbonButton::clicked, this, disconnectHub);
     }
     connect(r.resetValues, &RibbonButton::clicked, this, &MainForm::ResetValues);

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <fstream>
 #include <ostream>
+#include <utility>
 
 #include "filehandling.h"
 #include "gxelement.h"
@@ -100,9 +101,11 @@ bool ProjectCheck::Feed(const std::string& feedFile, std::ostream& err) {
 int ProjectCheck::Run(const std::string& projectFile, const std::string& feedFile,
                       std::ostream& out, std::ostream& err) {
     FileHandling& files = form_.Files();
-    bool loadFailed = false;
-    files.showError = [&loadFailed](const QString&) { loadFailed = true; };
-    if (!files.OpenFile(QString::fromStdString(projectFile)) || loadFailed) {
+    // No message boxes: a failed load is told by the exit code and on `err`.
+    const auto showError = std::exchange(files.showError, nullptr);
+    const bool loaded = files.OpenFile(QString::fromStdString(projectFile));
+    files.showError = showError;
+    if (!loaded) {
         err << "gaugix: cannot read project " << projectFile << "\n";
         return kUnreadable;
     }
@@ -113,13 +116,15 @@ int ProjectCheck::Run(const std::string& projectFile, const std::string& feedFil
     const SheetList& sheets = form_.Sheets();
     for (int index = 0; index < sheets.Count(); ++index) {
         for (const GXElement* element : sheets.At(index).Elements().Elements()) {
+            // Sub-elements (a chart's further curves, an output part) are not listed, but
+            // their formulas count for the exit code.
+            failed = failed || Failed(*element);
             if (element->IsSubElement) continue;
             const std::string state = StateText(*element);
             out << index + 1 << '\t' << element->FileSection() << '\t' << Escape(element->Denom)
                 << '\t' << state << '\t' << ValueText(*element);
             if (state == "error") out << '\t' << Escape(FirstLine(element->CompileError));
             out << '\n';
-            failed = failed || Failed(*element);
         }
     }
     out.flush();

@@ -192,6 +192,34 @@ TEST_F(ConsTest, ChosenFileIsKeptRelativeInTheProjectDirectoryAndStartsAfresh) {
     EXPECT_FALSE(Console().FileOpen());
 }
 
+// Going back to a project whose record file was written earlier in this run appends to it:
+// only a newly chosen file starts afresh.
+TEST_F(ConsTest, ReopeningAProjectAppendsToItsRecordFile) {
+    const auto project = [this](const char* name, const char* record) {
+        const QString path = dir.filePath(QString::fromLatin1(name));
+        std::ofstream(path.toStdString(), std::ios::binary)
+            << "GXGENERAL\r\nconsoleRecActive true\r\nconsoleRecFile \""
+            << dir.filePath(QString::fromLatin1(record)).toStdString()
+            << "\"\r\nGXSHEET\r\nname \"S\"\r\n";
+        return path;
+    };
+    const QString a = project("a.gaux", "a.txt");
+    const QString b = project("b.gaux", "b.txt");
+    const auto session = [this](const QString& file, const char* text) {
+        ASSERT_TRUE(window->Files().OpenFile(file));
+        Hub().Connect();
+        Hub().ParseCommand(std::string("#0S") + text + "\\n;", nullptr, true);
+        Hub().Disconnect();
+    };
+    session(a, "Eins");
+    session(b, "Zwei");
+    session(a, "Drei");
+    const std::string recorded = ReadFile(dir.filePath("a.txt"));
+    EXPECT_NE(recorded.find("Eins"), std::string::npos) << recorded;
+    EXPECT_NE(recorded.find("Drei"), std::string::npos) << recorded;
+    EXPECT_EQ(ReadFile(dir.filePath("b.txt")).find("Eins"), std::string::npos);
+}
+
 TEST_F(ConsTest, FontAndColoursGoToTheTextTheSwatchesAndTheProjectSettings) {
     Console().chooseColourDialog = [](QColor& color) {
         color = QColor(0x12, 0x34, 0x56);

@@ -6,6 +6,7 @@
 
 #include "comportpage.h"
 #include "filehandling.h"
+#include "gxelement.h"
 #include "monitorfixture.h"
 #include "portpage.h"
 #include "porttesting.h"
@@ -276,6 +277,20 @@ TEST_F(InterfaceSheetTest, FilterBoxShowsTheRangeRowsAndTheBoxLabel) {
     EXPECT_EQ(page->SettingsPanel()->height(), PortPage::kPanelWithoutFilter);
     EXPECT_EQ(BoxOf(com)->FilterLabel()->text(), "");
     EXPECT_FALSE(com.Filter.FilterActive);
+}
+
+// A formula written in edit mode and connected straight from the interface page must be in
+// force: the page compiles before it connects.
+TEST_F(InterfaceSheetTest, ConnectFromThePageCompilesFirst) {
+    GXElement* display = window->AddInstrument("GXNumericDisp");
+    ASSERT_NE(display, nullptr);
+    display->SetSource("#6*2");
+    window->SelectMode(MainForm::kInterface);
+    Click(Ribbon().pageConnect.back());
+    ASSERT_TRUE(Hub().Connected);
+    Hub().ParseCommand("#6F4;", nullptr, true);
+    EXPECT_EQ(display->GetValue(), 8.0);
+    Hub().Disconnect();
 }
 
 TEST_F(InterfaceSheetTest, UntickedPortIsGreyedAndSkippedByConnect) {

@@ -106,6 +106,18 @@ TEST_F(GlobalSettingsTest, LastProjectFileIsResolvedWithThePathReadBeforeIt) {
     EXPECT_EQ(other.ProjectPath(), "/data/");
 }
 
+// A session that opens no project (the name is cleared so that "Speichern" asks) must not
+// wipe the last project from the file; one that opens another project names that one.
+TEST_F(GlobalSettingsTest, LastProjectSurvivesASessionWithoutAProject) {
+    ASSERT_TRUE(Load("GXGLOBALGENERAL\nprojectPath \"/data/\"\nlastProjectFile \"a.gaux\"\n"));
+    fileLoad_.SetProjectFileName({});
+    ASSERT_TRUE(settingLoad_.SaveSettings(file_));
+    EXPECT_NE(ReadText(file_).find("lastProjectFile \"a.gaux\"\r\n"), std::string::npos);
+    fileLoad_.SetProjectFileName("/data/b.gaux");
+    ASSERT_TRUE(settingLoad_.SaveSettings(file_));
+    EXPECT_NE(ReadText(file_).find("lastProjectFile \"b.gaux\"\r\n"), std::string::npos);
+}
+
 TEST_F(GlobalSettingsTest, EmptyPathAndFileLeaveTheCurrentOnesAndFullNamesStayFull) {
     fileLoad_.SetProjectPath("/keep/");
     fileLoad_.SetProjectFileName("/keep/k.gaux");
