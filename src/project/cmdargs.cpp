@@ -122,11 +122,16 @@ ProjectLocation LocateProject(std::string_view parameter, std::string_view worki
                               char separator) {
     std::string name(parameter);
     if (separator == '/') std::replace(name.begin(), name.end(), '\\', '/');
-    std::string path = ExtractPath(name);
-    if (!path.empty()) return {name, path};
-    path = workingDirectory;
-    if (path.empty() || (path.back() != '/' && path.back() != '\\')) path += separator;
-    return {path + name, path};
+    std::string directory(workingDirectory);
+    if (directory.empty() || (directory.back() != '/' && directory.back() != '\\')) {
+        directory += separator;
+    }
+    // A relative name lies in the working directory. It is made absolute here, because the
+    // project's directory is kept in the settings file and a later start may run elsewhere.
+    const bool absolute =
+        name.starts_with('/') || name.starts_with('\\') || (name.size() >= 2 && name[1] == ':');
+    if (!absolute) name = directory + name;
+    return {name, ExtractPath(name)};
 }
 
 }  // namespace gaugix

@@ -85,9 +85,13 @@ TEST(LocateProjectTest, DirectoryOfTheParameterOrTheWorkingDirectory) {
         {"/srv/anlage/kessel.gaux", "/home/op", '/', "/srv/anlage/kessel.gaux", "/srv/anlage/"},
         {"kessel.gaux", "/home/op", '/', "/home/op/kessel.gaux", "/home/op/"},
         {"kessel.gaux", "/", '/', "/kessel.gaux", "/"},
-        {"panels/kessel.gaux", "/home/op", '/', "panels/kessel.gaux", "panels/"},
+        // A relative directory is taken from the working directory and kept absolute.
+        {"panels/kessel.gaux", "/home/op", '/', "/home/op/panels/kessel.gaux", "/home/op/panels/"},
         // Backslashes separate directories too; they become the system's separator.
-        {"panels\\kessel.gaux", "/home/op", '/', "panels/kessel.gaux", "panels/"},
+        {"panels\\kessel.gaux", "/home/op/", '/', "/home/op/panels/kessel.gaux",
+         "/home/op/panels/"},
+        {"panels\\kessel.gaux", "D:\\Work", '\\', "D:\\Work\\panels\\kessel.gaux",
+         "D:\\Work\\panels\\"},
         {"C:\\Anlage\\kessel.gaux", "D:\\", '\\', "C:\\Anlage\\kessel.gaux", "C:\\Anlage\\"},
         {"C:/Anlage/kessel.gaux", "D:\\", '\\', "C:/Anlage/kessel.gaux", "C:/Anlage/"},
         {"kessel.gaux", "D:\\Work", '\\', "D:\\Work\\kessel.gaux", "D:\\Work\\"},

@@ -57,8 +57,8 @@ TEST_F(StartOptionsTest, OptionTable) {
         {{"sub\\anlage.gaux"},
          MainForm::kEdit,
          View::Normal,
-         "sub/anlage.gaux",
-         "sub/",
+         dir + "/sub/anlage.gaux",
+         dir + "/sub/",
          "Anlage",
          false},
         // "-runmode" needs a first parameter that is no option; it then applies without a
@@ -178,7 +178,7 @@ TEST_F(StartOptionsTest, ConnectBringsAUdpPanelOnline) {
 
 // The program binary beside the test binaries of the same build.
 QString ProgramPath() {
-    return QDir(QCoreApplication::applicationDirPath()).filePath("../../src/app/gaugix");
+    return QStringLiteral(GAUGIX_PATH);
 }
 
 struct ProgramRun {
@@ -200,7 +200,7 @@ ProgramRun RunProgram(const QStringList& arguments, QProcessEnvironment environm
 }
 
 TEST(ProgramTest, HelpAndVersionAnswerWithoutADisplay) {
-    if (!QFile::exists(ProgramPath())) GTEST_SKIP() << "program not built";
+    ASSERT_TRUE(QFile::exists(ProgramPath()));
     // No display reachable: creating the application would abort the program.
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("QT_QPA_PLATFORM", "xcb");
@@ -221,7 +221,7 @@ TEST(ProgramTest, HelpAndVersionAnswerWithoutADisplay) {
 }
 
 TEST(ProgramTest, PanelWithConnectComesUpConnected) {
-    if (!QFile::exists(ProgramPath())) GTEST_SKIP() << "program not built";
+    ASSERT_TRUE(QFile::exists(ProgramPath()));
     QTemporaryDir dir;
     const auto [own, device] = FreeUdpPorts();
     ASSERT_NE(own, 0);
