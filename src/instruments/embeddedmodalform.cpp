@@ -11,6 +11,7 @@
 #include <QStyle>
 
 #include <algorithm>
+#include <vector>
 
 namespace gaugix {
 
@@ -102,6 +103,19 @@ bool EmbeddedModalFormManager::Show(EmbeddedModalFormItem& item) {
     item_ = &item;
     QPointer<QWidget> previousFocus = QApplication::focusWidget();
     TakeSnapshot(item.darkBackdrop);
+    // Everything else in the window is switched off while the dialog is open, so that
+    // neither the Tab key nor a key press reaches a control behind the backdrop.
+    std::vector<QPointer<QWidget>> switchedOff;
+    if (QWidget* window = parentWidget()) {
+        for (QObject* child : window->children()) {
+            auto* widget = qobject_cast<QWidget*>(child);
+            if (widget == nullptr || widget == this || widget->isWindow() || !widget->isEnabled()) {
+                continue;
+            }
+            widget->setEnabled(false);
+            switchedOff.emplace_back(widget);
+        }
+    }
 
     okButton_->setText(item.okText);
     cancelButton_->setText(item.cancelText);
@@ -144,6 +158,9 @@ bool EmbeddedModalFormManager::Show(EmbeddedModalFormItem& item) {
     hide();
     backdrop_->clear();
     item_ = nullptr;
+    for (const QPointer<QWidget>& widget : switchedOff) {
+        if (widget) widget->setEnabled(true);
+    }
     if (previousFocus) {
         previousFocus->setFocus();
     } else if (parentWidget() != nullptr) {

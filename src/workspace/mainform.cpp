@@ -114,8 +114,13 @@ MainForm::MainForm(QWidget* parent)
     BuildMenus();
     WireRibbon();
     WireMonitors();
-    new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), this, [this] { files_->SaveProjectFile(); });
-    new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_O), this, [this] { files_->OpenProject(); });
+    // Not while a dialog is open in the window.
+    new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), this, [this] {
+        if (!dialogFrame_->IsOpen()) files_->SaveProjectFile();
+    });
+    new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_O), this, [this] {
+        if (!dialogFrame_->IsOpen()) files_->OpenProject();
+    });
 
     files_->UpdateTitle(false);
     ShowConnectionState(ConnectionState::Disconnected);

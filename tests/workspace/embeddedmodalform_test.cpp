@@ -1,6 +1,7 @@
 // The dialog frame on its own window: where its parts go, the backdrop made from the window's
 // picture, and what each way of closing returns.
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -123,6 +124,21 @@ TEST_F(EmbeddedModalFormTest, OneDialogAtATime) {
     EXPECT_FALSE(nested);
     frame->Close();  // nothing open: nothing happens
     EXPECT_FALSE(frame->isVisible());
+}
+
+// Controls behind the backdrop take no keys and no Tab focus while the dialog is open; one
+// that was switched off before stays off afterwards.
+TEST_F(EmbeddedModalFormTest, ControlsBehindAreOffWhileOpen) {
+    auto* behind = new QLineEdit(&window);
+    auto* alreadyOff = new QLineEdit(&window);
+    alreadyOff->setEnabled(false);
+    EXPECT_TRUE(Show([&] {
+        EXPECT_FALSE(behind->isEnabled());
+        EXPECT_TRUE(frame->OkButton().isEnabled());
+        frame->OkButton().click();
+    }));
+    EXPECT_TRUE(behind->isEnabled());
+    EXPECT_FALSE(alreadyOff->isEnabled());
 }
 
 TEST_F(EmbeddedModalFormTest, BackdropIsTheWindowFadedOrDarkened) {
