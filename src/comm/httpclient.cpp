@@ -11,6 +11,8 @@
 #include <chrono>
 #include <cstring>
 
+#include "httptext.h"
+
 namespace gaugix {
 
 namespace {
@@ -18,22 +20,6 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr std::size_t kMaxHeaderBytes = 16 * 1024;
-
-bool IEquals(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) ==
-                      std::tolower(static_cast<unsigned char>(y));
-           });
-}
-
-std::string_view Trim(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
-        s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) {
-        s.remove_suffix(1);
-    }
-    return s;
-}
 
 // One TCP connection with a deadline; every wait is cut into slices so an abort is seen soon.
 class Connection {
@@ -146,8 +132,8 @@ bool ParseHead(std::string_view head, ReplyHead& reply) {
             head.substr(pos + 2, (next == std::string_view::npos ? head.size() : next) - pos - 2);
         const std::size_t colon = line.find(':');
         if (colon != std::string_view::npos) {
-            const std::string_view name = Trim(line.substr(0, colon));
-            const std::string_view value = Trim(line.substr(colon + 1));
+            const std::string_view name = TrimHeaderField(line.substr(0, colon));
+            const std::string_view value = TrimHeaderField(line.substr(colon + 1));
             if (IEquals(name, "Transfer-Encoding") && IEquals(value, "chunked")) {
                 reply.chunked = true;
             } else if (IEquals(name, "Content-Length")) {

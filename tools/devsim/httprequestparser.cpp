@@ -4,24 +4,11 @@
 #include <cctype>
 #include <charconv>
 
+#include "httptext.h"
+
 namespace gaugix::devsim {
 
 namespace {
-
-bool IEquals(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) ==
-                      std::tolower(static_cast<unsigned char>(y));
-           });
-}
-
-std::string_view Trim(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
-        s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r'))
-        s.remove_suffix(1);
-    return s;
-}
 
 // The end of the head: the blank line after the headers, with CR LF or bare LF line ends.
 // Returns the offset of the body, or 0 when the head is not complete yet.
@@ -59,7 +46,7 @@ HttpRequestParser::State HttpRequestParser::Feed(std::string_view bytes) {
 
 HttpRequestParser::State HttpRequestParser::ParseHead(std::string_view head) {
     const std::size_t lineEnd = head.find('\n');
-    const std::string_view requestLine = Trim(head.substr(0, lineEnd));
+    const std::string_view requestLine = TrimHeaderField(head.substr(0, lineEnd));
     const std::size_t space1 = requestLine.find(' ');
     const std::size_t space2 =
         space1 == std::string_view::npos ? space1 : requestLine.find(' ', space1 + 1);
@@ -79,8 +66,8 @@ HttpRequestParser::State HttpRequestParser::ParseHead(std::string_view head) {
         pos = next + 1;
         const std::size_t colon = line.find(':');
         if (colon == std::string_view::npos) continue;  // the blank line at the end
-        const std::string_view name = Trim(line.substr(0, colon));
-        const std::string_view value = Trim(line.substr(colon + 1));
+        const std::string_view name = TrimHeaderField(line.substr(0, colon));
+        const std::string_view value = TrimHeaderField(line.substr(colon + 1));
         if (IEquals(name, "Content-Length")) {
             std::size_t length = 0;
             const auto [end, ec] =
