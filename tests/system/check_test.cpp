@@ -1,39 +1,18 @@
 // "gaugix --check": the real binary, with no display at all.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-
 #include "childprocess.h"
+#include "scratchdirtest.h"
 
 namespace gaugix::testing {
 namespace {
-
-namespace fs = std::filesystem;
 
 // No display of any kind: the check must not need one.
 const ChildProcess::Environment kNoDisplay{{"DISPLAY", std::nullopt},
                                            {"WAYLAND_DISPLAY", std::nullopt},
                                            {"QT_QPA_PLATFORM", std::nullopt}};
 
-class CheckTest : public ::testing::Test {
-  protected:
-    CheckTest() {
-        dir = fs::temp_directory_path() /
-              ("gaugix-check-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(dir);
-    }
-    ~CheckTest() override { fs::remove_all(dir); }
-
-    std::string Write(const std::string& name, const std::string& text) {
-        const fs::path path = dir / name;
-        std::ofstream(path, std::ios::binary) << text;
-        return path.string();
-    }
-
-    fs::path dir;
-};
+using CheckTest = ScratchDirTest;
 
 TEST_F(CheckTest, SmallPanelWithFeed) {
     const std::string project =

@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "childprocess.h"
+#include "scratchdirtest.h"
 
 namespace gaugix::testing {
 namespace {
@@ -34,17 +35,8 @@ int FreeUdpPort() {
     return ntohs(address.sin_port);
 }
 
-class ConnectTest : public ::testing::Test {
+class ConnectTest : public ScratchDirTest {
   protected:
-    ConnectTest() {
-        dir = fs::temp_directory_path() /
-              ("gaugix-connect-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(dir);
-        record = dir / "record.txt";
-    }
-    ~ConnectTest() override { fs::remove_all(dir); }
-
     // A panel with one display on the simulator's sine, the given port block, and the
     // console recording to `record`.
     std::string WriteProject(const std::string& portBlock) {
@@ -75,8 +67,7 @@ class ConnectTest : public ::testing::Test {
         return false;
     }
 
-    fs::path dir;
-    fs::path record;
+    fs::path record = dir / "record.txt";
     std::string recorded;
 };
 
