@@ -165,9 +165,9 @@ RibbonPages::RibbonPages(QWidget* parent) : QStackedWidget(parent) {
     g = Group(page, 160, 120, &title);
     remember(QT_TR_NOOP("Schnittstelle"));
     connectPair(g, pageConnect[0], pageDisconnect[0]);
-    g = Group(page, 286, 170, &title);
+    g = Group(page, 286, 190, &title);
     remember(QT_TR_NOOP("Optionen"));
-    consoleRecord = Check(g, QRect(4, 40, 138, 24));
+    consoleRecord = Check(g, QRect(4, 40, 158, 24));
     fontLabel_ = new QLabel(g);
     fontLabel_->setGeometry(6, 6, 74, 24);
     consoleFontColor = new QToolButton(g);
@@ -178,9 +178,9 @@ RibbonPages::RibbonPages(QWidget* parent) : QStackedWidget(parent) {
     consoleFont->setGeometry(134, 6, 30, 24);
     consoleFont->setText(QStringLiteral("A"));
     consoleFile = new QToolButton(g);
-    consoleFile->setGeometry(144, 40, 22, 24);
+    consoleFile->setGeometry(164, 40, 22, 24);
     consoleFile->setText(QStringLiteral("..."));
-    g = Group(page, 462, 420, &title);
+    g = Group(page, 482, 420, &title);
     remember(QT_TR_NOOP("Hilfe"));
     helpConsole_ = HelpText(g, 420);
 
