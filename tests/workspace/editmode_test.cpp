@@ -1,6 +1,7 @@
 // Edit mode as a user works it: selecting with clicks and Ctrl-clicks, the frames, dragging
 // with and without crossing the threshold, arrow keys on the grid, stacking, deleting and the
 // context menus.
+#include <QApplication>
 #include <QImage>
 #include <QRegion>
 
@@ -185,6 +186,27 @@ TEST_F(EditModeTest, ArrowKeysMoveEverySelectedInstrument) {
     EXPECT_EQ(b->pos(), QPoint(310, 33));
     EXPECT_EQ(c->pos(), QPoint(50, 400));
     EXPECT_EQ(other->pos(), QPoint(600, 600));
+}
+
+// Keys typed after deleting with the properties open still reach the sheet: closing the
+// property editor must not leave the focus on some control of the window.
+TEST_F(EditModeTest, KeysReachTheSheetAfterDeletingWithThePropertiesOpen) {
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    const auto type = [](int key, Qt::KeyboardModifiers modifiers = {}) {
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(key), modifiers);
+    };
+    GXElement* kept = Add({200, 10});
+    GXElement* deleted = Add({10, 10});
+    Click(kept);
+    type(Qt::Key_C, Qt::ControlModifier);
+    Click(deleted);
+    ASSERT_TRUE(window->Editor().IsOpen());
+    type(Qt::Key_Delete);
+    ASSERT_EQ(Elements().size(), 1u);
+    type(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(Elements().size(), 2u) << "the paste went elsewhere";
 }
 
 TEST_F(EditModeTest, WithoutASelectionKeysAreLeftToTheSheet) {
