@@ -1,31 +1,9 @@
 // Evaluating a compiled formula allocates nothing: counts every heap allocation of the test
 // program and runs formulas of every kind of operation many times.
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
+#include "allocationcounter.h"
 #include "dynafunction.h"
 #include "formulatest.h"
 #include "sheetswitch.h"
-
-namespace {
-std::atomic<long long> allocations{0};
-}
-
-// GCC sees the replaced global new/delete pair as mismatched malloc/free; it is not.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace gaugix::test {
 namespace {
@@ -65,7 +43,7 @@ TEST_F(NoAllocTest, EvaluationAllocatesNothing) {
     engine_.MemFunctions().ResetAll();
 
     double sum = 0;
-    const long long before = allocations.load();
+    const long long before = bench::AllocationCount();
     for (int i = 0; i < 200; ++i) {
         SetChannel(1, i * 0.37);
         SetChannel(2, 1 + i % 3);
@@ -73,7 +51,7 @@ TEST_F(NoAllocTest, EvaluationAllocatesNothing) {
         for (Formula* formula : formulas)
             sum += Run(*formula, i);
     }
-    EXPECT_EQ(allocations.load() - before, 0);
+    EXPECT_EQ(bench::AllocationCount() - before, 0);
     EXPECT_FALSE(sum == 0);
 }
 
