@@ -1,7 +1,9 @@
-// Saving and loading a project of 2000 numeric displays on 10 sheets, through the program's own
-// project commands.
+// Saving and loading a project of 2000 numeric displays on 10 sheets, and one of 10,000 empty
+// sheets, through the program's own project commands. The anchor for the sheets: creating as
+// many bare QWidgets on a shown window in the same run.
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -62,5 +64,50 @@ void BM_LoadProject2000(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_LoadProject2000)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The time to add a sheet must not grow with the number of sheets.
+void BM_LoadSheets(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    QTemporaryDir dir;
+    QDir::setCurrent(dir.path());
+    MainForm window;
+    window.show();
+    const QString file = dir.filePath(QStringLiteral("sheets.gaux"));
+    {
+        std::string text;
+        for (int i = 0; i < count; ++i)
+            text += "GXSHEET\r\nname \"S" + std::to_string(i) + "\"\r\n";
+        QFile out(file);
+        out.open(QIODevice::WriteOnly);
+        out.write(text.data(), static_cast<qint64>(text.size()));
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        window.Files().NewProject();
+        state.ResumeTiming();
+        window.Files().OpenFile(file);
+    }
+    state.counters["sheets"] = window.Sheets().Count();
+}
+BENCHMARK(BM_LoadSheets)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+void BM_BareWidgets(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    QWidget window;
+    window.resize(800, 600);
+    window.show();
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (QObject* child : window.children())
+            delete child;
+        state.ResumeTiming();
+        for (int i = 0; i < count; ++i) {
+            auto* widget = new QWidget(&window);
+            widget->setGeometry(0, 0, 800, 580);
+            widget->hide();
+        }
+    }
+}
+BENCHMARK(BM_BareWidgets)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 }  // namespace

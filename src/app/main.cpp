@@ -32,6 +32,21 @@ int PrintVersion(const CmdArgs& /*args*/) {
 
 // "--check PROJECT [--feed FILE]": the project check, on the offscreen platform so that it
 // needs no display; nothing is shown and no settings file is read or written.
+// The check writes only its own lines to standard error. Without a session (no
+// XDG_RUNTIME_DIR, as in CI) Qt warns about the runtime directory that the check never uses;
+// that one warning is dropped, every other message goes its usual way.
+QtMessageHandler previousHandler = nullptr;
+
+void CheckMessageHandler(QtMsgType type, const QMessageLogContext& context,
+                         const QString& message) {
+    if (type == QtWarningMsg && message.startsWith(QLatin1String("QStandardPaths: "))) return;
+    if (previousHandler != nullptr) {
+        previousHandler(type, context, message);
+    } else {
+        std::cerr << qFormatLogMessage(type, context, message).toStdString() << '\n';
+    }
+}
+
 int RunCheck(const CmdArgs& args) {
     const std::vector<std::string>& parameters = args.Parameters();
     std::string project;
@@ -51,6 +66,7 @@ int RunCheck(const CmdArgs& args) {
         return gaugix::ProjectCheck::kUnreadable;
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    previousHandler = qInstallMessageHandler(CheckMessageHandler);
     int argc = 1;
     char name[] = "gaugix";
     char* argv[] = {name, nullptr};

@@ -22,7 +22,7 @@ bool ComPort::Connect() {
     const bool opened = device_.Open(Settings, error);
     if (opened && SettleMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(SettleMs));
     Connected.store(opened);
-    return ConnectTail();
+    return ConnectTail(std::move(error));
 }
 
 void ComPort::Disconnect() {

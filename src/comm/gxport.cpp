@@ -4,9 +4,18 @@
 
 namespace gaugix {
 
-bool GXPort::ConnectTail() {
+std::string GXPort::LastError() const {
+    std::lock_guard lock(errorLock_);
+    return lastError_;
+}
+
+bool GXPort::ConnectTail(std::string error) {
     if (!Connected.load()) Disconnect();
     const bool connected = Connected.load();
+    {
+        std::lock_guard lock(errorLock_);
+        lastError_ = connected ? std::string() : std::move(error);
+    }
     if (indicator_ != nullptr) indicator_->ShowResult(connected);
     if (list_ != nullptr) list_->ProcessEventsDuringTest();
     return connected;

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <functional>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -52,14 +53,19 @@ class GXPort : public Persistent {
     std::atomic<bool> IsTerminalPort{false};
     ChannelFilter Filter;
 
+    // Why the last Connect failed, as the system put it ("No such file or directory"); empty
+    // after a successful one. Any thread.
+    std::string LastError() const;
+
     void SetIndicator(PortIndicator* indicator) { indicator_ = indicator; }
     PortIndicator* Indicator() const { return indicator_; }
     void SetList(PortList* list) { list_ = list; }
     Terminal& Hub() const { return hub_; }
 
   protected:
-    // Common end of every Connect: releases a half-opened port and shows the result.
-    bool ConnectTail();
+    // Common end of every Connect: keeps `error` as the last open error (cleared when the port
+    // connected), releases a half-opened port and shows the result.
+    bool ConnectTail(std::string error = {});
 
     // The port's receive thread: `body` runs until StopRequested() turns true. Starting is
     // ignored while the thread runs; StopThread asks it to stop and joins it. Subclasses stop
@@ -72,6 +78,8 @@ class GXPort : public Persistent {
     Terminal& hub_;
     PortIndicator* indicator_ = nullptr;
     PortList* list_ = nullptr;
+    mutable std::mutex errorLock_;
+    std::string lastError_;
     std::thread thread_;
     std::atomic<bool> stop_{false};
 };

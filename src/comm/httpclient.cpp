@@ -1,6 +1,5 @@
 #include "httpclient.h"
 
-#include <netdb.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -10,6 +9,7 @@
 #include <charconv>
 #include <chrono>
 #include <cstring>
+#include <system_error>
 
 #include "httptext.h"
 
@@ -30,20 +30,26 @@ class Connection {
         if (fd_ >= 0) ::close(fd_);
     }
 
-    bool Open(const std::vector<HttpClient::Address>& addresses) {
+    bool Open(const std::vector<SocketAddress>& addresses) {
         bool connected = false;
-        for (const HttpClient::Address& address : addresses) {
+        for (const SocketAddress& address : addresses) {
             if (connected) break;
             fd_ = ::socket(address.family, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
-            if (fd_ < 0) continue;
+            if (fd_ < 0) {
+                error_ = errno;
+                continue;
+            }
             const auto* target = reinterpret_cast<const sockaddr*>(&address.storage);
             if (::connect(fd_, target, address.length) == 0) {
                 connected = true;
-            } else if (errno == EINPROGRESS && Wait(POLLOUT)) {
+            } else if (errno != EINPROGRESS) {
+                error_ = errno;
+            } else if (Wait(POLLOUT)) {
                 int error = 0;
                 socklen_t length = sizeof error;
                 ::getsockopt(fd_, SOL_SOCKET, SO_ERROR, &error, &length);
                 connected = error == 0;
+                if (!connected) error_ = error;
             }
             if (!connected) {
                 ::close(fd_);
@@ -61,6 +67,7 @@ class Connection {
             } else if (n < 0 && (errno == EAGAIN || errno == EINTR)) {
                 if (!Wait(POLLOUT)) return false;
             } else {
+                error_ = errno;
                 return false;
             }
         }
@@ -79,36 +86,44 @@ class Connection {
                 return true;
             }
             if (n == 0) return false;
-            if (errno != EAGAIN && errno != EINTR) return false;
+            if (errno != EAGAIN && errno != EINTR) {
+                error_ = errno;
+                return false;
+            }
             if (!Wait(POLLIN)) return false;
         }
     }
 
     bool TimedOut() const { return timedOut_; }
+    // The errno value of the last failure; 0 when the server only closed the connection.
+    int Error() const { return error_; }
 
   private:
     bool Expired() {
-        if (aborted_.load()) return true;
+        if (aborted_.load()) {
+            error_ = ECANCELED;
+            return true;
+        }
         if (Clock::now() < deadline_) return false;
         timedOut_ = true;
+        error_ = ETIMEDOUT;
         return true;
     }
 
     bool Wait(short events) {
         for (;;) {
-            if (aborted_.load()) return false;
+            if (Expired()) return false;
             const auto left =
                 std::chrono::duration_cast<std::chrono::milliseconds>(deadline_ - Clock::now())
                     .count();
-            if (left <= 0) {
-                timedOut_ = true;
+            pollfd pfd{fd_, events, 0};
+            const int rc = ::poll(
+                &pfd, 1, static_cast<int>(std::clamp<long long>(left, 1, HttpClient::kSliceMs)));
+            if (rc > 0) return true;
+            if (rc < 0 && errno != EINTR) {
+                error_ = errno;
                 return false;
             }
-            pollfd pfd{fd_, events, 0};
-            const int rc =
-                ::poll(&pfd, 1, static_cast<int>(std::min<long long>(left, HttpClient::kSliceMs)));
-            if (rc > 0) return true;
-            if (rc < 0 && errno != EINTR) return false;
         }
     }
 
@@ -116,6 +131,7 @@ class Connection {
     Clock::time_point deadline_;
     const std::atomic<bool>& aborted_;
     bool timedOut_ = false;
+    int error_ = 0;
 };
 
 struct ReplyHead {
@@ -167,6 +183,76 @@ bool DecodeChunked(std::string_view raw, std::size_t maxBody, std::string& body)
         if (available < size) return false;
         pos = start + size + 2;
         if (pos > raw.size()) return false;
+    }
+}
+
+std::string RequestText(std::string_view method, const HttpUrl& url, std::string_view requestBody,
+                        const std::string& user, const std::string& password) {
+    std::string request;
+    request.reserve(256 + requestBody.size());
+    request.append(method).append(" ").append(url.target).append(" HTTP/1.1\r\n");
+    request.append("Host: ").append(url.host);
+    if (url.port != "80") request.append(":").append(url.port);
+    request.append("\r\nConnection: close\r\nUser-Agent: Gaugix\r\n");
+    if (!user.empty()) {
+        request.append("Authorization: Basic ").append(Base64(user + ":" + password));
+        request.append("\r\n");
+    }
+    if (method != "GET" || !requestBody.empty()) {
+        request.append("Content-Type: text/plain\r\nContent-Length: ");
+        request.append(std::to_string(requestBody.size())).append("\r\n");
+    }
+    request.append("\r\n").append(requestBody);
+    return request;
+}
+
+// The errno value a failed exchange stands for; a server that closed the connection early
+// sent no usable reply.
+int FailureOf(const Connection& connection) {
+    return connection.Error() != 0 ? connection.Error() : EPROTO;
+}
+
+// Reads the reply head and as much of the body as wanted (at most `maxBody` bytes, chunked
+// bodies decoded). Returns 0 or an errno value.
+int ReadReply(Connection& connection, std::size_t maxBody, std::string& body) {
+    std::string raw;
+    std::size_t headEnd = std::string::npos;
+    while ((headEnd = raw.find("\r\n\r\n")) == std::string::npos) {
+        if (raw.size() > kMaxHeaderBytes) return EPROTO;
+        if (!connection.ReadMore(raw)) return FailureOf(connection);
+    }
+    ReplyHead head;
+    if (!ParseHead(std::string_view(raw).substr(0, headEnd), head)) return EPROTO;
+    raw.erase(0, headEnd + 4);
+
+    // Read until the body is complete or long enough; the rest is not needed.
+    for (;;) {
+        if (head.chunked) {
+            if (DecodeChunked(raw, maxBody, body)) return 0;
+        } else {
+            const std::size_t wanted =
+                head.contentLength >= 0
+                    ? std::min(maxBody, static_cast<std::size_t>(head.contentLength))
+                    : maxBody;
+            if (raw.size() >= wanted) {
+                body = raw.substr(0, wanted);
+                return 0;
+            }
+        }
+        // What a well-formed reply needs before the wanted body bytes are complete: chunk
+        // size lines and their line ends. More than that is a broken or hostile reply.
+        if (raw.size() > kMaxHeaderBytes + 2 * maxBody) return EPROTO;
+        if (!connection.ReadMore(raw)) {
+            if (connection.TimedOut() || connection.Error() == ECANCELED)
+                return FailureOf(connection);
+            // The server closed the connection: what arrived is the reply.
+            if (head.chunked) {
+                DecodeChunked(raw, maxBody, body);
+            } else {
+                body = raw.substr(0, std::min(raw.size(), maxBody));
+            }
+            return 0;
+        }
     }
 }
 
@@ -227,27 +313,24 @@ std::string Base64(std::string_view bytes) {
     return out;
 }
 
-bool HttpClient::Resolve(const HttpUrl& url) {
+bool HttpClient::Resolve(const HttpUrl& url, Clock::time_point deadline) {
     if (url.host == resolvedHost_ && url.port == resolvedPort_ && !addresses_.empty()) return true;
-    addresses_.clear();
-    resolvedHost_.clear();
-    addrinfo hints{};
-    hints.ai_family = AF_UNSPEC;
-    hints.ai_socktype = SOCK_STREAM;
-    addrinfo* list = nullptr;
-    if (::getaddrinfo(url.host.c_str(), url.port.c_str(), &hints, &list) != 0) return false;
-    for (const addrinfo* ai = list; ai != nullptr; ai = ai->ai_next) {
-        if (ai->ai_addrlen > sizeof(sockaddr_storage)) continue;
-        Address address;
-        address.family = ai->ai_family;
-        address.length = ai->ai_addrlen;
-        std::memcpy(&address.storage, ai->ai_addr, ai->ai_addrlen);
-        addresses_.push_back(address);
-    }
-    ::freeaddrinfo(list);
+    ForgetAddresses();
+    if (!lookup_.Resolve(url.host, url.port, deadline, aborted_, addresses_, error_)) return false;
     resolvedHost_ = url.host;
     resolvedPort_ = url.port;
-    return !addresses_.empty();
+    return true;
+}
+
+void HttpClient::ForgetAddresses() {
+    addresses_.clear();
+    resolvedHost_.clear();
+    resolvedPort_.clear();
+}
+
+bool HttpClient::Fail(int code) {
+    error_ = std::generic_category().message(code);
+    return false;
 }
 
 void HttpClient::SetCredentials(std::string user, std::string password) {
@@ -258,65 +341,22 @@ void HttpClient::SetCredentials(std::string user, std::string password) {
 bool HttpClient::Request(std::string_view method, const HttpUrl& url, std::string_view requestBody,
                          int timeoutMs, std::size_t maxBody, std::string& body) {
     body.clear();
-    if (aborted_.load()) return false;
-    Connection connection(Clock::now() + std::chrono::milliseconds(std::max(timeoutMs, 1)),
-                          aborted_);
-    if (!Resolve(url) || !connection.Open(addresses_)) return false;
-
-    std::string request;
-    request.reserve(256 + requestBody.size());
-    request.append(method).append(" ").append(url.target).append(" HTTP/1.1\r\n");
-    request.append("Host: ").append(url.host);
-    if (url.port != "80") request.append(":").append(url.port);
-    request.append("\r\nConnection: close\r\nUser-Agent: Gaugix\r\n");
-    if (!user_.empty()) {
-        request.append("Authorization: Basic ").append(Base64(user_ + ":" + password_));
-        request.append("\r\n");
+    error_.clear();
+    if (aborted_.load()) return Fail(ECANCELED);
+    // One deadline for the lookup, the connection and the reply.
+    const auto deadline = Clock::now() + std::chrono::milliseconds(std::max(timeoutMs, 1));
+    if (!Resolve(url, deadline)) return false;
+    Connection connection(deadline, aborted_);
+    if (!connection.Open(addresses_)) {
+        // The board may have moved to another address: the next request looks it up again.
+        ForgetAddresses();
+        return Fail(connection.Error() != 0 ? connection.Error() : EHOSTUNREACH);
     }
-    if (method != "GET" || !requestBody.empty()) {
-        request.append("Content-Type: text/plain\r\nContent-Length: ");
-        request.append(std::to_string(requestBody.size())).append("\r\n");
+    if (!connection.WriteAll(RequestText(method, url, requestBody, user_, password_))) {
+        return Fail(FailureOf(connection));
     }
-    request.append("\r\n").append(requestBody);
-    if (!connection.WriteAll(request)) return false;
-
-    std::string raw;
-    std::size_t headEnd = std::string::npos;
-    while ((headEnd = raw.find("\r\n\r\n")) == std::string::npos) {
-        if (raw.size() > kMaxHeaderBytes || !connection.ReadMore(raw)) return false;
-    }
-    ReplyHead head;
-    if (!ParseHead(std::string_view(raw).substr(0, headEnd), head)) return false;
-    raw.erase(0, headEnd + 4);
-
-    // Read until the body is complete or long enough; the rest is not needed.
-    for (;;) {
-        if (head.chunked) {
-            if (DecodeChunked(raw, maxBody, body)) return true;
-        } else {
-            const std::size_t wanted =
-                head.contentLength >= 0
-                    ? std::min(maxBody, static_cast<std::size_t>(head.contentLength))
-                    : maxBody;
-            if (raw.size() >= wanted) {
-                body = raw.substr(0, wanted);
-                return true;
-            }
-        }
-        // What a well-formed reply needs before the wanted body bytes are complete: chunk
-        // size lines and their line ends. More than that is a broken or hostile reply.
-        if (raw.size() > kMaxHeaderBytes + 2 * maxBody) return false;
-        if (!connection.ReadMore(raw)) {
-            if (connection.TimedOut() || aborted_.load()) return false;
-            // The server closed the connection: what arrived is the reply.
-            if (head.chunked) {
-                DecodeChunked(raw, maxBody, body);
-            } else {
-                body = raw.substr(0, std::min(raw.size(), maxBody));
-            }
-            return true;
-        }
-    }
+    const int error = ReadReply(connection, maxBody, body);
+    return error == 0 || Fail(error);
 }
 
 }  // namespace gaugix

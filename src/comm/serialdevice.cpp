@@ -56,7 +56,7 @@ speed_t StandardSpeed(int baud) {
 bool ConfigureLine(int fd, const SerialSettings& s, std::string& error) {
     termios tio{};
     if (tcgetattr(fd, &tio) != 0) {
-        error = "not a serial device";
+        error = std::strerror(errno);  // ENOTTY for a path that is not a terminal
         return false;
     }
     cfmakeraw(&tio);
@@ -98,7 +98,7 @@ bool ConfigureLine(int fd, const SerialSettings& s, std::string& error) {
         return false;
     }
     if (speed == B0 && !SetCustomBaud(fd, s.baud)) {
-        error = "baud rate not supported";
+        error = std::strerror(EINVAL);
         return false;
     }
     tcflush(fd, TCIOFLUSH);
@@ -118,7 +118,7 @@ SerialDevice::~SerialDevice() {
 bool SerialDevice::Open(const SerialSettings& settings, std::string& error) {
     Close();
     if (settings.baud <= 0) {
-        error = "invalid baud rate";
+        error = std::strerror(EINVAL);
         return false;
     }
     const int fd = ::open(settings.portName.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);

@@ -29,7 +29,8 @@ class SerialDevice {
     SerialDevice(const SerialDevice&) = delete;
     SerialDevice& operator=(const SerialDevice&) = delete;
 
-    // Opens and configures the device. Returns false with an error text on failure.
+    // Opens and configures the device. Returns false on failure, with the system's reason in
+    // `error` (strerror text: "No such file or directory", "Inappropriate ioctl for device").
     bool Open(const SerialSettings& settings, std::string& error);
     void Close();
     bool IsOpen() const { return fd_ >= 0; }

@@ -31,13 +31,13 @@ void UdpPort::SetPeer(std::string ip, std::string port) {
 bool UdpPort::Connect() {
     if (Connected.load()) return true;
     std::string error;
-    bool ok = socket_.Open(OwnIP, OwnPort, error);
+    bool ok = socket_.Open(OwnIP, OwnPort, error, ReceiveBufferBytes);
     if (ok) {
         usedPeerVersion_ = peerVersion_.load();
         ok = socket_.SetPeer(PeerIP(), PeerPort(), error);
     }
     Connected.store(ok);
-    return ConnectTail();
+    return ConnectTail(std::move(error));
 }
 
 void UdpPort::Disconnect() {
@@ -75,12 +75,15 @@ void UdpPort::Run() {
     constexpr int kSlots = 32;
     std::vector<char> buffer(kSlot * kSlots);
     std::size_t lengths[kSlots];
+    std::uint32_t drops = 0;  // the socket's count is 0 when it is opened
     while (!StopRequested()) {
         // No sleep after an empty attempt: the wait itself took 10 ms.
         if (!socket_.WaitReadable(kReceiveAttemptMs)) continue;
         // Drain whatever queued up before waiting again.
-        int n = 0;
-        while ((n = socket_.ReceiveBatch(buffer.data(), kSlot, kSlots, lengths)) > 0) {
+        for (;;) {
+            const int n = socket_.ReceiveBatch(buffer.data(), kSlot, kSlots, lengths);
+            TakeKernelDrops(drops);
+            if (n <= 0) break;
             TerminalMonitor* monitor = IsTerminalPort.load() ? Hub().Monitor() : nullptr;
             for (int i = 0; i < n; ++i) {
                 framer.FeedDatagram(std::string_view(buffer.data() + i * kSlot, lengths[i]),
@@ -90,6 +93,13 @@ void UdpPort::Run() {
             if (StopRequested()) return;
         }
     }
+}
+
+void UdpPort::TakeKernelDrops(std::uint32_t& seen) {
+    const std::uint32_t now = socket_.KernelDrops();
+    if (now == seen) return;
+    seen = now;
+    Hub().SetWarning(Warning::ReceiveLoss);
 }
 
 }  // namespace gaugix

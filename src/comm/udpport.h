@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <cstdint>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -12,7 +13,9 @@
 namespace gaugix {
 
 // A port that exchanges commands as UDP datagrams with one peer: every queued command becomes
-// one datagram; every received datagram is framed by itself.
+// one datagram to the peer's address and port; every datagram received from the peer's address,
+// whatever its source port, is framed by itself. Datagrams the kernel had to drop for a full
+// receive buffer raise the receive-loss warning.
 //
 // Threads: see GXPort. The peer may be changed on the user-interface thread while connected;
 // the next Send uses it (the peer settings are guarded by their own lock).
@@ -31,6 +34,8 @@ class UdpPort : public GXPort {
     // Own address and port: used at connect.
     std::string OwnIP = kDefaultOwnIP;
     std::string OwnPort = "15005";
+    // Receive buffer asked for at connect. Tests make it small to see the kernel drop.
+    int ReceiveBufferBytes = UdpSocket::kDefaultReceiveBufferBytes;
 
     std::string PeerIP() const;
     std::string PeerPort() const;
@@ -48,6 +53,8 @@ class UdpPort : public GXPort {
 
   private:
     void Run();
+    // Raises the receive-loss warning when the kernel dropped datagrams since `seen`.
+    void TakeKernelDrops(std::uint32_t& seen);
 
     UdpSocket socket_;
 

@@ -1,6 +1,8 @@
 #include "urlport.h"
 
+#include <cerrno>
 #include <chrono>
+#include <system_error>
 
 #include "framer.h"
 #include "terminal.h"
@@ -55,14 +57,18 @@ bool UrlPort::Connect() {
     sendBuffer_.Clear();
     HttpUrl url;
     bool ok = ParseHttpUrl(config.url, url);
+    std::string error = std::generic_category().message(EINVAL);
     if (ok) {
         client_.ClearAbort();
         client_.SetCredentials(config.userName, config.password);
+        // A board may have got a new address since the last connection.
+        client_.ForgetAddresses();
         std::string body;
         ok = client_.Request("GET", url, {}, kReachabilityMs, 0, body);
+        error = client_.LastError();
     }
     Connected.store(ok);
-    return ConnectTail();
+    return ConnectTail(std::move(error));
 }
 
 void UrlPort::Disconnect() {
@@ -94,6 +100,11 @@ void UrlPort::Refresh(Config& config, HttpUrl& url, bool& urlOk) {
     client_.SetCredentials(config.userName, config.password);
 }
 
+void UrlPort::CommandLost() {
+    // Commands cut short by a disconnect go with the connection, as queued ones do.
+    if (!client_.Aborted()) Hub().SetWarning(Warning::SendLoss);
+}
+
 void UrlPort::Run() {
     Framer framer(Hub(), &Filter);
     Config config;
@@ -109,9 +120,11 @@ void UrlPort::Run() {
         Refresh(config, url, urlOk);
         TerminalMonitor* monitor = IsTerminalPort.load() ? Hub().Monitor() : nullptr;
         while (sendBuffer_.Read(text)) {
-            if (StopRequested() || !urlOk) continue;  // read to the end so the half is emptied
-            if (client_.Request("POST", url, text, config.timeoutMs, kReplyBytes, reply) &&
-                !reply.empty()) {
+            if (StopRequested()) continue;  // read to the end so the half is emptied
+            if (!urlOk ||
+                !client_.Request("POST", url, text, config.timeoutMs, kReplyBytes, reply)) {
+                CommandLost();
+            } else if (!reply.empty()) {
                 framer.FeedDatagram(reply, monitor);
             }
         }

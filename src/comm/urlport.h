@@ -12,9 +12,11 @@
 namespace gaugix {
 
 // A port for boards reached by plain HTTP: every command becomes one POST with the command as
-// body, and the first 256 bytes of the reply body are framed like a datagram. Connecting sends
-// one GET with a one-second limit as a reachability test. Requests run one after the other in
-// the port's request thread; each may take at most Timeout ms (checked every 50 ms).
+// body, and the first 256 bytes of the reply body are framed like a datagram. Connecting looks
+// the host name up afresh and sends one GET as a reachability test; both together get one
+// second. Requests run one after the other in the port's request thread; each may take at most
+// Timeout ms, a name lookup included (checked every 50 ms). A command whose request fails
+// (refused, timed out, no reply) is lost and raises the send-loss warning.
 //
 // Threads: see GXPort. Send only queues (transmit thread). The settings may be changed on the
 // user-interface thread while connected; the next request uses them. The password is kept in
@@ -40,6 +42,8 @@ class UrlPort : public GXPort {
 
     Config Settings() const;
     void SetSettings(Config config);
+    // Replaces the name lookup (tests make it slow). Only while disconnected.
+    void SetResolver(HostLookup::Resolver resolver) { client_.SetResolver(std::move(resolver)); }
 
     static constexpr int kSendBufferSize = 100;
     static constexpr int kReachabilityMs = 1000;
@@ -48,6 +52,8 @@ class UrlPort : public GXPort {
 
   private:
     void Run();
+    // Raises the send-loss warning for a command whose request failed. Request thread.
+    void CommandLost();
     // Takes changed settings over into the request thread's copy.
     void Refresh(Config& config, HttpUrl& url, bool& urlOk);
 

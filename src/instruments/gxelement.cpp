@@ -5,17 +5,11 @@
 #include <algorithm>
 
 #include "colors.h"
+#include "geometrylimits.h"
 #include "terminal.h"
+#include "textcut.h"
 
 namespace gaugix {
-
-namespace {
-
-std::string_view Cut(std::string_view text, std::size_t limit) {
-    return text.substr(0, std::min(text.size(), limit));
-}
-
-}  // namespace
 
 GXElement::GXElement(Terminal& hub, QWidget* parent) : QWidget(parent), hub_(hub) {
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -65,38 +59,38 @@ void GXElement::PostToGUI(int argument) {
 }
 
 void GXElement::SetDenom(std::string_view denom) {
-    Denom = std::string(Cut(denom, kMaxDenom));
+    Denom = std::string(CutToCharacters(denom, kMaxDenom));
     DenomChanged();
     UpdateEditFrame();
 }
 
 void GXElement::SetSource(std::string_view source) {
-    Source = std::string(Cut(source, kMaxSource));
+    Source = std::string(CutToCharacters(source, kMaxSource));
     SourceChanged();
     UpdateEditFrame();
 }
 
 void GXElement::SetPositionX(int x) {
     if (x > kMaxCoordinate) return;
-    move(x, y());
+    move(BoundPosition(x), y());
     UpdateEditFrame();
 }
 
 void GXElement::SetPositionY(int y) {
     if (y > kMaxCoordinate) return;
-    move(x(), y);
+    move(x(), BoundPosition(y));
     UpdateEditFrame();
 }
 
 void GXElement::SetSizeX(int width) {
-    width = std::max(width, 0);
+    width = BoundSize(width);
     if (width > kMaxCoordinate || width == this->width()) return;
     resize(width, height());
     UpdateEditFrame();
 }
 
 void GXElement::SetSizeY(int height) {
-    height = std::max(height, 0);
+    height = BoundSize(height);
     if (height > kMaxCoordinate || height == this->height()) return;
     resize(width(), height);
     UpdateEditFrame();
@@ -116,7 +110,7 @@ void GXElement::SetFrameColor(Color color) {
 }
 
 void GXElement::SetFrameWidth(int width) {
-    frameWidth_ = std::clamp(width, 0, 1000);
+    frameWidth_ = BoundFrameWidth(width);
     PanelResize();
     update();
     UpdateEditFrame();

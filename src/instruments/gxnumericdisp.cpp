@@ -15,6 +15,7 @@
 #include "formatdecimals.h"
 #include "numberformat.h"
 #include "numericentries.h"
+#include "textcut.h"
 
 namespace gaugix {
 
@@ -103,7 +104,7 @@ void GXNumericDisp::SetFixedDecimals(bool fixed) {
 }
 
 void GXNumericDisp::SetUnitText(std::string_view unit) {
-    unitText_ = std::string(unit.substr(0, std::min<std::size_t>(unit.size(), kMaxUnit)));
+    unitText_ = std::string(CutToCharacters(unit, kMaxUnit));
     UpdateDisplay();
     UpdateEditFrame();
 }

@@ -18,6 +18,7 @@
 #include "numberformat.h"
 #include "numericentries.h"
 #include "terminal.h"
+#include "textcut.h"
 
 namespace gaugix {
 
@@ -167,7 +168,7 @@ void GXNumericOut::DrawGlyph() {
 }
 
 void GXNumericOut::SetUnitText(std::string_view unit) {
-    unitText_ = std::string(unit.substr(0, std::min<std::size_t>(unit.size(), kMaxUnit)));
+    unitText_ = std::string(CutToCharacters(unit, kMaxUnit));
     DenomChanged();
     UpdateEditFrame();
 }

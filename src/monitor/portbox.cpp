@@ -34,6 +34,7 @@ PortBox::PortBox(GXPort& port, Kind kind, QWidget* parent)
       title_(new QLabel(this)),
       detail_(new QLabel(this)),
       filter_(new QLabel(this)),
+      error_(new QLabel(this)),
       indicator_(new QWidget(this)) {
     setFixedHeight(kHeight);
     setAutoFillBackground(true);
@@ -44,6 +45,13 @@ PortBox::PortBox(GXPort& port, Kind kind, QWidget* parent)
     title_->setFont(bold);
     filter_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     filter_->setText(QStringLiteral("50 - 999"));
+    QFont small = error_->font();
+    small.setPixelSize(kErrorPixelSize);
+    error_->setFont(small);
+    QPalette red = error_->palette();
+    red.setColor(QPalette::WindowText, kFailed);
+    error_->setPalette(red);
+    error_->hide();
     indicator_->setAutoFillBackground(true);
     indicator_->hide();
     port_.SetIndicator(this);
@@ -80,20 +88,43 @@ void PortBox::ShowResult(bool connected) {
     indicatorColor_ = connected ? kConnected : kFailed;
     SetBackground(*indicator_, indicatorColor_);
     indicator_->show();
+    // The port keeps the reason of a failed connect until its next attempt.
+    ShowError(connected ? QString() : QString::fromLocal8Bit(port_.LastError()));
 }
 
 void PortBox::Hide() {
     indicator_->hide();
+    ShowError({});
+}
+
+void PortBox::ShowError(const QString& text) {
+    errorText_ = text;
+    error_->setVisible(!text.isEmpty());
+    error_->setToolTip(text);
+    setToolTip(text);
+    LayoutLabels();
 }
 
 void PortBox::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    const int w = width();
-    const int textWidth = std::max(0, w - kTextLeft - kIndicatorWidth - 4);
-    title_->setGeometry(kTextLeft, 4, textWidth, 22);
-    filter_->setGeometry(kTextLeft, 4, textWidth, 22);
-    detail_->setGeometry(kTextLeft, 28, textWidth, 22);
-    indicator_->setGeometry(w - kIndicatorWidth, 0, kIndicatorWidth, kHeight);
+    LayoutLabels();
+    indicator_->setGeometry(width() - kIndicatorWidth, 0, kIndicatorWidth, kHeight);
+}
+
+void PortBox::LayoutLabels() {
+    const int textWidth = std::max(0, width() - kTextLeft - kIndicatorWidth - 4);
+    if (error_->isHidden()) {
+        title_->setGeometry(kTextLeft, 4, textWidth, 22);
+        filter_->setGeometry(kTextLeft, 4, textWidth, 22);
+        detail_->setGeometry(kTextLeft, 28, textWidth, 22);
+        return;
+    }
+    // Three rows in the same height: the error line takes the room below the details.
+    title_->setGeometry(kTextLeft, 1, textWidth, 18);
+    filter_->setGeometry(kTextLeft, 1, textWidth, 18);
+    detail_->setGeometry(kTextLeft, 19, textWidth, 18);
+    error_->setGeometry(kTextLeft, 37, textWidth, 16);
+    error_->setText(error_->fontMetrics().elidedText(errorText_, Qt::ElideRight, textWidth));
 }
 
 void PortBox::paintEvent(QPaintEvent* event) {

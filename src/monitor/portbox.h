@@ -10,6 +10,8 @@ namespace gaugix {
 // One port's panel in the column of the interface page: the kind's picture and title, a line
 // with the port's main settings, the filter range at the right and a 6-pixel result bar along
 // the right edge (green after a successful connect, red after a failed one, hidden otherwise).
+// With the red bar a third, small red line tells why the port could not be opened, in the
+// system's words (the port's LastError; the whole text is also the box's tooltip).
 // Selected boxes take a light blue background and the keyboard focus; Delete on a selected box
 // asks for its removal. The kinds differ only in picture, title and detail line.
 //
@@ -42,9 +44,12 @@ class PortBox : public QWidget, public PortIndicator {
     QLabel* TitleLabel() const { return title_; }
     QLabel* DetailLabel() const { return detail_; }
     QLabel* FilterLabel() const { return filter_; }
+    // The reason of the last failed connect; hidden with the result bar.
+    QLabel* ErrorLabel() const { return error_; }
 
     static constexpr int kHeight = 55;
     static constexpr int kIndicatorWidth = 6;
+    static constexpr int kErrorPixelSize = 10;
     static const QColor kNormal, kSelected, kConnected, kFailed;
 
   signals:
@@ -62,12 +67,17 @@ class PortBox : public QWidget, public PortIndicator {
     void keyPressEvent(QKeyEvent* event) override;
 
   private:
+    void LayoutLabels();
+    void ShowError(const QString& text);
+
     GXPort& port_;
     Kind kind_;
     bool selected_ = false;
     QLabel* title_;
     QLabel* detail_;
     QLabel* filter_;
+    QLabel* error_;
+    QString errorText_;  // error_ shows it cut to the box's width
     QWidget* indicator_;
     QColor indicatorColor_;
 };

@@ -41,7 +41,12 @@ bool FileLoad::LoadProject() {
         explicit LoadingFlag(bool& f) : flag(f) { flag = true; }
         ~LoadingFlag() { flag = false; }
     } loading(loading_);
-    return ReadSetFile(std::string(name), sets_, limits_);
+    keptNotices_.clear();
+    const auto keep = [this](KeptBlock block, Persistent* after) {
+        keptNotices_.push_back({block.Section(), block.lineNumber});
+        if (!keepBlock_ || !keepBlock_(block, after)) leadingBlocks_.push_back(std::move(block));
+    };
+    return ReadSetFile(std::string(name), sets_, limits_, keep) == ReadResult::kLoaded;
 }
 
 }  // namespace gaugix

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -31,15 +32,33 @@ class FileLoad {
     const std::vector<std::unique_ptr<FLSet>>& Sets() const { return sets_; }
 
     // Writes `blocks` in the given order to the project file name (the caller walks the
-    // workspace: general settings, ports, then each sheet followed by its instruments).
+    // workspace: general settings, ports, the leading kept blocks, then each sheet followed by
+    // its instruments and kept blocks).
     // Returns false, leaving any previous file untouched, when no name is set or the file
     // cannot be written.
     bool SaveProject(const std::vector<SetBlock>& blocks) const;
 
     // Reads the project file name into the (already cleared) workspace through the sets'
-    // providers. Returns false when the name is empty after trimming or the file cannot be
-    // opened; a damaged file loads what it can and returns true.
+    // providers. Returns false when the name is empty after trimming, the file cannot be
+    // opened, or it is over the size or block cap (then nothing is loaded); a damaged file
+    // loads what it can and returns true.
     bool LoadProject();
+
+    // Places a block of an unknown set that was read: the workspace keeps it after the object
+    // of the known block it followed (`after`) and returns true. A block it does not take
+    // (one before the first sheet) becomes a leading block, written after the port blocks.
+    using KeepBlock = std::function<bool(KeptBlock& block, Persistent* after)>;
+    void SetKeepBlock(KeepBlock keep) { keepBlock_ = std::move(keep); }
+    const std::vector<KeptBlock>& LeadingBlocks() const { return leadingBlocks_; }
+    // Forgets the leading blocks (a new project).
+    void ClearLeadingBlocks() { leadingBlocks_.clear(); }
+
+    // Section name and line of every unknown block kept by the last LoadProject.
+    struct KeptNotice {
+        std::string section;
+        std::size_t line = 0;
+    };
+    const std::vector<KeptNotice>& KeptNotices() const { return keptNotices_; }
 
     // True exactly while LoadProject runs; instruments skip automatic size adjustments then.
     bool Loading() const { return loading_; }
@@ -59,6 +78,9 @@ class FileLoad {
     bool loading_ = false;
     std::string projectFileName_;
     std::string projectPath_;
+    KeepBlock keepBlock_;
+    std::vector<KeptBlock> leadingBlocks_;
+    std::vector<KeptNotice> keptNotices_;
 };
 
 }  // namespace gaugix

@@ -66,6 +66,7 @@ bool LineReader::Next(FileLine& line) {
         }
     }
     if (!sawAnything) return false;
+    line.number = ++lineCount_;
     if (!line.text.empty() && line.text.back() == '\r' && !line.overlong) line.text.pop_back();
     if (line.text.size() > maxLineLength_) {
         line.overlong = true;

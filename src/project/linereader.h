@@ -15,6 +15,8 @@ struct FileLine {
     // True when the line was longer than the reader's line cap: `text` then holds only its
     // beginning and the value must not be used (a header can still be recognised by it).
     bool overlong = false;
+    // The line's number in the source, counted from 1.
+    std::size_t number = 0;
 };
 
 // Splits a byte stream into lines ending in LF or CR LF, with one line of push-back. Memory is
@@ -41,6 +43,7 @@ class LineReader {
     std::size_t position_ = 0;
     std::size_t filled_ = 0;
     bool atStart_ = true;
+    std::size_t lineCount_ = 0;
     std::optional<FileLine> pushedBack_;
 };
 

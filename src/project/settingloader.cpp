@@ -29,7 +29,7 @@ bool SettingLoad::SaveSettings(const std::filesystem::path& file) const {
 }
 
 bool SettingLoad::LoadSettings(const std::filesystem::path& file) {
-    return ReadSetFile(file, sets_, limits_);
+    return ReadSetFile(file, sets_, limits_) == ReadResult::kLoaded;
 }
 
 }  // namespace gaugix

@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 
+#include <functional>
+
 #include "accessor.h"
 #include "eeeauswahlfeld.h"
 #include "eeedateiauswahl.h"
@@ -30,6 +32,15 @@ Accessor<V> OnBackground(Read read, Write write) {
         [write](Sheet& sheet, V value) { write(sheet.Background(), std::move(value)); });
 }
 
+// A rule on the background of the sheet being edited.
+template <class Rule>
+std::function<bool(const Persistent&)> BackgroundIs(Rule rule) {
+    return [rule](const Persistent& object) {
+        const auto* sheet = dynamic_cast<const Sheet*>(&object);
+        return sheet != nullptr && rule(sheet->Background());
+    };
+}
+
 }  // namespace
 
 void BuildBackgroundListing(PropertyEditor& editor, const FileLoad& fileLoad) {
@@ -52,20 +63,22 @@ void BuildBackgroundListing(PropertyEditor& editor, const FileLoad& fileLoad) {
          Tr(QT_TRANSLATE_NOOP("gaugix::Background", "Originalgröße"))},
         OnBackground<std::int32_t>([](const B& b) { return b.PictureMode(); },
                                    [](B& b, std::int32_t mode) { b.SetPictureMode(mode); }));
-    // By mode each field shows the requested size (editable) or the derived one.
-    editor.Add<EEEIntPaar>({Tr(QT_TRANSLATE_NOOP("gaugix::Background", "Abmaße")),
-                            Tr(QT_TRANSLATE_NOOP("gaugix::Background", "Breite")),
-                            Tr(QT_TRANSLATE_NOOP("gaugix::Background", "Höhe"))},
-                           OnBackground<std::int32_t>([](const B& b) { return b.ShownWidth(); },
-                                                      [](B& b, std::int32_t w) {
-                                                          if (b.WidthEditable())
-                                                              b.SetRequestedWidth(w);
-                                                      }),
-                           OnBackground<std::int32_t>([](const B& b) { return b.ShownHeight(); },
-                                                      [](B& b, std::int32_t h) {
-                                                          if (b.HeightEditable())
-                                                              b.SetRequestedHeight(h);
-                                                      }));
+    // By mode each field shows the requested size, editable, or the derived one, disabled.
+    // Every row write re-reads the page, so the pair follows a change of mode at once.
+    auto& size = editor.Add<EEEIntPaar>(
+        {Tr(QT_TRANSLATE_NOOP("gaugix::Background", "Abmaße")),
+         Tr(QT_TRANSLATE_NOOP("gaugix::Background", "Breite")),
+         Tr(QT_TRANSLATE_NOOP("gaugix::Background", "Höhe"))},
+        OnBackground<std::int32_t>([](const B& b) { return b.ShownWidth(); },
+                                   [](B& b, std::int32_t w) {
+                                       if (b.WidthEditable()) b.SetRequestedWidth(w);
+                                   }),
+        OnBackground<std::int32_t>([](const B& b) { return b.ShownHeight(); },
+                                   [](B& b, std::int32_t h) {
+                                       if (b.HeightEditable()) b.SetRequestedHeight(h);
+                                   }));
+    size.SetEditableWhen(0, BackgroundIs([](const B& b) { return b.WidthEditable(); }));
+    size.SetEditableWhen(1, BackgroundIs([](const B& b) { return b.HeightEditable(); }));
     const FileLoad* files = &fileLoad;
     editor.Add<EEEBildDatei>({Tr(QT_TRANSLATE_NOOP("gaugix::Background", "Bilddatei"))},
                              OnBackground<std::string>([](const B& b) { return b.PictureFile(); },

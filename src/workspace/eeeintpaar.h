@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <type_traits>
 
 #include "eeeintrag.h"
@@ -42,8 +43,10 @@ class EEENumberZwei : public EEEintrag {
     }
 
     void ReadValue(const Persistent& object) override {
-        for (int i = 0; i < 2; ++i)
+        for (int i = 0; i < 2; ++i) {
             fields_[i]->setText(EENumberText<V>::Format(Read(values_[i], object)));
+            fields_[i]->setEnabled(!editable_[i] || editable_[i](object));
+        }
     }
     void FinishEditing() override {
         for (EEField* field : fields_)
@@ -55,6 +58,11 @@ class EEENumberZwei : public EEEintrag {
         labels_[1]->setText(CaptionAt(captions, 2));
     }
     EEField* Field(int i) const { return fields_[i]; }
+    // Field `i` (0 or 1) is enabled only while `rule` holds for the object, checked at every
+    // read; without a rule it always is.
+    void SetEditableWhen(int i, std::function<bool(const Persistent&)> rule) {
+        editable_.at(static_cast<std::size_t>(i)) = std::move(rule);
+    }
 
   private:
     void Apply(int i) {
@@ -68,6 +76,7 @@ class EEENumberZwei : public EEEintrag {
     std::array<Accessor<V>, 2> values_;
     std::array<QLabel*, 2> labels_{};
     std::array<EEField*, 2> fields_{};
+    std::array<std::function<bool(const Persistent&)>, 2> editable_;
     bool readBack_ = false;
 };
 

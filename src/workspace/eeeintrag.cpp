@@ -37,6 +37,10 @@ Persistent* EEEintrag::Target() const {
     return owner_.Editor().CurrentObject();
 }
 
+void EEEintrag::Written() const {
+    owner_.Editor().ObjectChanged();
+}
+
 QLabel* EEEintrag::MakeLabel(int x, int y, int width, const QString& text) {
     auto* label = new QLabel(text, this);
     label->setGeometry(x, y, width, 20);

@@ -56,11 +56,15 @@ class EEEintrag : public QWidget {
     // The object being edited, or nullptr when the editor is closed.
     Persistent* Target() const;
 
-    // Writes `value` through `accessor` to the edited object, if any.
+    // Writes `value` through `accessor` to the edited object, if any. The page is then read
+    // again (on the next turn of the event loop), since a setter may limit the value or derive
+    // others from it.
     template <class V>
     void Write(const Accessor<V>& accessor, V value) const {
-        if (Persistent* object = Target())
-            accessor.write(*object, EffectiveIndex(), std::move(value));
+        Persistent* object = Target();
+        if (object == nullptr) return;
+        accessor.write(*object, EffectiveIndex(), std::move(value));
+        Written();
     }
     template <class V>
     V Read(const Accessor<V>& accessor, const Persistent& object) const {
@@ -80,6 +84,8 @@ class EEEintrag : public QWidget {
     static QString CaptionAt(const QStringList& captions, int i, const QString& fallback = {});
 
   private:
+    void Written() const;
+
     EEListing& owner_;
     QLabel* caption_ = nullptr;
     int index_ = 0;

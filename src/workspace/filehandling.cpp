@@ -27,6 +27,9 @@ QString Filter() {
 }  // namespace
 
 FileHandling::FileHandling(Parts parts) : parts_(parts) {
+    parts_.fileLoad.SetKeepBlock([this](KeptBlock& block, Persistent* after) {
+        return parts_.sheets.KeepBlock(block, after);
+    });
     chooseOpenFile = [this] {
         return QFileDialog::getOpenFileName(parts_.window, tr("Öffnen"),
                                             QString::fromStdString(parts_.fileLoad.ProjectPath()),
@@ -44,11 +47,16 @@ FileHandling::FileHandling(Parts parts) : parts_(parts) {
     };
 }
 
+FileHandling::~FileHandling() {
+    parts_.fileLoad.SetKeepBlock({});
+}
+
 void FileHandling::NewProject() {
     parts_.hub.Disconnect();
     emit aboutToClearWorkspace();
     parts_.ports.FreeAll();
     parts_.sheets.ResetForNewProject();
+    parts_.fileLoad.ClearLeadingBlocks();
     parts_.fileLoad.SetProjectFileName({});
     emit switchToEditMode();
     UpdateTitle(false);
@@ -96,6 +104,8 @@ bool FileHandling::SaveProject() {
     blocks.push_back({&parts_.generalSet, &parts_.general});
     for (const SetBlock& block : parts_.portSets.Blocks(parts_.ports))
         blocks.push_back(block);
+    for (const KeptBlock& kept : parts_.fileLoad.LeadingBlocks())
+        blocks.push_back({nullptr, nullptr, &kept});
     parts_.sheets.AppendSaveBlocks(parts_.fileLoad, blocks);
     return parts_.fileLoad.SaveProject(blocks);
 }

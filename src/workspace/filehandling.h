@@ -36,7 +36,10 @@ class FileHandling : public QObject {
         const ProjectGeneralSettings& general;
         QWidget* busyOverlay;
     };
+    // Places the kept blocks of every load on the sheets (see SheetList::KeepBlock) until
+    // destroyed; `parts.fileLoad` must outlive this object.
     explicit FileHandling(Parts parts);
+    ~FileHandling() override;
 
     void NewProject();
     void OpenProject();

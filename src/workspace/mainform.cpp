@@ -66,6 +66,8 @@ MainForm::MainForm(QWidget* parent)
     functions_ = std::make_unique<DynaFunctionManager>(*hub_, engine_, *walks_);
     functions_->SetAfterCompile([this] { walks_->RebuildDisplayList(); });
     editor_ = std::make_unique<PropertyEditor>(propertyPanel_);
+    // File rows start their dialogs in the project directory and store files there bare.
+    editor_->Dialogs().projectPath = [this] { return fileLoad_.ProjectPath(); };
     copyPaste_ = std::make_unique<CopyPaste>(*sheets_, fileLoad_);
     editMode_ = std::make_unique<EditMode>(*sheets_, *editor_, *copyPaste_);
     channelTable_ = std::make_unique<ChannelTable>(
@@ -308,8 +310,7 @@ void MainForm::WireRibbon() {
     connect(r.simulateRecvButton, &QToolButton::clicked, this, &MainForm::SimulateReceive);
     connect(r.simulateSend, &QLineEdit::returnPressed, this, &MainForm::SimulateSend);
     connect(r.simulateSendButton, &QToolButton::clicked, this, &MainForm::SimulateSend);
-    connect(r.compileState, &QCheckBox::toggled, this,
-            [this](bool on) { generalSettings_.showCompileState = on; });
+    connect(r.compileState, &QCheckBox::toggled, this, &MainForm::SetCompileStateShown);
     connect(r.fullWindow, &RibbonButton::clicked, this, [this] { view_->EnterFullWindow(); });
     connect(r.fullScreen, &RibbonButton::clicked, this, [this] { view_->EnterFullScreen(); });
     connect(r.background, &RibbonButton::clicked, this, [this] {
@@ -411,6 +412,18 @@ void MainForm::ApplyDecimalSeparator() {
     sheets_->ForEach([](GXElement& element) {
         if (element.InDisplayList) element.UpdateDisplay();
     });
+    // The pictures of edit mode were taken with the old separator.
+    if (editMode_->IsOn()) editMode_->RefreshAll();
+}
+
+// The frames change at once; outside run mode the next entry into it shows them.
+void MainForm::SetCompileStateShown(bool on) {
+    generalSettings_.showCompileState = on;
+    if (!on) {
+        walks_->HideAllCompileStates();
+    } else if (CurrentMode() == kRun) {
+        walks_->ShowAllCompileStates(true, hub_->Connected.load(), editMode_->IsOn());
+    }
 }
 
 void MainForm::closeEvent(QCloseEvent* event) {

@@ -156,8 +156,11 @@ class MainForm : public QMainWindow, public ConnectionView, public DisplayClient
     void CompileAll();
     // The dialog frame with the about box and the settings dialog.
     void BuildDialogs();
-    // The decimal separator of the global settings into the hub; the displays show it at once.
+    // The decimal separator of the global settings into the hub; the displays and the
+    // pictures of edit mode show it at once.
     void ApplyDecimalSeparator();
+    // "Kompilierstatus": the compile-state display switch.
+    void SetCompileStateShown(bool on);
     // The console, terminal and interface pages with their monitors, and their ribbon controls.
     void BuildMonitorPages();
     void WireMonitors();

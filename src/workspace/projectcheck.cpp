@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "filehandling.h"
+#include "fileloader.h"
 #include "gxelement.h"
 #include "mainform.h"
 #include "numberformat.h"
@@ -108,6 +109,10 @@ int ProjectCheck::Run(const std::string& projectFile, const std::string& feedFil
     if (!loaded) {
         err << "gaugix: cannot read project " << projectFile << "\n";
         return kUnreadable;
+    }
+    for (const FileLoad::KeptNotice& notice : form_.Loader().KeptNotices()) {
+        err << "unknown section " << Escape(notice.section) << " at line " << notice.line
+            << ", kept\n";
     }
     form_.SelectMode(MainForm::kRun);
     if (!feedFile.empty() && !Feed(feedFile, err)) return kUnreadable;

@@ -6,11 +6,41 @@
 #include <QPushButton>
 
 #include "eeeintrag.h"
+#include "eefield.h"
 #include "eepictures.h"
 #include "framepanel.h"
 #include "gxelement.h"
 
 namespace gaugix {
+
+namespace {
+
+// Text typed into a field and not applied yet. A re-read of the page puts it back: only the
+// user ends an edit (Enter or leaving the field), never a change made elsewhere.
+struct Typing {
+    QPointer<EEField> field;
+    QString text;
+    int cursor;
+};
+
+std::vector<Typing> TypingIn(const EEListing& listing) {
+    std::vector<Typing> typing;
+    for (EEField* field : listing.Content()->findChildren<EEField*>()) {
+        if (field->isModified()) typing.push_back({field, field->text(), field->cursorPosition()});
+    }
+    return typing;
+}
+
+void Restore(const std::vector<Typing>& typing) {
+    for (const Typing& t : typing) {
+        if (t.field == nullptr) continue;
+        t.field->setText(t.text);
+        t.field->setCursorPosition(t.cursor);
+        t.field->setModified(true);
+    }
+}
+
+}  // namespace
 
 PropertyEditor::PropertyEditor(QWidget* panel, QObject* parent)
     : QObject(parent), panel_(panel), dialogs_(EEDialogs::Standard()) {
@@ -23,6 +53,7 @@ PropertyEditor::PropertyEditor(QWidget* panel, QObject* parent)
 
 PropertyEditor::~PropertyEditor() {
     QObject::disconnect(objectGone_);
+    QObject::disconnect(objectChanged_);
     if (panel_ != nullptr) panel_->removeEventFilter(this);
 }
 
@@ -125,12 +156,15 @@ bool PropertyEditor::ShowFor(GXElement* element) {
     Show(*listing, *element);
     // A deleted instrument must never be written to: forget it without applying anything.
     objectGone_ = connect(element, &QObject::destroyed, this, [this] { Forget(); });
+    objectChanged_ =
+        connect(element, &GXElement::editFrameChanged, this, &PropertyEditor::ObjectChanged);
     return true;
 }
 
 void PropertyEditor::Show(EEListing& listing, Persistent& object) {
     if (IsOpen() && object_ != &object) Close();
     QObject::disconnect(objectGone_);
+    QObject::disconnect(objectChanged_);
     if (dynamic_cast<GXElement*>(&object) == nullptr) {
         emit docked(Dock(QRect(0, 0, 0, 0), panel_->window()->width()));
     }
@@ -166,6 +200,7 @@ void PropertyEditor::Close() {
 
 void PropertyEditor::Forget() {
     QObject::disconnect(objectGone_);
+    QObject::disconnect(objectChanged_);
     HideSubListings();
     if (panel_ != nullptr) panel_->hide();
     object_ = nullptr;
@@ -175,10 +210,28 @@ void PropertyEditor::Refresh() {
     if (IsOpen()) ReadShown();
 }
 
+void PropertyEditor::ObjectChanged() {
+    if (refreshPending_ || !IsOpen()) return;
+    refreshPending_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            refreshPending_ = false;
+            Refresh();
+        },
+        Qt::QueuedConnection);
+}
+
 void PropertyEditor::ReadShown() {
     if (object_ == nullptr || current_ == nullptr) return;
+    std::vector<Typing> typing = TypingIn(*current_);
+    if (currentSub_ != nullptr) {
+        const std::vector<Typing> inSub = TypingIn(*currentSub_);
+        typing.insert(typing.end(), inSub.begin(), inSub.end());
+    }
     current_->ReadValues(*object_);
     if (currentSub_ != nullptr) currentSub_->ReadValues(*object_);
+    Restore(typing);
 }
 
 void PropertyEditor::ShowSubListing(EESubListing& sub) {

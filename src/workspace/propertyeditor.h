@@ -40,7 +40,11 @@ enum class PanelSide { Right, Left };
 // a builder must add the same rows in the same order every time.
 //
 // Use. ShowFor/Show open the panel on an object, Close hides it (applying a field still being
-// edited first), Refresh re-reads the shown rows. All on the user-interface thread.
+// edited first), Refresh re-reads the shown rows. The open page follows its object: every row
+// write and every change an instrument reports of itself (editFrameChanged: moves by key or
+// mouse, setters that limit or derive values, loading) re-reads the page once, on the next
+// turn of the event loop, however many changes came in between. A re-read keeps text that the
+// user typed into a field and has not applied yet. All on the user-interface thread.
 class PropertyEditor : public QObject {
     Q_OBJECT
   public:
@@ -77,7 +81,11 @@ class PropertyEditor : public QObject {
     // Hides the panel after applying a field still being edited. Nothing when closed.
     void Close();
     // Re-reads every shown row from the current object (after the object changed itself).
+    // Fields with typed text not yet applied keep it.
     void Refresh();
+    // The current object changed: Refresh on the next turn of the event loop, once for any
+    // number of calls until then. Nothing while the editor is closed.
+    void ObjectChanged();
     void ShowSubListing(EESubListing& sub);
     // "Zurück": closes the current sub-listing.
     void Back();
@@ -143,6 +151,8 @@ class PropertyEditor : public QObject {
     EESubListing* currentSub_ = nullptr;
     Persistent* object_ = nullptr;
     QMetaObject::Connection objectGone_;
+    QMetaObject::Connection objectChanged_;
+    bool refreshPending_ = false;
     QPointer<FramePanel> bar_;
     QPointer<QPushButton> back_;
     PanelSide side_ = PanelSide::Right;

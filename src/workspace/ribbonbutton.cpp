@@ -79,7 +79,23 @@ void RibbonButton::leaveEvent(QEvent*) {
 void RibbonButton::mousePressEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) return;
     mouseDown_ = true;
+    mouseInside_ = true;  // a press lands on the button
     SetColors(kPressedTop, kPressedBottom, kPressedBorder);
+}
+
+// While a button is held the press grabs the mouse and Qt sends no enter or leave events, so
+// the pointer's position tells whether it is over the button.
+void RibbonButton::mouseMoveEvent(QMouseEvent* event) {
+    event->accept();
+    if (!mouseDown_) return;
+    const bool inside = rect().contains(event->position().toPoint());
+    if (inside == mouseInside_) return;
+    mouseInside_ = inside;
+    if (inside) {
+        SetColors(kPressedTop, kPressedBottom, kPressedBorder);
+    } else {
+        SetColors(kNormalTop, kNormalBottom, kNormalBorder);
+    }
 }
 
 void RibbonButton::mouseReleaseEvent(QMouseEvent* event) {

@@ -7,6 +7,8 @@ namespace gaugix {
 
 // The large gradient button of the ribbon: a picture and a caption on a vertical gradient that
 // follows hover, press and keyboard focus. Enter runs the click while it has the focus.
+// Dragged off while pressed it shows the normal colours, and the pressed ones again when the
+// pointer comes back. User-interface thread only; owned by its Qt parent.
 class RibbonButton : public QWidget {
     Q_OBJECT
   public:
@@ -38,6 +40,7 @@ class RibbonButton : public QWidget {
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;

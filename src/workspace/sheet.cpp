@@ -71,8 +71,22 @@ void Sheet::AddElement(GXElement* element) {
     GrowSurfaceFor(*element);
 }
 
+void Sheet::Keep(KeptBlock block, const GXElement* after) {
+    if (after != nullptr && (after->IsSubElement || !Holds(after))) after = nullptr;
+    kept_.push_back({after, std::move(block)});
+}
+
 void Sheet::DeleteElement(GXElement* element) {
     if (element == nullptr || element->IsSubElement || !Holds(element)) return;
+    // Blocks kept after the instrument now follow the instrument saved before it.
+    const GXElement* before = nullptr;
+    for (const GXElement* listed : elements_.Elements()) {
+        if (listed == element) break;
+        if (!listed->IsSubElement) before = listed;
+    }
+    for (Kept& kept : kept_) {
+        if (kept.after == element) kept.after = before;
+    }
     // The instrument and everything listed that it owns (its sub-elements).
     std::vector<GXElement*> leaving;
     for (GXElement* listed : elements_.Elements()) {
@@ -87,6 +101,7 @@ void Sheet::DeleteElement(GXElement* element) {
 }
 
 void Sheet::Clear() {
+    kept_.clear();
     const std::vector<GXElement*> all = elements_.Elements();
     for (auto it = all.rbegin(); it != all.rend(); ++it)
         hub_.Unregister(*it);

@@ -3,8 +3,11 @@
 #include <QPointer>
 #include <QScrollArea>
 
+#include <vector>
+
 #include "elementwalks.h"
 #include "persistent.h"
+#include "setfile.h"
 #include "sheetbckgnd.h"
 
 namespace gaugix {
@@ -19,6 +22,11 @@ class Terminal;
 // save order; sub-elements stand after their owner and are destroyed with it.
 // Destroying a sheet first unregisters all its instruments from the hub, so the hub must
 // outlive every sheet. User-interface thread only.
+//
+// Kept blocks: blocks of kinds this version does not know, read from the project file, stay
+// with the sheet and are saved again right after the sheet's own block (anchor nullptr) or
+// after the instrument they followed. Deleting that instrument hands them to the instrument
+// before it; clearing or deleting the sheet deletes them.
 //
 // Keys: like any scroll area the sheet scrolls on arrow keys; edit mode's key handler takes
 // them first through an event filter on the sheet.
@@ -65,6 +73,16 @@ class Sheet : public QScrollArea, public Persistent {
     void SetOverlay(QWidget* overlay);
     QWidget* Overlay() const { return overlay_; }
 
+    // A block of an unknown kind to be saved after `after` (nullptr: right after the sheet's
+    // own block), after the blocks already kept there. `after` must be a listed instrument
+    // that is not a sub-element, or nullptr; anything else is kept after the sheet's block.
+    void Keep(KeptBlock block, const GXElement* after);
+    struct Kept {
+        const GXElement* after;
+        KeptBlock block;
+    };
+    const std::vector<Kept>& KeptBlocks() const { return kept_; }
+
   signals:
     // The background changed its look; an overlay painting the background repaints on it.
     void backgroundChanged();
@@ -85,6 +103,7 @@ class Sheet : public QScrollArea, public Persistent {
     QWidget* surface_;
     QPointer<QWidget> overlay_;
     ElementList elements_;
+    std::vector<Kept> kept_;
     bool surfaceUpdatePending_ = false;
 };
 

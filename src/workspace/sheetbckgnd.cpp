@@ -10,6 +10,7 @@
 
 #include "colors.h"
 #include "filenames.h"
+#include "geometrylimits.h"
 
 namespace gaugix {
 
@@ -60,14 +61,14 @@ void SheetBckgnd::SetPictureMode(int mode) {
 
 void SheetBckgnd::SetRequestedWidth(int width) {
     if (width > kMaxRequested) return;
-    requestedWidth_ = width;
+    requestedWidth_ = BoundSize(width);
     Rescale();
     Changed();
 }
 
 void SheetBckgnd::SetRequestedHeight(int height) {
     if (height > kMaxRequested) return;
-    requestedHeight_ = height;
+    requestedHeight_ = BoundSize(height);
     Rescale();
     Changed();
 }

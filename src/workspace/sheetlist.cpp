@@ -74,6 +74,24 @@ Sheet& SheetList::ProvideSheet() {
     return *current_;
 }
 
+bool SheetList::KeepBlock(KeptBlock& block, Persistent* after) {
+    // Blocks before the first sheet block are the project's leading blocks.
+    if (reuseFirst_) return false;
+    const auto* element = dynamic_cast<const GXElement*>(after);
+    if (element == nullptr || !current_->Holds(element)) {
+        // After the sheet itself, or after a block that is not an instrument (a port block
+        // standing among the sheets): after the last instrument read so far.
+        element = nullptr;
+        if (dynamic_cast<Sheet*>(after) != current_) {
+            for (const GXElement* listed : current_->Elements().Elements()) {
+                if (!listed->IsSubElement) element = listed;
+            }
+        }
+    }
+    current_->Keep(std::move(block), element);
+    return true;
+}
+
 Sheet& SheetList::CreateSheet() {
     return *NewSheet();
 }
@@ -164,11 +182,18 @@ void SheetList::SetCaption(const Sheet& sheet, const QString& caption) {
 void SheetList::AppendSaveBlocks(const FileLoad& fileLoad, std::vector<SetBlock>& blocks) const {
     const FLSet* sheetSet = fileLoad.FindSet("GXSHEET");
     for (const Sheet* sheet : sheets_) {
+        const auto keptAfter = [&](const GXElement* anchor) {
+            for (const Sheet::Kept& kept : sheet->KeptBlocks()) {
+                if (kept.after == anchor) blocks.push_back({nullptr, nullptr, &kept.block});
+            }
+        };
         blocks.push_back({sheetSet, sheet});
+        keptAfter(nullptr);
         for (const GXElement* element : sheet->Elements().Elements()) {
             if (element->IsSubElement) continue;
             if (const FLSet* set = fileLoad.FindSet(element->FileSection()))
                 blocks.push_back({set, element});
+            keptAfter(element);
         }
     }
 }

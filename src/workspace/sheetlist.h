@@ -58,6 +58,12 @@ class SheetList : public QObject, public ElementLists {
     // flag), otherwise a new tab and sheet at the end, selected and made current.
     Sheet& ProvideSheet();
 
+    // Places a kept block read during a load (see FileLoad::SetKeepBlock): on the current
+    // sheet, after the instrument `after` or, when `after` is the sheet or not an instrument
+    // of it, after the sheet's block or its last instrument. Returns false before the first
+    // "GXSHEET" block of the load, leaving the block to the project's leading blocks.
+    bool KeepBlock(KeptBlock& block, Persistent* after);
+
     // The sheet operations behind the strip's signals.
     // Creates a hidden sheet at the end of the list (a new tab).
     Sheet& CreateSheet();

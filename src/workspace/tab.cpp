@@ -1,5 +1,6 @@
 #include "tab.h"
 
+#include <QEvent>
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
@@ -29,6 +30,7 @@ Tab::Tab(const QString& caption, QWidget* parent) : QWidget(parent), caption_(ca
 
 void Tab::SetCaption(const QString& caption) {
     caption_ = caption;
+    textWidth_ = -1;
     update();
 }
 
@@ -45,8 +47,13 @@ void Tab::SetFillColor(Color color) {
 }
 
 int Tab::NormalWidth(int stripHeight) const {
-    const int text = QFontMetrics(BoldFont(font())).horizontalAdvance(caption_);
-    return std::clamp(text + stripHeight / 2 + 6, kMinWidth, kMaxWidth);
+    if (textWidth_ < 0) textWidth_ = QFontMetrics(BoldFont(font())).horizontalAdvance(caption_);
+    return std::clamp(textWidth_ + stripHeight / 2 + 6, kMinWidth, kMaxWidth);
+}
+
+void Tab::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::FontChange) textWidth_ = -1;
+    QWidget::changeEvent(event);
 }
 
 // The visible shape: the selected tab loses the triangle left of the diagonal from its top-left

@@ -45,6 +45,7 @@ class Tab : public QWidget {
 
   protected:
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -55,6 +56,9 @@ class Tab : public QWidget {
     void UpdateMask();
 
     QString caption_;
+    // The caption's bold width, measured once per caption and font (a strip lays out its page
+    // of tabs on every change; measuring text each time made thousands of sheets slow).
+    mutable int textWidth_ = -1;
     bool selected_ = false;
     Color fill_ = 0x00D2EAEC;
     QPoint pressPosition_;

@@ -56,6 +56,7 @@ void TabLeiste::Retranslate() {
 
 Tab* TabLeiste::AddTab(const QString& caption) {
     auto* tab = new Tab(caption, this);
+    tab->hide();  // until a layout puts it on the page
     tab->SetFillColor(stripColor_);
     connect(tab, &Tab::clicked, this, &TabLeiste::TabClicked);
     connect(tab, &Tab::menuRequested, this, &TabLeiste::MenuRequested);
@@ -112,6 +113,7 @@ void TabLeiste::Reset() {
     while (Count() > 1) {
         Tab* tab = tabs_.back();
         tabs_.pop_back();
+        std::erase(shown_, tab);
         tab->hide();
         tab->deleteLater();
     }
@@ -136,6 +138,7 @@ void TabLeiste::DeleteTab(int index) {
     }
     Tab* tab = tabs_[static_cast<std::size_t>(index)];
     tabs_.erase(tabs_.begin() + index);
+    std::erase(shown_, tab);
     if (tab == renameTab_) CancelRename();
     // Deleted later: the tab may be the sender of the event that led here.
     tab->hide();
@@ -281,22 +284,25 @@ void TabLeiste::Layout() {
 
     const int limit = rightArrow_->x() + kOverhang;
     int x = TabsLeft();
-    bool full = false;
     lastVisible_ = Count() - 1;
-    for (int i = 0; i < Count(); ++i) {
-        if (i < firstVisible_ || full) {
-            TabAt(i)->hide();
-            continue;
-        }
+    // Only the tabs on the page are visited, so that a strip of thousands of tabs lays out as
+    // fast as one of ten; tabs start hidden, and those that leave the page are hidden here.
+    std::vector<Tab*> shown;
+    for (int i = firstVisible_; i < Count(); ++i) {
         PlaceTab(i, x);
+        shown.push_back(TabAt(i));
         // The first tab reaching too far under the right arrow stays shown, covered in part;
         // the ones after it are hidden. A lone overlong first tab still counts as visible, so
         // the right arrow always pages on.
         if (x > limit) {
-            full = true;
             lastVisible_ = std::max(firstVisible_, i - 1);
+            break;
         }
     }
+    for (Tab* tab : shown_) {
+        if (std::find(shown.begin(), shown.end(), tab) == shown.end()) tab->hide();
+    }
+    shown_ = std::move(shown);
     if (Tab* selected = TabAt(selected_)) selected->raise();
     rightArrow_->raise();
     // An open rename field stays over its tab wherever the tab moved.

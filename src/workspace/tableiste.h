@@ -115,6 +115,7 @@ class TabLeiste : public QWidget {
     int TabsLeft() const;
 
     std::vector<Tab*> tabs_;
+    std::vector<Tab*> shown_;  // the tabs the last layout showed
     int selected_ = 0;
     int previous_ = 0;
     int firstVisible_ = 0;

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <memory>
 #include <string>
 
@@ -122,12 +124,23 @@ TEST_F(ComPortTest, VanishedDeviceIsLostAndDisconnected) {
     EXPECT_TRUE(view.Label(Warning::ConnectionLost)) << "\"Verbindungsabbruch\" lights";
 }
 
-TEST_F(ComPortTest, MissingDeviceFailsRed) {
-    port->Settings.portName = "/dev/gaugix-no-such-device";
-    EXPECT_FALSE(port->Connect());
-    EXPECT_EQ(indicator.shown, RecordingIndicator::Shown::Red);
-    port->Settings.portName = "/dev/null";  // exists, but is no serial line
-    EXPECT_FALSE(port->Connect());
+TEST_F(ComPortTest, UnusableDeviceFailsRedWithTheSystemsReason) {
+    const std::string line = port->Settings.portName;
+    const struct {
+        std::string device;
+        int reason;
+    } cases[] = {{"/dev/gaugix-no-such-device", ENOENT},
+                 {"/dev/null", ENOTTY}};  // exists, but is no serial line
+    for (const auto& c : cases) {
+        port->Settings.portName = c.device;
+        indicator.shown = RecordingIndicator::Shown::Unchanged;
+        EXPECT_FALSE(port->Connect()) << c.device;
+        EXPECT_EQ(indicator.shown, RecordingIndicator::Shown::Red) << c.device;
+        EXPECT_EQ(port->LastError(), std::strerror(c.reason)) << c.device;
+    }
+    port->Settings.portName = line;
+    EXPECT_TRUE(port->Connect());
+    EXPECT_EQ(port->LastError(), "");
 }
 
 TEST_F(ComPortTest, LineSettingsAreAccepted) {

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -27,12 +28,14 @@ inline bool WaitFor(const std::function<bool()>& done, int timeoutMs = 3000) {
     return true;
 }
 
-// The device's end of a UDP link, on 127.0.0.1.
+// The device's end of a UDP link, on 127.0.0.1 (or another loopback address given in host
+// order, such as 0x7F000002 for 127.0.0.2).
 class LoopbackPeer {
   public:
-    LoopbackPeer() {
+    explicit LoopbackPeer(std::uint32_t ownAddress = INADDR_LOOPBACK) {
         fd_ = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
         sockaddr_in address = Address(0);
+        address.sin_addr.s_addr = htonl(ownAddress);
         ::bind(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address);
         socklen_t length = sizeof address;
         ::getsockname(fd_, reinterpret_cast<sockaddr*>(&address), &length);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <memory>
 
 #include "portlist.h"
@@ -95,6 +97,65 @@ TEST_F(UdpPortTest, EveryCommandIsItsOwnDatagramToThePeer) {
     EXPECT_EQ(peer.Receive(), "#25STest;");
 }
 
+// A board may answer from another source port than the one it listens on: every port of the
+// peer's address is heard, other addresses are not, and commands still go to the peer's port.
+TEST_F(UdpPortTest, EveryPortOfThePeerAddressIsHeardOtherAddressesAreNot) {
+    ConnectAndStart();
+    LoopbackPeer otherPort;              // 127.0.0.1, another source port
+    LoopbackPeer otherHost(0x7F000002);  // 127.0.0.2
+    ASSERT_NE(otherPort.Port(), peer.Port());
+    const struct {
+        const LoopbackPeer& sender;
+        int channel;
+        bool heard;
+    } cases[] = {
+        {otherHost, 1, false}, {peer, 2, true},      {otherPort, 3, true},
+        {otherHost, 4, false}, {otherPort, 6, true}, {peer, 7, true},
+    };
+    for (const auto& c : cases) {
+        c.sender.SendTo(port->BoundPort(), "#" + std::to_string(c.channel) + "F1;");
+    }
+    // Loopback delivers in sending order: once the last one is in, all have been read.
+    ASSERT_TRUE(WaitFor([&] { return hub->Value(7) == 1.0; }));
+    for (const auto& c : cases) {
+        EXPECT_EQ(hub->Value(c.channel), c.heard ? 1.0 : 0.0) << "channel " << c.channel;
+    }
+    port->Send("#8F1;");
+    EXPECT_EQ(peer.Receive(), "#8F1;");
+    EXPECT_EQ(otherPort.Receive(100), std::nullopt);
+}
+
+// With a tiny receive buffer and nobody reading, the kernel drops most of a burst; the first
+// datagram read after the drops carries the kernel's count and raises the warning.
+TEST_F(UdpPortTest, DatagramsTheKernelDroppedRaiseTheReceiveLossWarning) {
+    port->ReceiveBufferBytes = 4096;
+    const struct {
+        int burst;
+        bool lost;
+    } cases[] = {{2, false}, {400, true}};
+    int marker = 0;
+    for (const auto& c : cases) {
+        hub->ResetWarnings();
+        port->Disconnect();
+        ASSERT_TRUE(port->Connect());  // reading starts only with Start
+        const int bound = port->BoundPort();
+        const std::string padding(200, '.');
+        for (int i = 0; i < c.burst; ++i)
+            peer.SendTo(bound, "#1F1;" + padding);
+        port->Start();
+        ++marker;
+        // Sent again while it does not get through: the reader may still be draining the
+        // burst. Sent sparingly, so the marks themselves never overflow the buffer.
+        bool through = false;
+        for (int attempt = 0; attempt < 10 && !through; ++attempt) {
+            peer.SendTo(bound, "#2F" + std::to_string(marker) + ";");
+            through = WaitFor([&] { return hub->Value(2) == marker; }, 500);
+        }
+        ASSERT_TRUE(through) << "burst of " << c.burst;
+        EXPECT_EQ(hub->WarningPending(Warning::ReceiveLoss), c.lost) << "burst of " << c.burst;
+    }
+}
+
 TEST_F(UdpPortTest, PeerChangedWhileConnectedIsUsedByTheNextCommand) {
     ConnectAndStart();
     LoopbackPeer other;
@@ -105,18 +166,30 @@ TEST_F(UdpPortTest, PeerChangedWhileConnectedIsUsedByTheNextCommand) {
     EXPECT_EQ(port->Name(), "UDP 127.0.0.1 /" + other.PortText());
 }
 
-TEST_F(UdpPortTest, BindFailuresLeaveThePortRed) {
+TEST_F(UdpPortTest, BindFailuresLeaveThePortRedWithTheReason) {
+    const std::string taken = peer.PortText();
     // 192.0.2.1 is reserved for documentation and never assigned to this host: bind fails
     // locally, nothing is sent.
-    for (auto [ip, portText] : {std::pair{"192.0.2.1", "0"}, std::pair{"127.0.0.1", "99999"},
-                                std::pair{"127.0.0.1", "abc"}}) {
-        port->OwnIP = ip;
-        port->OwnPort = portText;
+    const struct {
+        const char* ip;
+        std::string port;
+        int reason;
+    } cases[] = {{"192.0.2.1", "0", EADDRNOTAVAIL},
+                 {"127.0.0.1", taken, EADDRINUSE},
+                 {"127.0.0.1", "99999", EINVAL},
+                 {"127.0.0.1", "abc", EINVAL}};
+    for (const auto& c : cases) {
+        port->OwnIP = c.ip;
+        port->OwnPort = c.port;
         indicator.shown = RecordingIndicator::Shown::Unchanged;
-        EXPECT_FALSE(port->Connect()) << ip << ":" << portText;
+        EXPECT_FALSE(port->Connect()) << c.ip << ":" << c.port;
         EXPECT_FALSE(port->Connected);
         EXPECT_EQ(indicator.shown, RecordingIndicator::Shown::Red);
+        EXPECT_EQ(port->LastError(), std::strerror(c.reason)) << c.ip << ":" << c.port;
     }
+    port->OwnPort = "0";
+    EXPECT_TRUE(port->Connect());
+    EXPECT_EQ(port->LastError(), "") << "a successful connect forgets the last failure";
 }
 
 TEST_F(UdpPortTest, DefaultsAndName) {

@@ -2,7 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <netdb.h>
+
+#include <atomic>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
+#include <optional>
 
 #include "portlist.h"
 #include "porttesting.h"
@@ -168,6 +174,155 @@ TEST_F(UrlPortTest, FullSendBufferLosesCommandsAndWarns) {
     EXPECT_TRUE(hub->WarningPending(Warning::SendLoss));
     port->Disconnect();  // drops what is still queued, without waiting for the device
     EXPECT_FALSE(port->Connected);
+}
+
+// A request that fails loses its command and says so; one cut short by a disconnect goes
+// with the connection like the commands still queued.
+TEST_F(UrlPortTest, FailedRequestLosesItsCommandAndRaisesTheSendLossWarning) {
+    const struct {
+        const char* failure;
+        const char* command;
+        bool stopServer;
+    } cases[] = {{"refused: the board went away", "#91F1;", true},
+                 {"no reply within the time-out", "#90F6;", false},
+                 {"reply that never ends", "#90F7;", false}};
+    int marker = 0;
+    for (const auto& c : cases) {
+        hub->ResetWarnings();
+        std::optional<TestHttpServer> server(std::in_place, Echo);
+        ConnectTo(server->Url(), {}, 1000);
+        ++marker;
+        port->Send("#91F" + std::to_string(marker) + ";");
+        ASSERT_TRUE(WaitFor([&] { return hub->Value(9) == marker; })) << c.failure;
+        EXPECT_FALSE(hub->WarningPending(Warning::SendLoss)) << c.failure;
+        if (c.stopServer) server.reset();
+        port->Send(c.command);
+        EXPECT_TRUE(WaitFor([&] { return hub->WarningPending(Warning::SendLoss); }, 5000))
+            << c.failure;
+        port->Disconnect();
+    }
+
+    hub->ResetWarnings();
+    TestHttpServer server(Echo);
+    ConnectTo(server.Url());
+    port->Send("#90F6;");  // the device takes 2.5 s
+    ASSERT_TRUE(server.WaitForRequests(2));
+    port->Disconnect();
+    EXPECT_FALSE(hub->WarningPending(Warning::SendLoss));
+}
+
+// The seam for the name lookup: answers 127.0.0.1 for any name, but only once the test opens
+// the gate (or after ten seconds). The worker threads share the gate, so they may outlive the
+// test; the gate opens when the test ends.
+class GatedResolver {
+  public:
+    GatedResolver() = default;
+    ~GatedResolver() { Open(); }
+    GatedResolver(const GatedResolver&) = delete;
+    GatedResolver& operator=(const GatedResolver&) = delete;
+
+    HostLookup::Resolver Function() const {
+        return [gate = gate_](const std::string&, const std::string& port,
+                              std::vector<SocketAddress>& out) {
+            ++gate->started;
+            {
+                std::unique_lock lock(gate->lock);
+                gate->changed.wait_for(lock, std::chrono::seconds(10), [&] { return gate->open; });
+            }
+            const int result = HostLookup::SystemResolver("127.0.0.1", port, out);
+            ++gate->finished;
+            return result;
+        };
+    }
+    void Open() { Set(true); }
+    void Close() { Set(false); }
+    int Started() const { return gate_->started.load(); }
+    int Finished() const { return gate_->finished.load(); }
+
+  private:
+    struct Gate {
+        std::mutex lock;
+        std::condition_variable changed;
+        bool open = false;
+        std::atomic<int> started{0};
+        std::atomic<int> finished{0};
+    };
+    void Set(bool open) {
+        std::lock_guard lock(gate_->lock);
+        gate_->open = open;
+        gate_->changed.notify_all();
+    }
+    std::shared_ptr<Gate> gate_ = std::make_shared<Gate>();
+};
+
+TEST_F(UrlPortTest, HostNameIsLookedUpAgainAtEveryConnect) {
+    TestHttpServer server(Echo);
+    auto lookups = std::make_shared<std::atomic<int>>(0);
+    port->SetResolver([lookups](const std::string& host, const std::string& service,
+                                std::vector<SocketAddress>& out) {
+        ++*lookups;
+        return HostLookup::SystemResolver(host, service, out);
+    });
+    const std::string url = "http://localhost:" + std::to_string(server.Port()) + "/cmd";
+    for (int round = 1; round <= 2; ++round) {
+        ConnectTo(url);
+        port->Send("#91F" + std::to_string(round) + ";");
+        port->Send("#91F" + std::to_string(round + 10) + ";");
+        ASSERT_TRUE(WaitFor([&] { return hub->Value(9) == round + 10; }));
+        EXPECT_EQ(lookups->load(), round) << "one lookup per connection, none per request";
+        port->Disconnect();
+    }
+}
+
+TEST_F(UrlPortTest, HangingLookupGetsNoMoreThanTheConnectLimitOrTheRequestDeadline) {
+    std::optional<TestHttpServer> server(std::in_place, Echo);
+    GatedResolver resolver;
+    port->SetResolver(resolver.Function());
+    const std::string byName = "http://tafel.test:" + std::to_string(server->Port()) + "/cmd";
+
+    port->SetSettings({byName, "", "", 60000});
+    EXPECT_FALSE(port->Connect());
+    EXPECT_EQ(resolver.Finished(), 0) << "connect gave up while the lookup still ran";
+    EXPECT_EQ(indicator.shown, RecordingIndicator::Shown::Red);
+    EXPECT_EQ(port->LastError(), ::gai_strerror(EAI_AGAIN));
+
+    ConnectTo(server->Url());
+    EXPECT_EQ(resolver.Started(), 1) << "a numeric address asks no name server";
+    port->Disconnect();
+
+    // Connected by name; then the board goes away and the name server hangs.
+    resolver.Open();
+    ConnectTo(byName, {}, 500);
+    resolver.Close();
+    port->Send("#91F1;");
+    ASSERT_TRUE(WaitFor([&] { return hub->Value(9) == 1.0; }));
+    server.reset();
+    port->Send("#91F2;");  // refused; the next request looks the name up again
+    ASSERT_TRUE(WaitFor([&] { return hub->WarningPending(Warning::SendLoss); }));
+    hub->ResetWarnings();
+    const int started = resolver.Started();
+    port->Send("#91F3;");
+    EXPECT_TRUE(WaitFor([&] { return hub->WarningPending(Warning::SendLoss); }));
+    EXPECT_GT(resolver.Started(), started);
+    EXPECT_LT(resolver.Finished(), resolver.Started()) << "the request gave up on the lookup";
+}
+
+TEST_F(UrlPortTest, DisconnectDoesNotWaitForAHangingLookup) {
+    std::optional<TestHttpServer> server(std::in_place, Echo);
+    GatedResolver resolver;
+    port->SetResolver(resolver.Function());
+    resolver.Open();
+    ConnectTo("http://tafel.test:" + std::to_string(server->Port()) + "/cmd");
+    resolver.Close();
+    server.reset();
+    port->Send("#91F1;");  // refused; the next request looks the name up again
+    ASSERT_TRUE(WaitFor([&] { return hub->WarningPending(Warning::SendLoss); }));
+    const int started = resolver.Started();
+    port->Send("#91F2;");  // may wait a minute for the name
+    ASSERT_TRUE(WaitFor([&] { return resolver.Started() > started; }));
+    port->Disconnect();
+    EXPECT_FALSE(port->Connected);
+    EXPECT_LT(resolver.Finished(), resolver.Started()) << "disconnect gave up on the lookup";
 }
 
 TEST(HttpUrl, ParsesPlainHttpAddresses) {

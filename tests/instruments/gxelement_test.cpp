@@ -61,6 +61,19 @@ TEST(GXElement, CommonSettersKeepTheirLimits) {
     EXPECT_EQ(probe->Denom, std::string(32, 'n'));
     probe->SetSource(std::string(300, '1'));
     EXPECT_EQ(probe->Source.size(), 255u);
+    // Limits count characters: umlauts are two bytes each and still fit whole.
+    probe->SetDenom("Außentemperatur Kesselhaus Süd 1");
+    EXPECT_EQ(probe->Denom, "Außentemperatur Kesselhaus Süd 1");
+    std::string umlauts = "a";
+    for (int i = 0; i < 40; ++i)
+        umlauts += "Ä";
+    probe->SetDenom(umlauts);
+    EXPECT_EQ(probe->Denom, umlauts.substr(0, 1 + 31 * 2));
+    std::string formula = "#5+";
+    for (int i = 0; i < 300; ++i)
+        formula += "Ä";
+    probe->SetSource(formula);
+    EXPECT_EQ(probe->Source, formula.substr(0, 3 + 252 * 2));
     probe->SetPositionX(120);
     probe->SetPositionX(9001);
     EXPECT_EQ(probe->x(), 120);

@@ -72,6 +72,8 @@ TEST(NumericDisplay, ShowsTheFormulaResultWithTheDisplaySeparator) {
     display->SetUnitText("mV_und_mehr");
     display->SetShowUnit(true);
     EXPECT_EQ(display->ValueText(), "13.30mV_und_meh");
+    display->SetUnitText("µs/°C Ärger");  // eleven characters, fourteen bytes
+    EXPECT_EQ(display->UnitText(), "µs/°C Ärge");
     display->SetValue(1.5e-7);
     display->SetFixedDecimals(false);
     display->SetShowUnit(false);

@@ -4,6 +4,9 @@
 #include <QComboBox>
 #include <QLineEdit>
 
+#include <cerrno>
+#include <cstring>
+
 #include "comportpage.h"
 #include "filehandling.h"
 #include "gxelement.h"
@@ -339,6 +342,44 @@ TEST_F(InterfaceSheetTest, ConnectionTestColoursWorkingAndFailingPorts) {
     // Another mode hides the results.
     window->SelectMode(MainForm::kRun);
     EXPECT_FALSE(BoxOf(working)->IndicatorShown());
+}
+
+TEST_F(InterfaceSheetTest, PortsThatCannotOpenShowTheSystemsReasonOnTheirBox) {
+    LoopbackPeer device;
+    UdpPort& working = AddLoopbackUdp(device.Port());
+    UdpPort& inUse = AddLoopbackUdp(device.Port());
+    inUse.OwnPort = device.PortText();  // already taken by the device's socket
+    auto& missing = AddPort<ComPort>(Ribbon().addSerial);
+    missing.Settings.portName = "/dev/gaugix-no-such-device";
+    Click(Ribbon().connectionTest);
+
+    const struct {
+        const GXPort& port;
+        QString reason;
+    } cases[] = {{missing, QString::fromLocal8Bit(std::strerror(ENOENT))},
+                 {inUse, QString::fromLocal8Bit(std::strerror(EADDRINUSE))},
+                 {working, QString()}};
+    for (const auto& c : cases) {
+        const PortBox* box = BoxOf(c.port);
+        const QLabel* error = box->ErrorLabel();
+        EXPECT_EQ(box->IndicatorColor(),
+                  c.reason.isEmpty() ? PortBox::kConnected : PortBox::kFailed);
+        EXPECT_EQ(error->isVisible(), !c.reason.isEmpty()) << c.reason.toStdString();
+        EXPECT_EQ(box->toolTip(), c.reason);
+        if (c.reason.isEmpty()) continue;
+        EXPECT_EQ(error->text(), c.reason);
+        // Inside the box, clear of the other lines.
+        EXPECT_TRUE(box->rect().contains(error->geometry()));
+        EXPECT_FALSE(error->geometry().intersects(box->DetailLabel()->geometry()));
+        EXPECT_FALSE(error->geometry().intersects(box->TitleLabel()->geometry()));
+    }
+
+    // The reason goes with the red mark: a settings change makes both stale.
+    Select(inUse);
+    TypeInto(Interface().UdpPage()->OwnPort(), "0");
+    EXPECT_TRUE(BoxOf(inUse)->ErrorLabel()->isHidden());
+    EXPECT_EQ(BoxOf(inUse)->toolTip(), "");
+    EXPECT_FALSE(BoxOf(missing)->ErrorLabel()->isHidden());
 }
 
 TEST_F(InterfaceSheetTest, FailedConnectShowsTheInterfacePageWithRedBoxes) {

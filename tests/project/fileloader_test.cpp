@@ -319,5 +319,54 @@ TEST_F(FileLoadTest, HeaderGoesToTheFirstRegisteredMatch) {
     EXPECT_EQ(longer, 0);
 }
 
+// A block of an unknown set is handed on whole, with the object of the known block it
+// followed, instead of being skipped; blocks before any known one become leading blocks.
+TEST_F(FileLoadTest, UnknownBlocksAreKeptWithTheBlockTheyFollowed) {
+    TestWorkspace ws;
+    struct Seen {
+        std::vector<std::string> lines;
+        Persistent* after;
+    };
+    std::vector<Seen> seen;
+    ws.load.SetKeepBlock([&](KeptBlock& block, Persistent* after) {
+        if (after == nullptr) return false;  // leave it to the leading blocks
+        seen.push_back({block.lines, after});
+        return true;
+    });
+    const std::string overlong(ws.load.Limits().maxLineLength + 1, 'x');
+    // clang-format off
+    const std::string text = "GXNEWKIND 2\r\nkey 1\r\n"          // lines 1-2
+                             "GXSHEET\r\nname \"S\"\r\n"         // 3-4
+                             "GXLED\r\ndenom \"a b\"  \r\n\r\n"  // 5-7
+                             "key " + overlong + "\n"          // 8
+                             "GXGAUGE\ndecimal 4\n"             // 9-10
+                             "GXFOO\nGXBAR\nx\n";               // 11-13
+    // clang-format on
+    ASSERT_TRUE(Load(ws, text));
+    ASSERT_EQ(ws.gauges.size(), 1u);
+    EXPECT_EQ(ws.gauges[0]->decimal, 4);
+    ASSERT_EQ(ws.load.LeadingBlocks().size(), 1u);
+    EXPECT_EQ(ws.load.LeadingBlocks()[0].lines, (std::vector<std::string>{"GXNEWKIND 2", "key 1"}));
+    ASSERT_EQ(seen.size(), 3u);
+    EXPECT_EQ(seen[0].lines, (std::vector<std::string>{"GXLED", "denom \"a b\"  "}));
+    EXPECT_EQ(seen[0].after, ws.sheets[0].get());
+    EXPECT_EQ(seen[1].lines, (std::vector<std::string>{"GXFOO"}));
+    EXPECT_EQ(seen[1].after, ws.gauges[0].get());
+    EXPECT_EQ(seen[2].lines, (std::vector<std::string>{"GXBAR", "x"}));
+    EXPECT_EQ(seen[2].after, ws.gauges[0].get());
+
+    std::vector<std::pair<std::string, std::size_t>> notices;
+    for (const auto& notice : ws.load.KeptNotices())
+        notices.emplace_back(notice.section, notice.line);
+    EXPECT_EQ(notices, (std::vector<std::pair<std::string, std::size_t>>{
+                           {"GXNEWKIND 2", 1}, {"GXLED", 5}, {"GXFOO", 11}, {"GXBAR", 12}}));
+
+    // Written back line for line, trailing blanks trimmed as every written line is.
+    KeptBlock led{seen[0].lines, 5};
+    EXPECT_EQ(RenderSetFile({{ws.sheetSet, ws.sheets[0].get()}, {nullptr, nullptr, &led}}),
+              "GXSHEET\r\nname \"S\"\r\npicMode fit\r\npicWidth 1920\r\n"
+              "picHeight 1080\r\nbckColor $00E9DCD1\r\nGXLED\r\ndenom \"a b\"\r\n");
+}
+
 }  // namespace
 }  // namespace gaugix::test

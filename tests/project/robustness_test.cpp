@@ -55,13 +55,30 @@ TEST_F(RobustnessTest, TruncatedLastLinesLoadWhatIsComplete) {
     }
 }
 
-TEST_F(RobustnessTest, AMillionBlocksCreateNoMoreObjectsThanTheCap) {
-    std::string text;
-    for (int i = 0; i < 1000000; ++i)
-        text += "GXGAUGE\n";
-    TestWorkspace ws;
-    ASSERT_TRUE(Load(ws, text));
-    EXPECT_EQ(ws.gauges.size(), ws.load.Limits().maxBlocks);
+// A file beyond a cap is refused whole: loading a part of it would let the next save drop
+// the rest. Blocks of unknown sets count like known ones.
+TEST_F(RobustnessTest, AFileOverTheBlockCapIsRefusedWhole) {
+    SetFileLimits limits;
+    limits.maxBlocks = 50;
+    const struct {
+        int gauges;
+        int unknown;
+        bool loads;
+    } cases[] = {
+        {50, 0, true}, {51, 0, false}, {40, 10, true}, {40, 11, false}, {1000000, 0, false},
+    };
+    for (const auto& c : cases) {
+        std::string text;
+        for (int i = 0; i < c.unknown; ++i)
+            text += "GXLED\ndenom \"x\"\n";
+        for (int i = 0; i < c.gauges; ++i)
+            text += "GXGAUGE\n";
+        TestWorkspace ws(limits);
+        EXPECT_EQ(Load(ws, text), c.loads) << c.gauges << " + " << c.unknown;
+        EXPECT_EQ(ws.gauges.size(), c.loads ? static_cast<std::size_t>(c.gauges) : 0u);
+        EXPECT_EQ(ws.load.LeadingBlocks().size(),
+                  c.loads ? static_cast<std::size_t>(c.unknown) : 0u);
+    }
 }
 
 TEST_F(RobustnessTest, OneBlockCannotRunItsSettersWithoutEnd) {
@@ -78,19 +95,25 @@ TEST_F(RobustnessTest, OneBlockCannotRunItsSettersWithoutEnd) {
     EXPECT_EQ(ws.gauges[0]->decimal, 4);
 }
 
-TEST_F(RobustnessTest, ReadingStopsAtTheByteCapEvenOnAnEndlessSource) {
+TEST_F(RobustnessTest, AFileOverTheByteCapIsRefusedWholeEvenAnEndlessSource) {
     SetFileLimits limits;
     limits.maxFileBytes = 64;
+    const std::string fits = "GXSHEET\npicWidth 5\n" + std::string(64 - 19, '\n');
+    ASSERT_EQ(fits.size(), 64u);
     {
         TestWorkspace ws(limits);
-        ASSERT_TRUE(Load(ws, "GXSHEET\npicWidth 5\n" + std::string(100, '\n') + "picHeight 6\n"));
+        ASSERT_TRUE(Load(ws, fits));
         EXPECT_EQ(ws.sheets[0]->picWidth, 5);
-        EXPECT_EQ(ws.sheets[0]->picHeight, 1080);
+    }
+    {
+        TestWorkspace ws(limits);
+        EXPECT_FALSE(Load(ws, fits + "picHeight 6\n"));
+        EXPECT_EQ(ws.sheets[0]->picWidth, 1920);
     }
     limits.maxFileBytes = 1u << 20;
     TestWorkspace ws(limits);
     ws.load.SetProjectFileName("/dev/zero");
-    EXPECT_TRUE(ws.load.LoadProject());
+    EXPECT_FALSE(ws.load.LoadProject());
     EXPECT_TRUE(ws.gauges.empty());
 }
 

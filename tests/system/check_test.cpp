@@ -44,6 +44,29 @@ TEST_F(CheckTest, ExitCodeTellsWhatWentWrong) {
     EXPECT_EQ(missing.Wait(10000), 2);
 }
 
+// Standard error carries only what the check itself reports, even where Qt would complain
+// about the environment (no runtime directory), so that CI logs show the check's own lines.
+TEST_F(CheckTest, StandardErrorHoldsOnlyTheChecksOwnLines) {
+    ChildProcess::Environment bare = kNoDisplay;
+    bare.emplace_back("XDG_RUNTIME_DIR", std::nullopt);
+    const struct {
+        const char* text;
+        const char* err;
+    } cases[] = {
+        {"GXSHEET\r\nname \"A\"\r\nGXNUMERICDISP\r\nsource \"#5\"\r\n", ""},
+        {"GXSHEET\r\nname \"A\"\r\nGXLED\r\ndenom \"L\"\r\nGXNUMERICDISP\r\nsource \"#5\"\r\n"
+         "GXFOO  \r\n",
+         "unknown section GXLED at line 3, kept\nunknown section GXFOO at line 7, kept\n"},
+    };
+    for (const auto& c : cases) {
+        const std::string project = Write("quiet.gaux", c.text);
+        ChildProcess check(GAUGIX_PATH, {"--check", project}, bare);
+        EXPECT_EQ(check.ReadAll(), "1\tGXNUMERICDISP\t\tok\t0\n");
+        EXPECT_EQ(check.Wait(10000), 0);
+        EXPECT_EQ(check.ErrorText(), c.err);
+    }
+}
+
 // The bundled demo must stay loadable and free of formula errors.
 TEST(BundledDemo, ChecksClean) {
     ChildProcess check(GAUGIX_PATH, {"--check", GAUGIX_SOURCE_DIR "/examples/demo.gaux"},

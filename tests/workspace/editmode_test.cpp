@@ -5,8 +5,12 @@
 #include <QImage>
 #include <QRegion>
 
+#include <functional>
+
 #include "editmenus.h"
 #include "editmodefixture.h"
+#include "eeeintpaar.h"
+#include "eelisting.h"
 #include "gxnumericdisp.h"
 #include "propertyeditor.h"
 #include "ribbonpages.h"
@@ -186,6 +190,60 @@ TEST_F(EditModeTest, ArrowKeysMoveEverySelectedInstrument) {
     EXPECT_EQ(b->pos(), QPoint(310, 33));
     EXPECT_EQ(c->pos(), QPoint(50, 400));
     EXPECT_EQ(other->pos(), QPoint(600, 600));
+}
+
+struct FollowCase {
+    const char* what;
+    std::function<void()> change;
+    QString x, y, width;
+};
+
+// The open properties show what the instrument did itself, so Enter in a field applies what
+// it shows; text typed into another field and not applied yet stays as typed.
+TEST_F(EditModeTest, OpenPropertiesFollowTheInstrument) {
+    GXElement* element = Add({20, 20});
+    Click(element);
+    ASSERT_TRUE(window->Editor().IsOpen());
+    EEListing& listing = *window->Editor().Listing("GXNUMERICDISP");
+    auto* position = dynamic_cast<EEEIntPaar*>(listing.Entry("Position"));
+    auto* size = dynamic_cast<EEEIntPaar*>(listing.Entry("Abmaße"));
+    ASSERT_TRUE(position != nullptr && size != nullptr);
+    const auto typeInto = [](QLineEdit* field, const QString& text) {
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(field, text);
+    };
+
+    const FollowCase cases[] = {
+        {"right arrow", [this] { Key(Qt::Key_Right); }, "30", "20", "200"},
+        {"down arrow", [this] { Key(Qt::Key_Down); }, "30", "30", "200"},
+        {"a setter called by the program", [element] { element->SetPositionX(77); }, "77", "30",
+         "200"},
+        {"a width the setter refuses",
+         [&] {
+             typeInto(size->Field(0), "9500");
+             QTest::keyClick(size->Field(0), Qt::Key_Enter);
+         },
+         "77", "30", "200"},
+    };
+    for (const FollowCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.change();
+        QApplication::processEvents();
+        EXPECT_EQ(position->Field(0)->text(), c.x);
+        EXPECT_EQ(position->Field(1)->text(), c.y);
+        EXPECT_EQ(size->Field(0)->text(), c.width);
+        const QPoint before = element->pos();
+        QTest::keyClick(position->Field(0), Qt::Key_Enter);
+        EXPECT_EQ(element->pos(), before) << "Enter in X moved the instrument";
+    }
+
+    typeInto(position->Field(1), "55");
+    Key(Qt::Key_Left);
+    QApplication::processEvents();
+    EXPECT_EQ(position->Field(0)->text(), "70");
+    EXPECT_EQ(position->Field(1)->text(), "55") << "typing was overwritten";
+    QTest::keyClick(position->Field(1), Qt::Key_Enter);
+    EXPECT_EQ(element->pos(), QPoint(70, 55));
 }
 
 // Keys typed after deleting with the properties open still reach the sheet: closing the

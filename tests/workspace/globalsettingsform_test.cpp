@@ -3,10 +3,14 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileInfo>
+#include <QImage>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "editcomp.h"
+#include "editmode.h"
+#include "editpanel.h"
 #include "globalsettingsform.h"
 #include "gxnumericdisp.h"
 #include "sheet.h"
@@ -125,6 +129,32 @@ TEST_F(GlobalSettingsFormTest, DecimalSeparatorTakesEffectInTheDisplaysAtOnce) {
         // Shown without waiting for a new value, and numbers are sent the same way.
         EXPECT_EQ(display->ValueText(), c.shown) << c.choice;
         EXPECT_EQ(QString::fromStdString(window->Hub().FormatNumber(2.5)), c.shown) << c.choice;
+    }
+}
+
+TEST_F(GlobalSettingsFormTest, EditModePicturesFollowTheDecimalSeparator) {
+    Write("kessel.gaux", PlainPanel("Kessel"));
+    StartWith({"kessel.gaux", "-runmode"});
+    auto* display =
+        dynamic_cast<GXNumericDisp*>(window->Sheets().Current().Elements().Elements().at(0));
+    ASSERT_NE(display, nullptr);
+    ASSERT_TRUE(window->Hub().ParseCommand("#10F2.5;", nullptr, true));
+    window->Hub().DisplayTick();
+    window->SelectMode(MainForm::kEdit);
+    EditComp* picture = window->Edit().PanelFor(window->Sheets().Current()).ComponentFor(display);
+    ASSERT_NE(picture, nullptr);
+    const auto look = [](QWidget* widget) {
+        return widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    EXPECT_EQ(look(picture), look(display));
+
+    for (const auto& [choice, shown] : {std::pair{2, "2,5"}, std::pair{1, "2.5"}}) {
+        OpenSettings([&, choice = choice](GlobalSettingsForm& form) {
+            Choose(form.DecimalSeparator(), choice);
+            ClickOk();
+        });
+        ASSERT_EQ(display->ValueText(), shown);
+        EXPECT_EQ(look(picture), look(display)) << shown;
     }
 }
 

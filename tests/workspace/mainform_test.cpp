@@ -1,6 +1,7 @@
 // The main window as a user drives it: start-up state, adding and editing instruments, mode
 // changes, the manual command fields, the project commands and the two enlarged views.
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -161,6 +162,36 @@ TEST_F(MainFormTest, ModeChangesCompileAndOnlyEditModeDisconnects) {
     window->SelectMode(MainForm::kEdit);
     EXPECT_FALSE(window->Hub().Connected);
     EXPECT_EQ(window->StatusLabel().text(), "Getrennt");
+}
+
+// "Kompilierstatus" switches the frames in run mode at once, both ways.
+TEST_F(MainFormTest, CompileStateCheckBoxActsAtOnce) {
+    GXElement* compiled = AddFromMenu(0, "Numerische Anzeige");
+    GXElement* failing = AddFromMenu(0, "Numerische Anzeige");
+    GXElement* disabled = AddFromMenu(0, "Numerische Anzeige");
+    compiled->SetSource("#5");
+    failing->SetSource("#5+");
+    disabled->SetSource("#5");
+    disabled->SetDisabled(true);
+    window->SelectMode(MainForm::kRun);
+    QCheckBox* box = window->Ribbon().compileState;
+    ASSERT_TRUE(box->isChecked());
+    ASSERT_EQ(failing->PenColor(), GXElement::kErrorColor);
+
+    const struct {
+        bool shown;
+        Color compiled;
+        Color failing;
+    } cases[] = {{false, compiled->FrameColor(), failing->FrameColor()},
+                 {true, GXElement::kCompiledColor, GXElement::kErrorColor},
+                 {false, compiled->FrameColor(), failing->FrameColor()}};
+    for (const auto& c : cases) {
+        QTest::mouseClick(box, Qt::LeftButton);
+        ASSERT_EQ(box->isChecked(), c.shown);
+        EXPECT_EQ(compiled->PenColor(), c.compiled) << c.shown;
+        EXPECT_EQ(failing->PenColor(), c.failing) << c.shown;
+        EXPECT_EQ(disabled->isVisible(), c.shown) << "a disabled instrument shows with the state";
+    }
 }
 
 TEST_F(MainFormTest, ManualReceiveReachesTheDisplays) {
