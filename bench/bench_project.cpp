@@ -83,10 +83,13 @@ void BM_LoadSheets(benchmark::State& state) {
     }
     for (auto _ : state) {
         state.PauseTiming();
+        QCoreApplication::sendPostedEvents();  // as the event loop does between two commands
         window.Files().NewProject();
+        QCoreApplication::sendPostedEvents();
         state.ResumeTiming();
         window.Files().OpenFile(file);
     }
+    QCoreApplication::sendPostedEvents();
     state.counters["sheets"] = window.Sheets().Count();
 }
 BENCHMARK(BM_LoadSheets)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(2);
@@ -98,6 +101,7 @@ void BM_BareWidgets(benchmark::State& state) {
     window.show();
     for (auto _ : state) {
         state.PauseTiming();
+        QCoreApplication::sendPostedEvents();
         for (QObject* child : window.children())
             delete child;
         state.ResumeTiming();

@@ -34,7 +34,8 @@ InterfaceSheet::InterfaceSheet(Terminal& hub, PortList& ports, QWidget* parent)
     scroll_->setWidgetResizable(true);
     scroll_->setFixedWidth(kColumnWidth);
     scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    layout->addWidget(scroll_);
+    // The column keeps to the left edge also while no settings page fills the rest.
+    layout->addWidget(scroll_, 0, Qt::AlignLeft);
     layout->addWidget(notebook_, 1);
     notebook_->hide();
     column_->installEventFilter(this);

@@ -1,5 +1,6 @@
 #include "projectcheck.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <cmath>
@@ -110,6 +111,10 @@ int ProjectCheck::Run(const std::string& projectFile, const std::string& feedFil
         err << "gaugix: cannot read project " << projectFile << "\n";
         return kUnreadable;
     }
+    // What the event loop would have done after the load (polish, layout and paint requests,
+    // thousands with a big project): left pending, every widget destroyed at exit would search
+    // the whole queue for its own.
+    QCoreApplication::sendPostedEvents();
     for (const FileLoad::KeptNotice& notice : form_.Loader().KeptNotices()) {
         err << "unknown section " << Escape(notice.section) << " at line " << notice.line
             << ", kept\n";

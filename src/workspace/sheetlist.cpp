@@ -1,5 +1,6 @@
 #include "sheetlist.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QWidget>
 
@@ -12,6 +13,9 @@
 namespace gaugix {
 
 SheetList::SheetList(Terminal& hub, QWidget& host) : hub_(hub), host_(host) {
+    stage_ = new QWidget(&host_);
+    stage_->setGeometry(0, 0, host_.width(), std::max(0, host_.height() - kStripRoom));
+    stage_->show();
     Sheet* first = NewSheet();
     current_ = first;
     first->show();
@@ -35,11 +39,12 @@ SheetList::~SheetList() {
         delete *it;
     sheets_.clear();
     delete strip_;
+    delete stage_;
 }
 
 Sheet* SheetList::NewSheet() {
-    auto* sheet = new Sheet(hub_, &host_);
-    sheet->setGeometry(0, 0, host_.width(), std::max(0, host_.height() - kStripRoom));
+    auto* sheet = new Sheet(hub_, stage_);
+    sheet->setGeometry(stage_->rect());
     sheets_.push_back(sheet);
     connect(sheet, &Sheet::backgroundChanged, this, [this, sheet] {
         if (sheet == current_) UpdateStripColor();
@@ -71,6 +76,11 @@ Sheet& SheetList::ProvideSheet() {
     }
     strip_->NewTab();
     strip_->SelectIndex(strip_->Count() - 1);
+    // A load builds sheet after sheet without the event loop running in between. Every few
+    // sheets the events they posted (mostly polish and layout requests) are delivered, as the
+    // loop would: Qt searches the whole queue whenever it posts to a widget that has an event
+    // waiting, so a queue growing with every sheet made loading thousands of sheets slow.
+    if (++provided_ % kSheetsPerDelivery == 0) QCoreApplication::sendPostedEvents();
     return *current_;
 }
 
@@ -201,8 +211,9 @@ void SheetList::AppendSaveBlocks(const FileLoad& fileLoad, std::vector<SetBlock>
 void SheetList::PlaceChildren() {
     const int width = host_.width();
     const int height = host_.height();
+    stage_->setGeometry(0, 0, width, std::max(0, height - kStripRoom));
     for (Sheet* sheet : sheets_)
-        sheet->setGeometry(0, 0, width, std::max(0, height - kStripRoom));
+        sheet->setGeometry(stage_->rect());
     strip_->setGeometry(0, height - kStripHeight, width, kStripHeight);
 }
 

@@ -25,9 +25,11 @@ class Terminal;
 // construction it creates, on `host` (the sheet host), the first sheet (current, visible,
 // reusable) and the tab strip along the host's bottom edge, and wires the strip's signals to the
 // sheet operations. Sheets fill the host but for the strip's 21 pixels at the bottom and follow
-// the host's size.
-// Ownership: owns the sheets and the strip (created as children of `host`, deleted by this
-// object's destructor, which must therefore run before the host and the hub go away).
+// the host's size. They sit on a stage of their own, a child of the host beside the strip: Qt
+// visits all siblings of a widget that moves, and thousands of sheets as the strip's siblings
+// made every tab move cost time in proportion to the number of sheets.
+// Ownership: owns the stage, the sheets and the strip (created as children of `host`, deleted
+// by this object's destructor, which must therefore run before the host and the hub go away).
 // User-interface thread only.
 class SheetList : public QObject, public ElementLists {
     Q_OBJECT
@@ -116,9 +118,12 @@ class SheetList : public QObject, public ElementLists {
 
     Terminal& hub_;
     QWidget& host_;
+    QWidget* stage_ = nullptr;  // the sheets' parent, filling the host above the strip
     std::vector<Sheet*> sheets_;
     Sheet* current_ = nullptr;
     TabLeiste* strip_ = nullptr;
+    static constexpr int kSheetsPerDelivery = 64;
+    int provided_ = 0;  // sheets provided for loads so far
     bool reuseFirst_ = false;
     bool editColors_ = true;  // the program starts in edit mode
 };

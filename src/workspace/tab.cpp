@@ -42,6 +42,7 @@ void Tab::SetSelected(bool selected) {
 }
 
 void Tab::SetFillColor(Color color) {
+    if (color == fill_) return;
     fill_ = color;
     update();
 }

@@ -20,7 +20,9 @@ TabLeiste::TabLeiste(QWidget* parent)
       rightArrow_(new TabArrow(TabArrow::Direction::Right, this)),
       marker_(new TabDummy(this)),
       menu_(new QMenu(this)),
-      renameField_(new QLineEdit(this)) {
+      renameField_(new QLineEdit(this)),
+      parking_(new QWidget(this)) {
+    parking_->hide();
     setAttribute(Qt::WA_OpaquePaintEvent);
     connect(leftArrow_, &TabArrow::clicked, this, &TabLeiste::PageLeft);
     connect(rightArrow_, &TabArrow::clicked, this, &TabLeiste::PageRight);
@@ -55,8 +57,8 @@ void TabLeiste::Retranslate() {
 }
 
 Tab* TabLeiste::AddTab(const QString& caption) {
-    auto* tab = new Tab(caption, this);
-    tab->hide();  // until a layout puts it on the page
+    // Parked until a layout puts it on the page.
+    auto* tab = new Tab(caption, parking_);
     tab->SetFillColor(stripColor_);
     connect(tab, &Tab::clicked, this, &TabLeiste::TabClicked);
     connect(tab, &Tab::menuRequested, this, &TabLeiste::MenuRequested);
@@ -82,6 +84,8 @@ void TabLeiste::SetCaption(int index, const QString& caption) {
 }
 
 void TabLeiste::SetStripColor(Color color) {
+    // Called at every sheet change: with thousands of tabs, only a real change visits them.
+    if (color == stripColor_) return;
     stripColor_ = color;
     for (Tab* tab : tabs_)
         tab->SetFillColor(color);
@@ -90,14 +94,12 @@ void TabLeiste::SetStripColor(Color color) {
 void TabLeiste::SelectIndex(int index) {
     if (index == selected_ || index < 0 || index >= Count()) return;
     previous_ = selected_;
-    // Rearranged without painting in between, so the old and new selection never show at once.
-    setUpdatesEnabled(false);
+    // Painting waits for the event loop, so the old and new selection never show at once.
     if (Tab* old = TabAt(selected_)) old->SetSelected(false);
     selected_ = index;
     TabAt(index)->SetSelected(true);
     ScrollIntoView(index);
     Layout();
-    setUpdatesEnabled(true);
     emit selectionChanged(index);
 }
 
@@ -264,6 +266,7 @@ int TabLeiste::FirstFitting(int last) const {
 
 void TabLeiste::PlaceTab(int index, int& x) {
     Tab* tab = TabAt(index);
+    if (tab->parentWidget() != this) tab->setParent(this);
     const int width = tab->NormalWidth(height());
     // The selected tab reaches half the strip height further left, over its neighbour.
     if (tab->Selected()) {
@@ -300,10 +303,11 @@ void TabLeiste::Layout() {
         }
     }
     for (Tab* tab : shown_) {
-        if (std::find(shown.begin(), shown.end(), tab) == shown.end()) tab->hide();
+        if (std::find(shown.begin(), shown.end(), tab) == shown.end()) tab->setParent(parking_);
     }
     shown_ = std::move(shown);
-    if (Tab* selected = TabAt(selected_)) selected->raise();
+    if (Tab* selected = TabAt(selected_); selected != nullptr && selected->parentWidget() == this)
+        selected->raise();
     rightArrow_->raise();
     // An open rename field stays over its tab wherever the tab moved.
     if (renameTab_) {

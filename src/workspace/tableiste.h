@@ -28,6 +28,10 @@ class TabDummy;
 // sheets. Each signal is emitted after the strip's own state is updated, except tabAdded,
 // which comes before the layout so that the new sheet exists when the strip is laid out.
 // Owns its tabs, arrows, marker, menu and rename field (Qt children). User-interface thread.
+//
+// Only the tabs on the current page are children of the strip; the others wait, hidden, in a
+// parking widget. Qt visits every child of a widget whenever a visible child moves, so with
+// all tabs as children a project of thousands of sheets took seconds per hundred sheets.
 class TabLeiste : public QWidget {
     Q_OBJECT
   public:
@@ -132,6 +136,7 @@ class TabLeiste : public QWidget {
     QAction* rightAction_;
     QAction* renameAction_;
     QLineEdit* renameField_;
+    QWidget* parking_;  // hidden; holds the tabs that are not on the page
     QPointer<Tab> menuTab_;
     QPointer<Tab> renameTab_;
 };

@@ -2,6 +2,7 @@
 // the channel filter edits, the enabled box, the connection test, and what is refused or kept
 // while the ports are connected.
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLineEdit>
 
 #include <cerrno>
@@ -50,8 +51,16 @@ TEST_F(InterfaceSheetTest, ToolbarAddsPortsAndDeleteRemovesTheSelectedOne) {
     EXPECT_EQ(BoxOf(url)->FilterLabel()->text(), "");
     EXPECT_EQ(Interface().Selected(), nullptr) << "a new port is not selected";
     EXPECT_FALSE(Interface().SettingsShown());
+    // The column stands at the left edge before any selection and stays there after one.
+    const auto columnLeft = [this] {
+        QCoreApplication::processEvents();
+        return Interface().Column()->mapTo(&Interface(), QPoint(0, 0)).x();
+    };
+    const int leftBefore = columnLeft();
+    EXPECT_LT(leftBefore, 5);
 
     Select(udp);
+    EXPECT_EQ(columnLeft(), leftBefore);
     EXPECT_EQ(Interface().Selected(), BoxOf(udp));
     EXPECT_EQ(BoxOf(udp)->palette().color(QPalette::Window), PortBox::kSelected);
     EXPECT_EQ(Interface().ShownPage(), Interface().UdpPage());
