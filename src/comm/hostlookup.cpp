@@ -41,9 +41,10 @@ struct HostLookup::Pending {
     std::string port;
     std::mutex lock;
     std::condition_variable finished;
-    bool done = false;  // guarded by lock, like the two below
+    bool done = false;  // guarded by lock, like the three below
     int result = 0;
     std::vector<SocketAddress> addresses;
+    Clock::time_point finishedAt;
 };
 
 int HostLookup::SystemResolver(const std::string& host, const std::string& port,
@@ -63,6 +64,7 @@ std::shared_ptr<HostLookup::Pending> HostLookup::Start(const std::string& host,
             std::lock_guard lock(pending->lock);
             pending->result = result;
             pending->addresses = std::move(found);
+            pending->finishedAt = Clock::now();
             pending->done = true;
             pending->finished.notify_all();
         }).detach();
@@ -75,8 +77,11 @@ std::shared_ptr<HostLookup::Pending> HostLookup::Start(const std::string& host,
 bool HostLookup::StillRunning(const std::string& host, const std::string& port) const {
     if (pending_ == nullptr || pending_->host != host || pending_->port != port) return false;
     std::lock_guard lock(pending_->lock);
-    // An answer that came after its caller gave up may be old by now: ask again.
-    return !pending_->done;
+    // An answer that came after its caller gave up is used by the next caller while it is
+    // fresh: a name that always takes longer than one request may wait would otherwise never
+    // be found. A failed or stale answer is asked again.
+    return !pending_->done ||
+           (pending_->result == 0 && Clock::now() - pending_->finishedAt < kLateAnswerKept);
 }
 
 bool HostLookup::Resolve(const std::string& host, const std::string& port,

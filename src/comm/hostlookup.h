@@ -53,12 +53,15 @@ class HostLookup {
 
     // Longest wait between two looks at the abort flag.
     static constexpr int kSliceMs = 50;
+    // How long an answer that came after its caller gave up is kept for the next Resolve.
+    static constexpr std::chrono::seconds kLateAnswerKept{30};
 
   private:
     struct Pending;
     // Starts a worker for `host`:`port`, or returns null when no thread could be started.
     std::shared_ptr<Pending> Start(const std::string& host, const std::string& port);
-    // Whether the lookup given up last is for `host`:`port` and has not answered yet.
+    // Whether the lookup given up last is for `host`:`port` and has not answered yet, or has
+    // answered with addresses less than kLateAnswerKept ago.
     bool StillRunning(const std::string& host, const std::string& port) const;
 
     Resolver resolver_ = SystemResolver;

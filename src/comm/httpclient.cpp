@@ -243,8 +243,8 @@ int ReadReply(Connection& connection, std::size_t maxBody, std::string& body) {
         // size lines and their line ends. More than that is a broken or hostile reply.
         if (raw.size() > kMaxHeaderBytes + 2 * maxBody) return EPROTO;
         if (!connection.ReadMore(raw)) {
-            if (connection.TimedOut() || connection.Error() == ECANCELED)
-                return FailureOf(connection);
+            // A reset or an abort is a failure; only an orderly close ends the reply.
+            if (connection.TimedOut() || connection.Error() != 0) return FailureOf(connection);
             // The server closed the connection: what arrived is the reply.
             if (head.chunked) {
                 DecodeChunked(raw, maxBody, body);

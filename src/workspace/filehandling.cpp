@@ -89,14 +89,29 @@ bool FileHandling::Load(const std::string& fileName, const std::string& projectP
         parts_.busyOverlay->show();
         QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     }
-    const bool loaded = parts_.fileLoad.LoadProject();
-    if (!loaded && showError) showError(errorText);
+    const bool loaded = LoadProject();
+    if (!loaded) {
+        if (showError) showError(errorText);
+        // The empty workspace must not be saved over a file that could not be read (one over
+        // the caps is a real project): "Speichern" asks for a name again.
+        parts_.fileLoad.SetProjectFileName({});
+    }
     if (parts_.busyOverlay != nullptr) parts_.busyOverlay->hide();
     emit switchToEditMode();
     parts_.sheets.Strip().SelectIndex(0);
     emit projectLoaded();
-    UpdateTitle(true);
+    UpdateTitle(loaded);
     return loaded;
+}
+
+bool FileHandling::LoadProject() {
+    // Ends the sheets' load however the load ends.
+    struct SheetLoad {
+        SheetList& sheets;
+        explicit SheetLoad(SheetList& s) : sheets(s) { sheets.BeginLoad(); }
+        ~SheetLoad() { sheets.EndLoad(); }
+    } sheetLoad(parts_.sheets);
+    return parts_.fileLoad.LoadProject();
 }
 
 bool FileHandling::SaveProject() {

@@ -50,6 +50,9 @@ class FileHandling : public QObject {
     bool OpenFromCommandLine(const std::string& fileName, const std::string& projectPath);
     void SaveProjectFile();
     void SaveProjectFileAs();
+    // Reads the current project file into the cleared workspace (FileLoad::LoadProject, with
+    // the sheets told of the load); false when it cannot be read.
+    bool LoadProject();
     // Writes the project to the current file name; false when that failed.
     bool SaveProject();
     void UpdateTitle(bool withProject);

@@ -106,7 +106,7 @@ void MainForm::DeferredStartup() {
         const std::string name = fileLoad_.ProjectFileName();
         files_->NewProject();
         fileLoad_.SetProjectFileName(name);
-        if (fileLoad_.LoadProject()) {
+        if (files_->LoadProject()) {
             ribbon_->compileState->setChecked(generalSettings_.showCompileState);
             cons_->ApplySettings();
             editMode_->RefreshAll();

@@ -33,7 +33,8 @@ std::vector<Typing> TypingIn(const EEListing& listing) {
 
 void Restore(const std::vector<Typing>& typing) {
     for (const Typing& t : typing) {
-        if (t.field == nullptr) continue;
+        // A field the re-read switched off takes no typed text: it would be applied later.
+        if (t.field == nullptr || !t.field->isEnabled()) continue;
         t.field->setText(t.text);
         t.field->setCursorPosition(t.cursor);
         t.field->setModified(true);

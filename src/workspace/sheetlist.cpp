@@ -17,7 +17,7 @@ SheetList::SheetList(Terminal& hub, QWidget& host) : hub_(hub), host_(host) {
     stage_->setGeometry(0, 0, host_.width(), std::max(0, host_.height() - kStripRoom));
     stage_->show();
     Sheet* first = NewSheet();
-    current_ = first;
+    current_ = shown_ = first;
     first->show();
     reuseFirst_ = true;
 
@@ -113,9 +113,24 @@ void SheetList::SheetChange() {
     MakeCurrent(sheets_[static_cast<std::size_t>(index)]);
 }
 
+void SheetList::BeginLoad() {
+    loading_ = true;
+    strip_->SetLayoutDeferred(true);
+}
+
+void SheetList::EndLoad() {
+    if (!loading_) return;
+    loading_ = false;
+    strip_->SetLayoutDeferred(false);
+    MakeCurrent(current_);
+}
+
 void SheetList::MakeCurrent(Sheet* sheet) {
-    if (current_ != sheet) current_->hide();
     current_ = sheet;
+    // A load only moves the current sheet along; showing it waits for the end of the load.
+    if (loading_) return;
+    if (shown_ != nullptr && shown_ != current_) shown_->hide();
+    shown_ = current_;
     current_->show();
     UpdateStripColor();
     emit currentSheetChanged(IndexOf(current_));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 #include <vector>
@@ -85,6 +86,12 @@ class SheetList : public QObject, public ElementLists {
     // Recolours the strip with the current sheet's colour for the present mode.
     void UpdateStripColor();
 
+    // Around a project load: the sheets the load appends are made current one after another
+    // without being shown and the strip is laid out once, at EndLoad, which shows the sheet
+    // that is current then and reports it (currentSheetChanged).
+    void BeginLoad();
+    void EndLoad();
+
     // For a new project: deletes all sheets but the first, empties the first, resets its
     // background and the strip, makes it current and shown and marks it reusable.
     void ResetForNewProject();
@@ -121,6 +128,8 @@ class SheetList : public QObject, public ElementLists {
     QWidget* stage_ = nullptr;  // the sheets' parent, filling the host above the strip
     std::vector<Sheet*> sheets_;
     Sheet* current_ = nullptr;
+    QPointer<Sheet> shown_;  // the sheet on screen; differs from current_ only during a load
+    bool loading_ = false;
     TabLeiste* strip_ = nullptr;
     static constexpr int kSheetsPerDelivery = 64;
     int provided_ = 0;  // sheets provided for loads so far

@@ -278,7 +278,13 @@ void TabLeiste::PlaceTab(int index, int& x) {
     x += width;
 }
 
+void TabLeiste::SetLayoutDeferred(bool deferred) {
+    layoutDeferred_ = deferred;
+    if (!deferred) Layout();
+}
+
 void TabLeiste::Layout() {
+    if (layoutDeferred_) return;
     const int h = height();
     leftArrow_->setGeometry(0, 0, TabArrow::kWidth, h);
     rightArrow_->setGeometry(width() - TabArrow::kWidth, 0, TabArrow::kWidth, h);

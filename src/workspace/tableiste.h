@@ -73,6 +73,10 @@ class TabLeiste : public QWidget {
     void MoveRight(int index);
     void StartRename(int index);
 
+    // While deferred, changes are not laid out (a load adding thousands of tabs lays them out
+    // once at its end); ending the deferral lays the strip out.
+    void SetLayoutDeferred(bool deferred);
+
     // Paging, as the arrows and the start marker do it.
     void PageRight();
     void PageLeft();
@@ -126,6 +130,7 @@ class TabLeiste : public QWidget {
     int lastVisible_ = 0;
     Color stripColor_ = kDefaultStripColor;
     bool menuEnabled_ = true;
+    bool layoutDeferred_ = false;
     TabArrow* leftArrow_;
     TabArrow* rightArrow_;
     TabDummy* marker_;

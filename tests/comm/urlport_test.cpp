@@ -307,6 +307,25 @@ TEST_F(UrlPortTest, HangingLookupGetsNoMoreThanTheConnectLimitOrTheRequestDeadli
     EXPECT_LT(resolver.Finished(), resolver.Started()) << "the request gave up on the lookup";
 }
 
+// A name server slower than the connect limit: the answer that came after the first connect
+// gave up is used by the next one instead of being thrown away and asked for again.
+TEST_F(UrlPortTest, LateAnswerOfALookupServesTheNextConnect) {
+    TestHttpServer server(Echo);
+    GatedResolver resolver;
+    port->SetResolver(resolver.Function());
+    port->SetSettings(
+        {"http://tafel.test:" + std::to_string(server.Port()) + "/cmd", "", "", 2000});
+    EXPECT_FALSE(port->Connect());
+    resolver.Open();
+    ASSERT_TRUE(WaitFor([&] { return resolver.Finished() == 1; }));
+    ASSERT_TRUE(port->Connect());
+    EXPECT_EQ(resolver.Started(), 1);
+    port->Start();
+    port->Send("#91F7;");
+    EXPECT_TRUE(WaitFor([&] { return hub->Value(9) == 7.0; }));
+    port->Disconnect();
+}
+
 TEST_F(UrlPortTest, DisconnectDoesNotWaitForAHangingLookup) {
     std::optional<TestHttpServer> server(std::in_place, Echo);
     GatedResolver resolver;

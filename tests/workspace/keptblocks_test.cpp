@@ -157,6 +157,19 @@ TEST_F(KeptBlocksTest, AFileOverTheBlockCapIsRefusedWithTheFileError) {
     EXPECT_EQ(errors[0], "Fehler beim Öffnen der Datei.");
     EXPECT_EQ(window.Sheets().Count(), 1);
     EXPECT_TRUE(window.Sheets().At(0).Elements().Elements().empty());
+
+    // "Speichern" must not write the empty workspace over the refused project.
+    int asked = 0;
+    window.Files().chooseSaveFile = [&asked] {
+        ++asked;
+        return QString();
+    };
+    window.Files().SaveProjectFile();
+    EXPECT_EQ(asked, 1);
+    std::ifstream in(Path("in.gaux"), std::ios::binary);
+    std::ostringstream kept;
+    kept << in.rdbuf();
+    EXPECT_EQ(kept.str(), text);
 }
 
 }  // namespace

@@ -241,6 +241,8 @@ TEST_F(MainFormTest, SaveNewAndOpenRestoreTheProject) {
 
     EXPECT_FALSE(window->Files().OpenFile(Path("missing.gaux")));
     EXPECT_EQ(errors, QStringList{"Fehler beim Öffnen der Datei."});
+    EXPECT_EQ(window->windowTitle(), "Gaugix") << "no project is open after a failed open";
+    EXPECT_TRUE(window->Loader().ProjectFileName().empty());
 }
 
 TEST_F(MainFormTest, SavingIntoAnUnwritablePlaceReportsAndKeepsNothingHalfWritten) {
