@@ -131,7 +131,7 @@ class SheetList : public QObject, public ElementLists {
     QPointer<Sheet> shown_;  // the sheet on screen; differs from current_ only during a load
     bool loading_ = false;
     TabLeiste* strip_ = nullptr;
-    static constexpr int kSheetsPerDelivery = 64;
+    static constexpr int kSheetsPerDelivery = 256;
     int provided_ = 0;  // sheets provided for loads so far
     bool reuseFirst_ = false;
     bool editColors_ = true;  // the program starts in edit mode

@@ -88,6 +88,12 @@ TEST_F(ProjectCheckTest, ExitCodes) {
     EXPECT_FALSE(err.empty());
     EXPECT_EQ(Check(Write("good2.gaux", good), dir.filePath("nofeed").toStdString()),
               ProjectCheck::kUnreadable);
+    // Over the block cap (unknown blocks count too): refused whole, nothing listed.
+    std::string crowded = good;
+    for (int i = 0; i < 10000; ++i)
+        crowded += "GXLED\r\n";
+    EXPECT_EQ(Check(Write("crowded.gaux", crowded), ""), ProjectCheck::kUnreadable);
+    EXPECT_TRUE(out.empty());
 }
 
 TEST(ProjectCheckFields, OneInstrumentIsAlwaysOneLine) {
