@@ -49,6 +49,17 @@ class GlobalSettingsFormTest : public StartupTest {
     }
     void ClickOk() { QTest::mouseClick(&window->DialogFrame().OkButton(), Qt::LeftButton); }
     QString FirstSheet() { return window->Sheets().Strip().Caption(0); }
+    // Starts in run mode on a panel whose display shows 2.5; nullptr when it does not.
+    GXNumericDisp* StartShowingTwoAndAHalf() {
+        Write("kessel.gaux", PlainPanel("Kessel"));
+        StartWith({"kessel.gaux", "-runmode"});
+        auto* display =
+            dynamic_cast<GXNumericDisp*>(window->Sheets().Current().Elements().Elements().at(0));
+        if (display == nullptr || !window->Hub().ParseCommand("#10F2.5;", nullptr, true))
+            return nullptr;
+        window->Hub().DisplayTick();
+        return display;
+    }
 };
 
 TEST_F(GlobalSettingsFormTest, ShowsTheSettingsAndAppliesThemOnlyOnOk) {
@@ -107,13 +118,8 @@ TEST_F(GlobalSettingsFormTest, ShowsTheSettingsAndAppliesThemOnlyOnOk) {
 }
 
 TEST_F(GlobalSettingsFormTest, DecimalSeparatorTakesEffectInTheDisplaysAtOnce) {
-    Write("kessel.gaux", PlainPanel("Kessel"));
-    StartWith({"kessel.gaux", "-runmode"});
-    auto* display =
-        dynamic_cast<GXNumericDisp*>(window->Sheets().Current().Elements().Elements().at(0));
+    GXNumericDisp* display = StartShowingTwoAndAHalf();
     ASSERT_NE(display, nullptr);
-    ASSERT_TRUE(window->Hub().ParseCommand("#10F2.5;", nullptr, true));
-    window->Hub().DisplayTick();
     const QString system = QString("2") + SystemDecimalSeparator() + "5";
     EXPECT_EQ(display->ValueText(), system);
 
@@ -133,13 +139,8 @@ TEST_F(GlobalSettingsFormTest, DecimalSeparatorTakesEffectInTheDisplaysAtOnce) {
 }
 
 TEST_F(GlobalSettingsFormTest, EditModePicturesFollowTheDecimalSeparator) {
-    Write("kessel.gaux", PlainPanel("Kessel"));
-    StartWith({"kessel.gaux", "-runmode"});
-    auto* display =
-        dynamic_cast<GXNumericDisp*>(window->Sheets().Current().Elements().Elements().at(0));
+    GXNumericDisp* display = StartShowingTwoAndAHalf();
     ASSERT_NE(display, nullptr);
-    ASSERT_TRUE(window->Hub().ParseCommand("#10F2.5;", nullptr, true));
-    window->Hub().DisplayTick();
     window->SelectMode(MainForm::kEdit);
     EditComp* picture = window->Edit().PanelFor(window->Sheets().Current()).ComponentFor(display);
     ASSERT_NE(picture, nullptr);
