@@ -3,6 +3,7 @@
 #include <string>
 
 #include "accessor.h"
+#include "elementproperties.h"
 #include "flebool.h"
 #include "flecolor.h"
 #include "fleinteger.h"
@@ -13,63 +14,36 @@
 
 namespace gaugix {
 
-namespace {
-
-using E = GXElement;
-
-template <class V, class Read, class Write>
-Accessor<V> OnElement(Read read, Write write) {
-    return Access<E, V>(std::move(read), std::move(write));
-}
-
-}  // namespace
-
 void AddDisabledEntry(FLSet& set) {
-    set.Add<FLEBool>("disabled", OnElement<bool>([](const E& e) { return e.Disabled; },
-                                                 [](E& e, bool v) { e.SetDisabled(v); }));
+    set.Add<FLEBool>("disabled", DisabledProperty());
 }
 
 void AddDenomEntry(FLSet& set) {
-    set.Add<FLEString>("denom", OnElement<std::string>([](const E& e) { return e.Denom; },
-                                                       [](E& e, std::string v) { e.SetDenom(v); }));
+    set.Add<FLEString>("denom", DenomProperty());
 }
 
 void AddSourceEntry(FLSet& set) {
-    set.Add<FLEString>("source",
-                       OnElement<std::string>([](const E& e) { return e.Source; },
-                                              [](E& e, std::string v) { e.SetSource(v); }));
+    set.Add<FLEString>("source", SourceProperty());
 }
 
 void AddPositionEntry(FLSet& set) {
-    set.Add<FLEIntXY>("position",
-                      OnElement<std::int32_t>([](const E& e) { return e.x(); },
-                                              [](E& e, std::int32_t v) { e.SetPositionX(v); }),
-                      OnElement<std::int32_t>([](const E& e) { return e.y(); },
-                                              [](E& e, std::int32_t v) { e.SetPositionY(v); }));
+    set.Add<FLEIntXY>("position", PositionXProperty(), PositionYProperty());
 }
 
 void AddSizeEntry(FLSet& set) {
-    set.Add<FLEIntXY>("size",
-                      OnElement<std::int32_t>([](const E& e) { return e.width(); },
-                                              [](E& e, std::int32_t v) { e.SetSizeX(v); }),
-                      OnElement<std::int32_t>([](const E& e) { return e.height(); },
-                                              [](E& e, std::int32_t v) { e.SetSizeY(v); }));
+    set.Add<FLEIntXY>("size", SizeXProperty(), SizeYProperty());
 }
 
 void AddBackColorEntry(FLSet& set) {
-    set.Add<FLEColor>("bckGndColor", OnElement<Color>([](const E& e) { return e.BackColor(); },
-                                                      [](E& e, Color v) { e.SetBackColor(v); }));
+    set.Add<FLEColor>("bckGndColor", BackColorProperty());
 }
 
 void AddFrameColorEntry(FLSet& set) {
-    set.Add<FLEColor>("frameColor", OnElement<Color>([](const E& e) { return e.FrameColor(); },
-                                                     [](E& e, Color v) { e.SetFrameColor(v); }));
+    set.Add<FLEColor>("frameColor", FrameColorProperty());
 }
 
 void AddFrameWidthEntry(FLSet& set) {
-    set.Add<FLEInteger>("framewidth",
-                        OnElement<std::int32_t>([](const E& e) { return e.FrameWidth(); },
-                                                [](E& e, std::int32_t v) { e.SetFrameWidth(v); }));
+    set.Add<FLEInteger>("framewidth", FrameWidthProperty());
 }
 
 void AddShowAnimEntry(FLSet& set) {

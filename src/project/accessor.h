@@ -55,6 +55,18 @@ Accessor<V> Access(Read read, Write write) {
     return accessor;
 }
 
+// The one-line form for a property with a plain getter and setter: `read` is a const member
+// function or a data member of `Kind` (or of a base), `write` a member function taking the
+// value. Properties whose setter needs more than the call keep Access with lambdas.
+//
+//   Property<GXElement, std::int32_t>(&QWidget::x, &GXElement::SetPositionX)
+template <class Kind, class V, class Read, class Write>
+Accessor<V> Property(Read read, Write write) {
+    return Access<Kind, V>(
+        [read](const Kind& object) { return static_cast<V>(std::invoke(read, object)); },
+        [write](Kind& object, V value) { std::invoke(write, object, std::move(value)); });
+}
+
 // An accessor that reads and writes a data member directly, for stand-ins and simple kinds
 // whose setter needs no side effect.
 template <class Kind, class V>

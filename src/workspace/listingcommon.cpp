@@ -8,6 +8,7 @@
 #include "eeetitel.h"
 #include "eeetitelactive.h"
 #include "eeezeichenuauswahl.h"
+#include "elementproperties.h"
 #include "gxanimelement.h"
 #include "propertyeditor.h"
 
@@ -36,13 +37,9 @@ void AddHeadRows(PropertyEditor& editor, const QString& title, SourceRow sourceR
                                                    e.UpdateEditFrame();
                                                }));
     editor.Add<EEELinie>({});
-    editor.Add<EEEZeichenUAuswahl>(
-        {Tr::tr("Name"), Tr::tr("zeigen")},
-        OnElement<std::string>([](const E& e) { return e.Denom; },
-                               [](E& e, std::string v) { e.SetDenom(v); }),
-        std::move(showName));
-    auto source = OnElement<std::string>([](const E& e) { return e.Source; },
-                                         [](E& e, std::string v) { e.SetSource(v); });
+    editor.Add<EEEZeichenUAuswahl>({Tr::tr("Name"), Tr::tr("zeigen")}, DenomProperty(),
+                                   std::move(showName));
+    auto source = SourceProperty();
     if (sourceRow == SourceRow::Input) {
         editor.Add<EEEEingangUAuswahl>({Tr::tr("Eingang"), Tr::tr("Zeigen")}, std::move(source),
                                        std::move(showSource));
@@ -54,32 +51,18 @@ void AddHeadRows(PropertyEditor& editor, const QString& title, SourceRow sourceR
 
 void AddPlacementRows(PropertyEditor& editor) {
     editor.Add<EEELinie>({});
-    editor.Add<EEEIntPaar>(
-        {Tr::tr("Position"), Tr::tr("X ="), Tr::tr("Y =")},
-        OnElement<std::int32_t>([](const E& e) { return e.x(); },
-                                [](E& e, std::int32_t v) { e.SetPositionX(v); }),
-        OnElement<std::int32_t>([](const E& e) { return e.y(); },
-                                [](E& e, std::int32_t v) { e.SetPositionY(v); }));
-    editor.Add<EEEIntPaar>({Tr::tr("Abmaße"), Tr::tr("Breite"), Tr::tr("Höhe")},
-                           OnElement<std::int32_t>([](const E& e) { return e.width(); },
-                                                   [](E& e, std::int32_t v) { e.SetSizeX(v); }),
-                           OnElement<std::int32_t>([](const E& e) { return e.height(); },
-                                                   [](E& e, std::int32_t v) { e.SetSizeY(v); }));
+    editor.Add<EEEIntPaar>({Tr::tr("Position"), Tr::tr("X ="), Tr::tr("Y =")}, PositionXProperty(),
+                           PositionYProperty());
+    editor.Add<EEEIntPaar>({Tr::tr("Abmaße"), Tr::tr("Breite"), Tr::tr("Höhe")}, SizeXProperty(),
+                           SizeYProperty());
     editor.Add<EEELinie>({});
 }
 
 void AddLookRows(PropertyEditor& editor, Accessor<FontSpec> font) {
     editor.Add<EEEFont>({Tr::tr("Schriftart")}, std::move(font));
-    editor.Add<EEEFarbe>({Tr::tr("Hintergrundfarbe")},
-                         OnElement<Color>([](const E& e) { return e.BackColor(); },
-                                          [](E& e, Color v) { e.SetBackColor(v); }));
-    editor.Add<EEEFarbe>({Tr::tr("Rahmenfarbe")},
-                         OnElement<Color>([](const E& e) { return e.FrameColor(); },
-                                          [](E& e, Color v) { e.SetFrameColor(v); }));
-    editor.Add<EEEIntFeld>(
-        {Tr::tr("Rahmenbreite")},
-        OnElement<std::int32_t>([](const E& e) { return e.FrameWidth(); },
-                                [](E& e, std::int32_t v) { e.SetFrameWidth(v); }));
+    editor.Add<EEEFarbe>({Tr::tr("Hintergrundfarbe")}, BackColorProperty());
+    editor.Add<EEEFarbe>({Tr::tr("Rahmenfarbe")}, FrameColorProperty());
+    editor.Add<EEEIntFeld>({Tr::tr("Rahmenbreite")}, FrameWidthProperty());
 }
 
 void AddSendAnimationRow(PropertyEditor& editor) {

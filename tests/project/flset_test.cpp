@@ -5,9 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "linereader.h"
 #include "linewriter.h"
@@ -118,6 +120,30 @@ TEST(FLSetTest, AccessorsNeverTouchAnObjectOfAnotherKind) {
     LineWriter out;
     ws.gaugeSet->SaveSet(out, sheet);  // reads give defaults instead of garbage
     EXPECT_NE(out.Text().find("decimal 0\r\n"), std::string::npos);
+}
+
+// The one-line property: a getter or a data member to read, a setter (with its own limits) to
+// write, and still nothing done to an object of another kind.
+TEST(FLSetTest, PropertyReadsThroughGetterOrMemberAndWritesThroughTheSetter) {
+    struct Dial : Persistent {
+        int level = 3;
+        std::string label = "a";
+        int Level() const { return level; }
+        void SetLevel(int value) { level = std::clamp(value, 0, 10); }
+        void SetLabel(std::string_view text) { label = std::string(text) + "!"; }
+    };
+    const Accessor<std::int32_t> level =
+        Property<Dial, std::int32_t>(&Dial::Level, &Dial::SetLevel);
+    const Accessor<std::string> label = Property<Dial, std::string>(&Dial::label, &Dial::SetLabel);
+    Dial dial;
+    EXPECT_EQ(level.read(dial, 0), 3);
+    level.write(dial, 0, 42);
+    EXPECT_EQ(dial.level, 10);
+    label.write(dial, 0, "b");
+    EXPECT_EQ(label.read(dial, 0), "b!");
+    TestSheet other;
+    level.write(other, 0, 1);
+    EXPECT_EQ(level.read(other, 0), 0);
 }
 
 TEST(FLSetTest, FamilyEntriesCarryTheirNumberAsIndex) {
