@@ -24,17 +24,24 @@
 namespace gaugix {
 namespace {
 
+// Each value as written in a file and as typed into its editor field.
 struct Hostile {
-    const char* position;
-    const char* size;
+    const char* x;
+    const char* y;
+    const char* width;
+    const char* height;
     const char* frameWidth;
+
+    std::string Trace() const {
+        return std::string(x) + " " + y + " " + width + " " + height + " " + frameWidth;
+    }
 };
 
 constexpr Hostile kHostile[] = {
-    {"x=99999999999999999999 y=-99999999999999", "x=-5 y=0", "-2147483649"},
-    {"x=-2147483648 y=-2147483648", "x=2147483647 y=2147483647", "2147483647"},
-    {"x=-100001 y=100001", "x=100001 y=-1", "101"},
-    {"x=9000 y=-100000", "x=9000 y=9000", "100"},
+    {"99999999999999999999", "-99999999999999", "-5", "0", "-2147483649"},
+    {"-2147483648", "-2147483648", "2147483647", "2147483647", "2147483647"},
+    {"-100001", "100001", "100001", "-1", "101"},
+    {"9000", "-100000", "9000", "9000", "100"},
 };
 
 void ExpectBounded(const GXElement& element, const std::string& trace) {
@@ -58,8 +65,9 @@ TEST(GeometryBounds, HostileFileValuesAreBoundedAndThePanelDraws) {
         "picHeight 2147483647\r\n";
     for (const Hostile& h : kHostile) {
         for (const char* kind : {"GXNUMERICDISP", "GXNUMERICOUT"}) {
-            text += std::string(kind) + "\r\nposition " + h.position + "\r\nsize " + h.size +
-                    "\r\nframewidth " + h.frameWidth + "\r\n";
+            text += std::string(kind) + "\r\nposition x=" + h.x + " y=" + h.y +
+                    "\r\nsize x=" + h.width + " y=" + h.height + "\r\nframewidth " + h.frameWidth +
+                    "\r\n";
         }
     }
     const QString file = dir.filePath("feind.gaux");
@@ -109,19 +117,12 @@ TEST(GeometryBounds, HostileTypedValuesAreBounded) {
         QTest::keyClick(field, Qt::Key_Enter);
     };
     for (const Hostile& h : kHostile) {
-        // The file form "x=.. y=.." carries the two numbers the fields take.
-        const std::string pos = h.position;
-        const std::string sz = h.size;
-        const auto part = [](const std::string& pair, char axis) {
-            const std::size_t at = pair.find(std::string(1, axis) + "=") + 2;
-            return pair.substr(at, pair.find(' ', at) - at);
-        };
-        type(position->Field(0), part(pos, 'x').c_str());
-        type(position->Field(1), part(pos, 'y').c_str());
-        type(size->Field(0), part(sz, 'x').c_str());
-        type(size->Field(1), part(sz, 'y').c_str());
+        type(position->Field(0), h.x);
+        type(position->Field(1), h.y);
+        type(size->Field(0), h.width);
+        type(size->Field(1), h.height);
         type(frame->Field(), h.frameWidth);
-        ExpectBounded(*display, pos + " " + sz + " " + h.frameWidth);
+        ExpectBounded(*display, h.Trace());
     }
     EXPECT_FALSE(window.grab().isNull());
 }
