@@ -3,34 +3,41 @@
 #include <algorithm>
 #include <array>
 
+#include "commonrows.h"
+#include "gxnumericdisp.h"
+#include "gxnumericout.h"
+#include "numericpages.h"
+
 namespace gaugix {
 
 namespace {
 
 // clang-format off
 constexpr std::array<InstrumentKindInfo, 22> kCatalogue = {{
-    {"GXNumericDisp", "Analog/Digital", "Numerische Anzeige", "Numerische Digitalanzeige", "GXNUMERICDISP", 2, true},
-    {"GXNumericOut", "Analog/Digital", "Numerische Ausgabe", "Numerische Ausgabe", "GXNUMERICOUT", 14, true},
-    {"GXAnalogDisp", "Analog/Digital", "Analoganzeige/-schieber", "Analoganzeige/-schieber", "GXANALOGDISP", 1, false},
-    {"GXBargraph", "Analog/Digital", "Balkenanzeige", "Balkenanzeige", "GXBarGraph", 13, false},
-    {"GXTimeChart", "Diagramme", "Zeitdiagramm", "Zeitdiagramm", "GXTIMECHART", 3, false},
-    {"GXXYChart", "Diagramme", "XY-Diagramm", "XY-Diagramm", "GXXYCHART", 4, false},
-    {"GXRemoteLabel", "Textinstrumente", "Fernanzeige", "Fernanzeige", "GXREMOTELABEL", 5, false},
-    {"GXStringSend", "Textinstrumente", "Zeichenausgabe", "Zeichenausgabe", "GXSTRINGSEND", 6, false},
-    {"GXButton", "Schaltinstrumente", "Taster", "Taster", "GXBUTTON", 8, false},
-    {"GXSwitch", "Schaltinstrumente", "Schaltleiste", "Schalterleiste", "GXSWITCH", 7, false},
-    {"GXled", "Optisch/Akustisch", "LED-Anzeige", "LED-Anzeige", "GXLED", 9, false},
-    {"GXBlinkLED", "Optisch/Akustisch", "Blink-LED", "Blink-LED", "GXBLINKLED", 15, false},
-    {"GXMultiLED", "Optisch/Akustisch", "LED-Leiste", "LED-Leiste", "GXMultiLED", 17, false},
-    {"GXPicture", "Optisch/Akustisch", "Bildanzeige", "Bildanzeige", "GXPICTURE", 11, false},
-    {"GXBeep", "Optisch/Akustisch", "Tongeber", "Signalton", "GXBEEP", 16, false},
-    {"GXInOut", "Erweiterte Instr.", "E/A-Kanal", "Eingabe/Ausgabe", "GXINOUT", 0, false},
-    {"GXFileRec", "Erweiterte Instr.", "Dateirekorder", "Dateirekorder", "GXFILEREC", 10, false},
-    {"GXClock", "Erweiterte Instr.", "Getaktete Ausgabe", "Getaktete Ausgabe", "GXCLOCK", 0, false},
-    {"GXLUT", "Erweiterte Instr.", "Lookup-Tabelle", "Lookup-Tabelle", "GXLUT", 18, false},
-    {"GXBmpButton", "Bitmap-Instr.", "Taster", "Bitmap-Taster", "GXBMPBUTTON", 19, false},
-    {"GXBmpSwitch", "Bitmap-Instr.", "Schalter", "Bitmap-Schalter", "GXBmpSwitch", 20, false},
-    {"GXBmpSlider", "Bitmap-Instr.", "Schieberegler", "Bitmap-Schieberegler", "GXBmpSlider", 21, false},
+    // class, ribbon group, menu entry, editor title, file section, kind, file order,
+    // then creator, file-set builder and page builder (none while the kind is not built)
+    {"GXNumericDisp", "Analog/Digital", "Numerische Anzeige", "Numerische Digitalanzeige", GXNumericDisp::kFileSection, GXNumericDisp::kKind, 2, &CreateInstrument<GXNumericDisp>, &GXNumericDisp::AddFileSet, &BuildNumericDispPage},
+    {"GXNumericOut", "Analog/Digital", "Numerische Ausgabe", "Numerische Ausgabe", GXNumericOut::kFileSection, GXNumericOut::kKind, 15, &CreateInstrument<GXNumericOut>, &GXNumericOut::AddFileSet, &BuildNumericOutPage},
+    {"GXAnalogDisp", "Analog/Digital", "Analoganzeige/-schieber", "Analoganzeige/-schieber", "GXANALOGDISP", 1, 1, nullptr, nullptr, nullptr},
+    {"GXBargraph", "Analog/Digital", "Balkenanzeige", "Balkenanzeige", "GXBarGraph", 13, 14, nullptr, nullptr, nullptr},
+    {"GXTimeChart", "Diagramme", "Zeitdiagramm", "Zeitdiagramm", "GXTIMECHART", 3, 3, nullptr, nullptr, nullptr},
+    {"GXXYChart", "Diagramme", "XY-Diagramm", "XY-Diagramm", "GXXYCHART", 4, 4, nullptr, nullptr, nullptr},
+    {"GXRemoteLabel", "Textinstrumente", "Fernanzeige", "Fernanzeige", "GXREMOTELABEL", 5, 5, nullptr, nullptr, nullptr},
+    {"GXStringSend", "Textinstrumente", "Zeichenausgabe", "Zeichenausgabe", "GXSTRINGSEND", 6, 6, nullptr, nullptr, nullptr},
+    {"GXButton", "Schaltinstrumente", "Taster", "Taster", "GXBUTTON", 8, 7, nullptr, nullptr, nullptr},
+    {"GXSwitch", "Schaltinstrumente", "Schaltleiste", "Schalterleiste", "GXSWITCH", 7, 12, nullptr, nullptr, nullptr},
+    {"GXled", "Optisch/Akustisch", "LED-Anzeige", "LED-Anzeige", "GXLED", 9, 8, nullptr, nullptr, nullptr},
+    {"GXBlinkLED", "Optisch/Akustisch", "Blink-LED", "Blink-LED", "GXBLINKLED", 15, 9, nullptr, nullptr, nullptr},
+    {"GXMultiLED", "Optisch/Akustisch", "LED-Leiste", "LED-Leiste", "GXMultiLED", 17, 18, nullptr, nullptr, nullptr},
+    {"GXPicture", "Optisch/Akustisch", "Bildanzeige", "Bildanzeige", "GXPICTURE", 11, 11, nullptr, nullptr, nullptr},
+    {"GXBeep", "Optisch/Akustisch", "Tongeber", "Signalton", "GXBEEP", 16, 17, nullptr, nullptr, nullptr},
+    {"GXInOut", "Erweiterte Instr.", "E/A-Kanal", "Eingabe/Ausgabe", "GXINOUT", 0, 13, nullptr, nullptr, nullptr},
+    {"GXFileRec", "Erweiterte Instr.", "Dateirekorder", "Dateirekorder", "GXFILEREC", 10, 10, nullptr, nullptr, nullptr},
+    {"GXClock", "Erweiterte Instr.", "Getaktete Ausgabe", "Getaktete Ausgabe", "GXCLOCK", 0, 16, nullptr, nullptr, nullptr},
+    {"GXLUT", "Erweiterte Instr.", "Lookup-Tabelle", "Lookup-Tabelle", "GXLUT", 18, 19, nullptr, nullptr, nullptr},
+    {"GXBmpButton", "Bitmap-Instr.", "Taster", "Bitmap-Taster", "GXBMPBUTTON", 19, 20, nullptr, nullptr, nullptr},
+    {"GXBmpSwitch", "Bitmap-Instr.", "Schalter", "Bitmap-Schalter", "GXBmpSwitch", 20, 21, nullptr, nullptr, nullptr},
+    {"GXBmpSlider", "Bitmap-Instr.", "Schieberegler", "Bitmap-Schieberegler", "GXBmpSlider", 21, 22, nullptr, nullptr, nullptr},
 }};
 // clang-format on
 
@@ -50,6 +57,12 @@ const InstrumentKindInfo* FindInstrumentBySection(std::string_view fileSection) 
     const auto it = std::find_if(kCatalogue.begin(), kCatalogue.end(),
                                  [&](const auto& info) { return fileSection == info.fileSection; });
     return it == kCatalogue.end() ? nullptr : &*it;
+}
+
+void BuildInstrumentPages(PropertyEditor& editor) {
+    for (const InstrumentKindInfo& info : kCatalogue) {
+        if (info.Built()) info.buildPage(editor, ListingTexts::tr(info.editorTitle));
+    }
 }
 
 }  // namespace gaugix

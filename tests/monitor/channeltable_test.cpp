@@ -4,7 +4,7 @@
 #include <QEnterEvent>
 #include <QPalette>
 
-#include "../workspace/editmodefixture.h"
+#include "../workspace/editmode/editmodefixture.h"
 #include "channeltable.h"
 #include "gxnumericdisp.h"
 #include "propertyeditor.h"

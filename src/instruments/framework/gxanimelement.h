@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string_view>
+
+#include "gxelement.h"
+#include "sendanim.h"
+
+namespace gaugix {
+
+// Base of the instruments that send commands: the send rule and the send animation.
+class GXAnimElement : public GXElement {
+    Q_OBJECT
+  public:
+    using GXElement::GXElement;
+
+    bool ShowAnim = true;
+    void SetShowAnim(bool show) {
+        ShowAnim = show;
+        UpdateEditFrame();
+    }
+
+    // Sends "#" + OutChannel + `payload` + ";" (payload: "F" + number or "S" + text) when the
+    // hub is connected, the output compiled and the value `valid`; shows the outcome.
+    // User-interface thread.
+    SendResult SendCommand(std::string_view payload, bool valid = true);
+
+    // Shows the animation of `type` (if ShowAnim is set). User-interface thread.
+    void ShowAnimation(SendResult type);
+    // The same from any thread: posted to the user-interface thread, and shown only if the
+    // instrument is visible then.
+    void PostAnimation(SendResult type);
+
+    static constexpr int kBarHeight = 6;
+};
+
+}  // namespace gaugix

@@ -1,0 +1,104 @@
+#pragma once
+
+#include <QWidget>
+
+#include <string>
+#include <string_view>
+
+#include "formulaelement.h"
+#include "persistent.h"
+#include "valuetypes.h"
+
+namespace gaugix {
+
+class Terminal;
+
+// Base of every instrument: a panel with a background and a frame, a name ("denom"), a source
+// formula with its compile state, and the thread-safe current value of FormulaElement.
+//
+// Threads: SetValue/SetText (and PostToGUI) may run in port threads; they never touch a widget.
+// Everything else runs on the user-interface thread: the display refresh (UpdateDisplay), the
+// property setters, compile-state display and the operator's input.
+// Ownership: the parent widget (a sheet, or for a sub-element its owning instrument) owns the
+// instrument. Whoever destroys an instrument must first remove it from the hub's lists
+// (Terminal::Unregister) and from its sheet's element list.
+class GXElement : public QWidget, public FormulaElement, public Persistent {
+    Q_OBJECT
+  public:
+    GXElement(Terminal& hub, QWidget* parent);
+    ~GXElement() override;
+
+    static constexpr int kMaxDenom = 32;
+    static constexpr int kMaxSource = 255;
+    static constexpr int kMaxCoordinate = 9000;
+    static constexpr Color kDefaultFrameColor = 0x00C0C0C0;
+    static constexpr Color kCompiledColor = 0x0085C47D;
+    static constexpr Color kErrorColor = 0x002222BD;
+
+    // The project-file section of this instrument's class ("GXNUMERICDISP", ...).
+    virtual const char* FileSection() const = 0;
+
+    // Shows the current value. The base only clears the changed flag.
+    virtual void UpdateDisplay() { TakeChanged(); }
+    // Back to the start value after "Werte löschen".
+    virtual void ResetValue();
+    virtual void StreamStart() {}
+    virtual void StreamStop() {}
+    // Rebuild the caption after Denom, Source or a show flag changed.
+    virtual void DenomChanged() {}
+    virtual void SourceChanged() {}
+    // Lays out the child controls inside the frame.
+    virtual void PanelResize() {}
+    // The user-interface side of a value posted from a port thread with PostToGUI.
+    virtual void HandlePosted(int argument) { (void)argument; }
+    virtual void ShowCompileState();
+    virtual void HideCompileState();
+    virtual void SetStartValue(double value);
+
+    // Posts HandlePosted(argument) to the user-interface thread. Any thread; never blocks.
+    // Dropped if the instrument is destroyed before it runs.
+    void PostToGUI(int argument);
+
+    // Property setters shared by all instruments (file entries and property editor).
+    void SetDenom(std::string_view denom);
+    void SetSource(std::string_view source);
+    void SetPositionX(int x);
+    void SetPositionY(int y);
+    void SetSizeX(int width);
+    void SetSizeY(int height);
+    void SetDisabled(bool disabled) {
+        Disabled = disabled;
+        UpdateEditFrame();
+    }
+    Color BackColor() const { return backColor_; }
+    void SetBackColor(Color color);
+    Color FrameColor() const { return frameColor_; }
+    void SetFrameColor(Color color);
+    // The colour the frame is drawn with: FrameColor, or the compile-state colour.
+    Color PenColor() const { return penColor_; }
+    int FrameWidth() const { return frameWidth_; }
+    void SetFrameWidth(int width);
+
+    // Lets the edit-mode frame follow a change of bounds or look.
+    void UpdateEditFrame() { emit editFrameChanged(); }
+
+    Terminal& Hub() const { return hub_; }
+    // The decimal separator numbers are displayed with (from the global settings).
+    char DisplaySeparator() const;
+
+  signals:
+    void editFrameChanged();
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+  private:
+    Terminal& hub_;
+    Color backColor_ = 0x00FFFFFF;
+    Color frameColor_ = kDefaultFrameColor;
+    Color penColor_ = kDefaultFrameColor;
+    int frameWidth_ = 6;
+};
+
+}  // namespace gaugix

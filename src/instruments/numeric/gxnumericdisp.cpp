@@ -1,0 +1,152 @@
+#include "gxnumericdisp.h"
+
+#include <QPainter>
+
+#include <algorithm>
+
+#include "colors.h"
+#include "elemententries.h"
+#include "flebool.h"
+#include "flefont.h"
+#include "fleinteger.h"
+#include "flset.h"
+#include "formatdecimals.h"
+#include "numberformat.h"
+#include "numericproperties.h"
+#include "textcut.h"
+
+namespace gaugix {
+
+QString NumericCaption(const GXElement& element, bool showName, bool showSource) {
+    QString caption;
+    if (showName && !element.Denom.empty()) caption += QString::fromStdString(element.Denom) + "=";
+    if (showSource && !element.Source.empty()) {
+        caption += QString::fromStdString(element.Source) + "=";
+    }
+    return caption;
+}
+
+GXNumericDisp::GXNumericDisp(Terminal& hub, QWidget* parent)
+    : GXElement(hub, parent), value_(QStringLiteral("0")) {
+    Kind = kKind;
+    Mode = InputMode::Formula;
+    InDisplayList = true;
+    QFont font = this->font();
+    font.setPointSize(16);
+    setFont(font);
+    resize(200, 50);
+    UpdateDisplay();
+    PanelResize();
+}
+
+void GXNumericDisp::UpdateDisplay() {
+    // The flag stays set: a display shows its value again at every refresh tick.
+    if (!ValueIsNumber()) return;
+    const char separator = DisplaySeparator();
+    std::string text =
+        FormatDecimals(FormatNumber(GetValue(), separator), decimals_, fixedDecimals_, separator);
+    if (showUnit_) text += unitText_;
+    QString shown = QString::fromStdString(text);
+    if (shown == value_) return;
+    value_ = std::move(shown);
+    update(valueRect_);
+}
+
+void GXNumericDisp::ResetValue() {
+    StoreValue(0.0);
+    SetValue(0.0);
+    UpdateDisplay();
+}
+
+void GXNumericDisp::DenomChanged() {
+    caption_ = NumericCaption(*this, showName_, showSource_);
+    PanelResize();
+    update();
+}
+
+void GXNumericDisp::PanelResize() {
+    const int fw = FrameWidth();
+    const int captionWidth = fontMetrics().horizontalAdvance(caption_);
+    captionRect_ = QRect(fw + 3, fw, captionWidth, height() - 2 * fw);
+    valueRect_ = QRect(captionWidth + fw - 3, fw, std::max(0, width() - 2 * fw - captionWidth),
+                       height() - 2 * fw);
+}
+
+// Caption and value are drawn here rather than by two label widgets: a panel holds hundreds
+// of displays, and child widgets make creating, showing and refreshing them several times
+// dearer.
+void GXNumericDisp::paintEvent(QPaintEvent* event) {
+    GXElement::paintEvent(event);
+    QPainter painter(this);
+    painter.setFont(font());
+    painter.setPen(fontColor_ == kDefaultColor ? palette().color(QPalette::WindowText)
+                                               : ToQColor(fontColor_));
+    if (!caption_.isEmpty()) {
+        painter.drawText(captionRect_, Qt::AlignLeft | Qt::AlignVCenter, caption_);
+    }
+    painter.setClipRect(valueRect_);
+    painter.drawText(valueRect_, Qt::AlignRight | Qt::AlignVCenter, value_);
+}
+
+void GXNumericDisp::SetDecimals(int decimals) {
+    decimals_ = std::clamp(decimals, 0, kMaxDecimals);
+    SetValue(GetValue());
+    UpdateDisplay();
+    UpdateEditFrame();
+}
+
+void GXNumericDisp::SetFixedDecimals(bool fixed) {
+    fixedDecimals_ = fixed;
+    UpdateDisplay();
+    UpdateEditFrame();
+}
+
+void GXNumericDisp::SetUnitText(std::string_view unit) {
+    unitText_ = std::string(CutToCharacters(unit, kMaxUnit));
+    UpdateDisplay();
+    UpdateEditFrame();
+}
+
+void GXNumericDisp::SetShowName(bool show) {
+    showName_ = show;
+    DenomChanged();
+    UpdateEditFrame();
+}
+
+void GXNumericDisp::SetShowUnit(bool show) {
+    showUnit_ = show;
+    UpdateDisplay();
+    UpdateEditFrame();
+}
+
+void GXNumericDisp::SetShowSource(bool show) {
+    showSource_ = show;
+    DenomChanged();
+    UpdateEditFrame();
+}
+
+FontSpec GXNumericDisp::Font() const {
+    return ToFontSpec(font(), fontColor_);
+}
+
+void GXNumericDisp::SetFont(const FontSpec& spec) {
+    setFont(ToQFont(spec, font()));
+    fontColor_ = spec.color;
+    PanelResize();
+    update();
+    UpdateEditFrame();
+}
+
+FLSet& GXNumericDisp::AddFileSet(FileLoad& fileLoad, FLSet::Provider create) {
+    FLSet& set = fileLoad.AddSet(kFileSection, std::move(create));
+    AddNumericHeadEntries<GXNumericDisp>(set);
+    set.Add<FLEInteger>("decimal", DecimalsProperty());
+    set.Add<FLEBool>("fixedDecimal", FixedDecimalsProperty());
+    set.Add<FLEFont>("font", NumericFontProperty<GXNumericDisp>());
+    AddBackColorEntry(set);
+    AddFrameColorEntry(set);
+    AddFrameWidthEntry(set);
+    return set;
+}
+
+}  // namespace gaugix

@@ -1,0 +1,57 @@
+#include "numericpages.h"
+
+#include "checkrow.h"
+#include "commonrows.h"
+#include "gxnumericdisp.h"
+#include "gxnumericout.h"
+#include "numberrow.h"
+#include "numericproperties.h"
+#include "propertyeditor.h"
+#include "textcheckrow.h"
+#include "titlerows.h"
+
+namespace gaugix {
+
+using Tr = ListingTexts;
+
+void BuildNumericDispPage(PropertyEditor& editor, const QString& title) {
+    using D = GXNumericDisp;
+    editor.BeginListing(D::kFileSection);
+    AddHeadRows(editor, title, SourceRow::Input, ShowNameProperty<D>(), ShowSourceProperty<D>());
+    editor.Add<TextCheckRow>({Tr::tr("Einheit"), Tr::tr("zeigen")}, UnitTextProperty<D>(),
+                             ShowUnitProperty<D>());
+    AddPlacementRows(editor);
+    editor.Add<IntRow>({Tr::tr("Nachkommastellen")}, DecimalsProperty());
+    editor.Add<CheckRow>({Tr::tr("Feste Kommastellen")}, FixedDecimalsProperty());
+    editor.Add<LineRow>({});
+    AddLookRows(editor, NumericFontProperty<D>());
+    AddDescriptionRows(
+        editor,
+        Tr::tr("Zeigt das Ergebnis der Eingangsformel als Zahl an, mit wählbarer Zahl von "
+               "Nachkommastellen und auf Wunsch mit Einheit. Die Stellen werden abgeschnitten, "
+               "nicht gerundet.\nBeispiel: Eingang #5+1, empfangen #5F12,3; zeigt 13,3; mit 0 "
+               "Nachkommastellen 13. Ein Wert von 1,5E-7 behält seinen Exponenten."));
+    editor.EndListing();
+}
+
+void BuildNumericOutPage(PropertyEditor& editor, const QString& title) {
+    using O = GXNumericOut;
+    editor.BeginListing(O::kFileSection);
+    AddHeadRows(editor, title, SourceRow::Output, ShowNameProperty<O>(), ShowSourceProperty<O>());
+    editor.Add<TextCheckRow>({Tr::tr("Einheit"), Tr::tr("zeigen")}, UnitTextProperty<O>(),
+                             ShowUnitProperty<O>());
+    AddPlacementRows(editor);
+    editor.Add<CheckRow>({Tr::tr("Nur Ganzzahlen")}, IntOnlyProperty());
+    editor.Add<LineRow>({});
+    AddSendAnimationRow(editor);
+    AddLookRows(editor, NumericFontProperty<O>());
+    AddDescriptionRows(
+        editor,
+        Tr::tr("Der Bediener tippt eine Zahl ein und sendet sie mit Enter oder der Sendetaste "
+               "als Zahlenbefehl an den Ausgangskanal; der Text wird gesendet, wie er getippt "
+               "wurde.\nBeispiel: Ausgang #5, Eingabe 12 und Enter sendet #5F12;. Mit „Nur "
+               "Ganzzahlen“ werden Komma, Punkt und Exponent nicht angenommen."));
+    editor.EndListing();
+}
+
+}  // namespace gaugix

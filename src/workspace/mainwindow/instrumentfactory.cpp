@@ -1,0 +1,46 @@
+#include "instrumentfactory.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "fileloader.h"
+#include "gxelement.h"
+#include "instrumentcatalogue.h"
+#include "sheet.h"
+#include "sheetlist.h"
+
+namespace gaugix {
+
+bool InstrumentFactory::CanCreate(std::string_view className) {
+    const InstrumentKindInfo* info = FindInstrumentByClass(className);
+    return info != nullptr && info->Built();
+}
+
+GXElement* InstrumentFactory::Create(std::string_view className) const {
+    const InstrumentKindInfo* info = FindInstrumentByClass(className);
+    if (info == nullptr || !info->Built()) return nullptr;
+    Sheet& sheet = sheets_.Current();
+    GXElement* instrument = info->create(hub_, sheet.Surface());
+    sheet.AddElement(instrument);
+    return instrument;
+}
+
+void InstrumentFactory::RegisterFileSets(FileLoad& fileLoad) const {
+    std::vector<const InstrumentKindInfo*> kinds;
+    for (const InstrumentKindInfo& info : InstrumentCatalogue()) {
+        if (info.Built()) kinds.push_back(&info);
+    }
+    std::sort(kinds.begin(), kinds.end(),
+              [](const auto* a, const auto* b) { return a->fileOrder < b->fileOrder; });
+    for (const InstrumentKindInfo* info : kinds) {
+        info->addFileSet(fileLoad, [this, className = info->className] {
+            return static_cast<Persistent*>(Create(className));
+        });
+    }
+}
+
+void InstrumentFactory::BuildListings(PropertyEditor& editor) {
+    BuildInstrumentPages(editor);
+}
+
+}  // namespace gaugix

@@ -1,0 +1,466 @@
+#include "mainform.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLocale>
+#include <QShortcut>
+
+#include "about.h"
+#include "backgroundlisting.h"
+#include "channeltable.h"
+#include "comport.h"
+#include "cons.h"
+#include "copypaste.h"
+#include "dynafunctionmanager.h"
+#include "editmode.h"
+#include "elementwalks.h"
+#include "embeddedmodalform.h"
+#include "filehandling.h"
+#include "globalsettingsform.h"
+#include "iconbutton.h"
+#include "icons.h"
+#include "instrumentcatalogue.h"
+#include "instrumentfactory.h"
+#include "interfacesheet.h"
+#include "portfilesets.h"
+#include "propertyeditor.h"
+#include "ribbonpages.h"
+#include "sheet.h"
+#include "sheetfileset.h"
+#include "sheetlist.h"
+#include "sheetswitcher.h"
+#include "tabbar.h"
+#include "tableiste.h"
+#include "term.h"
+#include "viewmode.h"
+
+namespace gaugix {
+
+namespace {
+
+char SystemSeparator() {
+    const QString point = QLocale::system().decimalPoint();
+    return point == QStringLiteral(",") ? ',' : '.';
+}
+
+}  // namespace
+
+MainForm::MainForm(QWidget* parent)
+    : QMainWindow(parent),
+      hub_(std::make_unique<Terminal>()),
+      engine_(*hub_),
+      ports_(std::make_unique<PortList>(*hub_)),
+      globalSettings_(SystemSeparator()) {
+    SetSystemDecimalSeparator(SystemSeparator());
+    setWindowTitle(tr("Gaugix"));
+    resize(1180, 720);
+    central_ = new QWidget(this);
+    setCentralWidget(central_);
+    BuildMenuArea();
+    BuildWorkArea();
+
+    sheets_ = std::make_unique<SheetList>(*hub_, *sheetHost_);
+    sheetSwitcher_ = std::make_unique<SheetSwitcher>(sheets_->Strip());
+    engine_.SetSheetSwitch(sheetSwitcher_.get());
+    walks_ = std::make_unique<ElementWalks>(*sheets_);
+    functions_ = std::make_unique<DynaFunctionManager>(*hub_, engine_, *walks_);
+    functions_->SetAfterCompile([this] { walks_->RebuildDisplayList(); });
+    editor_ = std::make_unique<PropertyEditor>(propertyPanel_);
+    // File rows start their dialogs in the project directory and store files there bare.
+    editor_->Dialogs().projectPath = [this] { return fileLoad_.ProjectPath(); };
+    copyPaste_ = std::make_unique<CopyPaste>(*sheets_, fileLoad_);
+    editMode_ = std::make_unique<EditMode>(*sheets_, *editor_, *copyPaste_);
+    channelTable_ = std::make_unique<ChannelTable>(
+        central_, ChannelTable::Parts{*hub_, *sheets_, [this] { CompileAll(); },
+                                      [this] { editMode_->ClearSelection(); },
+                                      [this](GXElement* e) { editMode_->AddToSelection(e); }});
+    connect(editMode_.get(), &EditMode::closeChannelTable, this, [this] { channelTable_->Hide(); });
+    factory_ = std::make_unique<InstrumentFactory>(*hub_, *sheets_);
+
+    // Persistence, in the project file's registration order.
+    AddSheetFileSet(fileLoad_, *sheets_);
+    generalSet_ = &ProjectGeneralSettings::RegisterSet(fileLoad_, generalSettings_);
+    portSets_ = std::make_unique<PortFileSets>(fileLoad_, *ports_);
+    ports_->Add(std::make_unique<ComPort>(*hub_));
+    GlobalSettings::RegisterSet(settingLoad_, globalSettings_, fileLoad_);
+    BuildBackgroundListing(*editor_, fileLoad_);
+    InstrumentFactory::BuildListings(*editor_);
+    factory_->RegisterFileSets(fileLoad_);
+
+    hub_->SetCalcSink(functions_.get());
+    hub_->SetPorts(ports_.get());
+    hub_->SetView(this);
+    hub_->SetDisplayClients(this);
+    files_ = std::make_unique<FileHandling>(FileHandling::Parts{this, *hub_, *ports_, *sheets_,
+                                                                fileLoad_, *portSets_, *generalSet_,
+                                                                generalSettings_, busyOverlay_});
+    connect(files_.get(), &FileHandling::aboutToClearWorkspace, this, [this] {
+        editMode_->ClearSelection();
+        editor_->Close();
+    });
+    connect(files_.get(), &FileHandling::switchToEditMode, this, [this] { SelectMode(kEdit); });
+    connect(files_.get(), &FileHandling::closePropertyEditor, this, [this] { editor_->Close(); });
+    connect(files_.get(), &FileHandling::projectLoaded, this, [this] {
+        ribbon_->compileState->setChecked(generalSettings_.showCompileState);
+        cons_->ApplySettings();
+        editMode_->RefreshAll();
+    });
+    view_ = std::make_unique<ViewMode>(ViewMode::Parts{
+        this, menuArea_, fullWindowBar_, fullScreenBar_, alive_, [this] { LayoutPanels(); }});
+
+    displayTimer_.setInterval(400);
+    supervisionTimer_.setInterval(100);
+    connect(&displayTimer_, &QTimer::timeout, this, [this] { hub_->DisplayTick(); });
+    connect(&supervisionTimer_, &QTimer::timeout, this, [this] { hub_->SupervisionTick(); });
+    BuildDialogs();
+    BuildMenus();
+    WireRibbon();
+    WireMonitors();
+    // Not while a dialog is open in the window.
+    new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), this, [this] {
+        if (!dialogFrame_->IsOpen()) files_->SaveProjectFile();
+    });
+    new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_O), this, [this] {
+        if (!dialogFrame_->IsOpen()) files_->OpenProject();
+    });
+
+    files_->UpdateTitle(false);
+    ShowConnectionState(ConnectionState::Disconnected);
+    modeTabs_->SelectIndex(kEdit);
+    LayoutPanels();
+}
+
+MainForm::~MainForm() {
+    // Port threads call into the hub and the instruments: stop them first.
+    hub_->Disconnect();
+    ports_->FreeAll();
+    hub_->SetMonitor(nullptr);
+    hub_->SetConsole(nullptr);
+    // The interface page observes the port list, which goes before the widgets do.
+    delete interfaceSheet_;
+    interfaceSheet_ = nullptr;
+    interfacePage_ = nullptr;
+    hub_->SetView(nullptr);
+    hub_->SetDisplayClients(nullptr);
+    editor_->Close();
+    channelTable_.reset();
+    editMode_.reset();
+    sheets_.reset();
+}
+
+void MainForm::BuildMenuArea() {
+    menuArea_ = new QWidget(central_);
+    menuArea_->setObjectName(QStringLiteral("menuArea"));
+    menuArea_->setAutoFillBackground(true);
+    const std::array<std::pair<Icon, const char*>, 4> fileButtons = {
+        {{Icon::New, QT_TR_NOOP("Neu")},
+         {Icon::Open, QT_TR_NOOP("Öffnen")},
+         {Icon::SaveAs, QT_TR_NOOP("Speichern unter...")},
+         {Icon::Save, QT_TR_NOOP("Speichern")}}};
+    for (std::size_t i = 0; i < fileButtons.size(); ++i) {
+        auto* button = new IconButton(menuArea_);
+        button->setGeometry(static_cast<int>(i) * 30, 0, 29, 29);
+        button->SetPicture(DrawIcon(fileButtons[i].first, 64));
+        button->setToolTip(tr(fileButtons[i].second));
+        connect(button, &IconButton::clicked, this, [this, i] {
+            switch (i) {
+                case 0:
+                    files_->NewProject();
+                    break;
+                case 1:
+                    files_->OpenProject();
+                    break;
+                case 2:
+                    files_->SaveProjectFileAs();
+                    break;
+                default:
+                    files_->SaveProjectFile();
+                    break;
+            }
+        });
+    }
+    modeTabs_ = new TabBar(menuArea_);
+    modeTabs_->SetCaptions(
+        {tr("Ausführen"), tr("Bearbeiten"), tr("Konsole"), tr("Terminal"), tr("Schnittstelle")});
+    connect(modeTabs_, &TabBar::selectionChanged, this, &MainForm::ModeChanged);
+    ribbon_ = new RibbonPages(menuArea_);
+    statusLabel_ = new QLabel(menuArea_);
+    statusLabel_->setAlignment(Qt::AlignCenter);
+    statusLabel_->setObjectName(QStringLiteral("connectStatus"));
+    extrasButton_ = new IconButton(menuArea_);
+    extrasButton_->SetPicture(DrawIcon(Icon::Extras, 64));
+    extrasButton_->setToolTip(tr("Extras"));
+    alive_ = new QWidget(menuArea_);
+    alive_->setFixedSize(4, 4);
+    alive_->setAutoFillBackground(true);
+    alive_->hide();
+}
+
+void MainForm::BuildWorkArea() {
+    workArea_ = new QWidget(central_);
+    workArea_->setObjectName(QStringLiteral("workArea"));
+    sheetHost_ = new QWidget(workArea_);
+    sheetHost_->setObjectName(QStringLiteral("sheetHost"));
+    BuildMonitorPages();
+    propertyPanel_ = new QWidget(central_);
+    propertyPanel_->setObjectName(QStringLiteral("propertyPanel"));
+    busyOverlay_ = new QLabel(QStringLiteral("..."), sheetHost_);
+    busyOverlay_->setAutoFillBackground(true);
+    busyOverlay_->setStyleSheet(QStringLiteral("background: #ECEAD2;"));
+    static_cast<QLabel*>(busyOverlay_)->setAlignment(Qt::AlignCenter);
+    busyOverlay_->hide();
+
+    auto bar = [this](int width, std::initializer_list<std::pair<Icon, const char*>> buttons) {
+        auto* widget = new QWidget(central_);
+        widget->setAutoFillBackground(true);
+        widget->resize(width, 29);
+        int x = width - 30 * static_cast<int>(buttons.size());
+        std::vector<IconButton*> made;
+        for (const auto& [icon, hint] : buttons) {
+            auto* button = new IconButton(widget);
+            button->setGeometry(x, 0, 29, 29);
+            button->SetPicture(DrawIcon(icon, 64));
+            button->setToolTip(tr(hint));
+            x += 30;
+            made.push_back(button);
+        }
+        widget->hide();
+        return std::make_pair(widget, made);
+    };
+    auto [fw, fwButtons] = bar(90, {{Icon::Connect, QT_TR_NOOP("Verbinden")},
+                                    {Icon::Disconnect, QT_TR_NOOP("Trennen")},
+                                    {Icon::LeaveView, QT_TR_NOOP("Vollfenster beenden")}});
+    fullWindowBar_ = fw;
+    connect(fwButtons[0], &IconButton::clicked, this, &MainForm::ConnectFromBar);
+    connect(fwButtons[1], &IconButton::clicked, this, [this] { hub_->Disconnect(); });
+    connect(fwButtons[2], &IconButton::clicked, this, [this] { view_->Leave(); });
+    auto [fs, fsButtons] = bar(119, {{Icon::Connect, QT_TR_NOOP("Verbinden")},
+                                     {Icon::Disconnect, QT_TR_NOOP("Trennen")},
+                                     {Icon::LeaveView, QT_TR_NOOP("Vollbild beenden")},
+                                     {Icon::Close, QT_TR_NOOP("Schließen")}});
+    fullScreenBar_ = fs;
+    connect(fsButtons[0], &IconButton::clicked, this, &MainForm::ConnectFromBar);
+    connect(fsButtons[1], &IconButton::clicked, this, [this] { hub_->Disconnect(); });
+    connect(fsButtons[2], &IconButton::clicked, this, [this] { view_->Leave(); });
+    connect(fsButtons[3], &IconButton::clicked, this, &QWidget::close);
+}
+
+void MainForm::BuildMenus() {
+    const auto catalogue = InstrumentCatalogue();
+    for (std::size_t group = 0; group < RibbonPages::kInstrumentGroups.size(); ++group) {
+        auto* menu = new QMenu(this);
+        for (const InstrumentKindInfo& info : catalogue) {
+            if (std::string_view(info.ribbonGroup) != RibbonPages::kInstrumentGroups[group]) {
+                continue;
+            }
+            QAction* action = menu->addAction(tr(info.menuEntry));
+            action->setEnabled(info.Built());
+            const char* className = info.className;
+            connect(action, &QAction::triggered, this,
+                    [this, className] { AddInstrument(className); });
+        }
+        instrumentMenus_.push_back(menu);
+        RibbonButton* button = ribbon_->instrumentGroups[group];
+        connect(button, &RibbonButton::clicked, this,
+                [menu, button] { menu->popup(button->mapToGlobal(QPoint(0, button->height()))); });
+    }
+    extrasMenu_ = new QMenu(this);
+    QMenu* language = extrasMenu_->addMenu(tr("Sprache"));
+    const std::array<std::pair<const char*, QString>, 3> languages = {
+        {{"de", QStringLiteral("Deutsch")},
+         {"en", QStringLiteral("English")},
+         {"zh", QStringLiteral("中文")}}};
+    for (const auto& [code, name] : languages) {
+        connect(language->addAction(name), &QAction::triggered, this,
+                [this, code = code] { SwitchLanguage(code); });
+    }
+    QAction* settings = extrasMenu_->addAction(tr("Einstellungen"));
+    QAction* about = extrasMenu_->addAction(tr("Über Gaugix"));
+    connect(settings, &QAction::triggered, this, &MainForm::ShowSettings);
+    connect(about, &QAction::triggered, this, &MainForm::ShowAbout);
+    connect(extrasButton_, &IconButton::clicked, this, [this] {
+        const QPoint below =
+            extrasButton_->mapToGlobal(QPoint(extrasButton_->width(), extrasButton_->height()));
+        extrasMenu_->popup(below - QPoint(extrasMenu_->sizeHint().width(), 0));
+    });
+}
+
+void MainForm::WireRibbon() {
+    RibbonPages& r = *ribbon_;
+    auto connectHub = [this] { hub_->Connect(); };
+    auto disconnectHub = [this] { hub_->Disconnect(); };
+    connect(r.connect, &RibbonButton::clicked, this, connectHub);
+    connect(r.disconnect, &RibbonButton::clicked, this, disconnectHub);
+    // The interface page does not compile when shown (the console and terminal pages do), so
+    // its "Verbinden" compiles formulas edited since before it connects.
+    auto compileAndConnect = [this] {
+        if (!hub_->Connected.load()) CompileAll();
+        hub_->Connect();
+    };
+    for (std::size_t i = 0; i < r.pageConnect.size(); ++i) {
+        if (r.pageConnect[i] == r.pageConnect.back()) {
+            connect(r.pageConnect[i], &RibbonButton::clicked, this, compileAndConnect);
+        } else {
+            connect(r.pageConnect[i], &RibbonButton::clicked, this, connectHub);
+        }
+        connect(r.pageDisconnect[i], &RibbonButton::clicked, this, disconnectHub);
+    }
+    connect(r.resetValues, &RibbonButton::clicked, this, &MainForm::ResetValues);
+    connect(r.simulateRecv, &QLineEdit::returnPressed, this, &MainForm::SimulateReceive);
+    connect(r.simulateRecvButton, &QToolButton::clicked, this, &MainForm::SimulateReceive);
+    connect(r.simulateSend, &QLineEdit::returnPressed, this, &MainForm::SimulateSend);
+    connect(r.simulateSendButton, &QToolButton::clicked, this, &MainForm::SimulateSend);
+    connect(r.compileState, &QCheckBox::toggled, this, &MainForm::SetCompileStateShown);
+    connect(r.fullWindow, &RibbonButton::clicked, this, [this] { view_->EnterFullWindow(); });
+    connect(r.fullScreen, &RibbonButton::clicked, this, [this] { view_->EnterFullScreen(); });
+    connect(r.background, &RibbonButton::clicked, this, [this] {
+        channelTable_->Hide();
+        editor_->Close();
+        OpenBackgroundListing(*editor_, sheets_->Current());
+    });
+    connect(r.channelList, &RibbonButton::clicked, this, [this] {
+        editor_->Close();
+        channelTable_->Show();
+    });
+    connect(r.deleteSelection, &RibbonButton::clicked, this,
+            [this] { editMode_->DeleteSelection(); });
+}
+
+int MainForm::CurrentMode() const {
+    return modeTabs_->SelectedIndex();
+}
+
+void MainForm::SelectMode(int mode) {
+    modeTabs_->SelectIndex(mode);
+}
+
+void MainForm::ConnectFromBar() {
+    if (CurrentMode() != kRun) SelectMode(kRun);
+    hub_->Connect();
+}
+
+GXElement* MainForm::AddInstrument(const char* className) {
+    GXElement* element = factory_->Create(className);
+    if (element != nullptr && editMode_->IsOn()) editMode_->AddNewComponents(sheets_->Current());
+    return element;
+}
+
+void MainForm::ResetValues() {
+    hub_->ResetValues();
+    walks_->ResetAllValues();
+    engine_.MemFunctions().ResetAll(*hub_);
+    hub_->ResetWarnings();
+}
+
+void MainForm::SimulateReceive() {
+    const QString text = ribbon_->simulateRecv->text();
+    const int hash = text.indexOf(u'#');
+    bool forwarded = false;
+    if (hash >= 0) {
+        const bool silent = hash > 0 && text.at(hash - 1) == u'/';
+        forwarded = hub_->ParseCommand(text.mid(hash).toStdString(), nullptr, !silent);
+    }
+    ribbon_->simulateRecvResult->Show(forwarded ? SendResult::Accepted : SendResult::Invalid);
+    if (!hub_->Connected.load()) hub_->DisplayTick();
+}
+
+void MainForm::SimulateSend() {
+    const bool accepted = hub_->Send(1, ribbon_->simulateSend->text().toStdString());
+    ribbon_->simulateSendResult->Show(accepted ? SendResult::Accepted : SendResult::NotAccepted);
+}
+
+void MainForm::CompileAll() {
+    functions_->CompileAll();
+}
+
+void MainForm::SwitchLanguage(const char* code) {
+    // The catalogues come with the translations; the choice is kept at once.
+    ApplyLanguage(code);
+    settingLoad_.SaveSettings();
+}
+
+void MainForm::ApplyLanguage(const std::string& code) {
+    globalSettings_.SetLanguage(code);
+}
+
+void MainForm::BuildDialogs() {
+    dialogFrame_ = new EmbeddedModalFormManager(this);
+    about_ = new About;
+    aboutItem_ = std::make_unique<EmbeddedModalFormItem>(*dialogFrame_, about_);
+    aboutItem_->okText = tr("OK");
+    aboutItem_->caption = tr("Über Gaugix");
+    settingsForm_ = new GlobalSettingsForm;
+    settingsItem_ = std::make_unique<EmbeddedModalFormItem>(*dialogFrame_, settingsForm_);
+    settingsItem_->showCancel = true;
+    settingsItem_->okText = tr("OK");
+    settingsItem_->cancelText = tr("Abbrechen");
+    settingsItem_->caption = tr("Globale Einstellungen");
+}
+
+void MainForm::ShowSettings() {
+    if (hub_->Connected.load()) return;
+    // Changes reach the settings file at exit.
+    if (settingsForm_->Edit(globalSettings_, *settingsItem_)) ApplyDecimalSeparator();
+}
+
+void MainForm::ShowAbout() {
+    if (!hub_->Connected.load()) aboutItem_->Show();
+}
+
+void MainForm::ApplyDecimalSeparator() {
+    hub_->SetDecimalSetting(static_cast<DecimalSetting>(globalSettings_.DecimalChoice()));
+    sheets_->ForEach([](GXElement& element) {
+        if (element.InDisplayList) element.UpdateDisplay();
+    });
+    // The pictures of edit mode were taken with the old separator.
+    if (editMode_->IsOn()) editMode_->RefreshAll();
+}
+
+// The frames change at once; outside run mode the next entry into it shows them.
+void MainForm::SetCompileStateShown(bool on) {
+    generalSettings_.showCompileState = on;
+    if (!on) {
+        walks_->HideAllCompileStates();
+    } else if (CurrentMode() == kRun) {
+        walks_->ShowAllCompileStates(true, hub_->Connected.load(), editMode_->IsOn());
+    }
+}
+
+void MainForm::closeEvent(QCloseEvent* event) {
+    hub_->Disconnect();
+    dialogFrame_->Close();
+    settingLoad_.SaveSettings();
+    event->accept();
+}
+
+void MainForm::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    LayoutPanels();
+}
+
+void MainForm::LayoutPanels() {
+    const int w = central_->width();
+    const int h = central_->height();
+    const bool normal = view_ == nullptr || view_->Current() == ViewMode::View::Normal;
+    const int top = normal ? kMenuHeight : 0;
+    menuArea_->setGeometry(0, 0, w, kMenuHeight);
+    modeTabs_->setGeometry(120, 0, std::max(0, w - 255), 30);
+    ribbon_->setGeometry(0, 30, w, 90);
+    statusLabel_->setGeometry(w - 140, 4, 100, 22);
+    extrasButton_->setGeometry(w - 32, 0, 29, 29);
+    workArea_->setGeometry(0, top, w, std::max(0, h - top));
+    for (QWidget* page : {sheetHost_, consolePage_, terminalPage_, interfacePage_}) {
+        page->setGeometry(0, 0, workArea_->width(), workArea_->height());
+    }
+    busyOverlay_->setGeometry(sheetHost_->rect());
+    const bool left = editor_ != nullptr && editor_->Side() == PanelSide::Left;
+    propertyPanel_->setGeometry(left ? 0 : w - kPanelWidth, top, kPanelWidth, std::max(0, h - top));
+    propertyPanel_->raise();
+    if (channelTable_ != nullptr) {
+        channelTable_->Area().setGeometry(w - kPanelWidth, top, kPanelWidth, std::max(0, h - top));
+        channelTable_->Area().raise();
+    }
+    if (view_ != nullptr) view_->PlaceBars();
+}
+
+}  // namespace gaugix
