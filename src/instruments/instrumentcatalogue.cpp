@@ -6,7 +6,6 @@
 #include "commonrows.h"
 #include "gxnumericdisp.h"
 #include "gxnumericout.h"
-#include "numericpages.h"
 
 namespace gaugix {
 
@@ -16,8 +15,8 @@ namespace {
 constexpr std::array<InstrumentKindInfo, 22> kCatalogue = {{
     // class, ribbon group, menu entry, editor title, file section, kind, file order,
     // then creator, file-set builder and page builder (none while the kind is not built)
-    {"GXNumericDisp", "Analog/Digital", "Numerische Anzeige", "Numerische Digitalanzeige", GXNumericDisp::kFileSection, GXNumericDisp::kKind, 2, &CreateInstrument<GXNumericDisp>, &GXNumericDisp::AddFileSet, &BuildNumericDispPage},
-    {"GXNumericOut", "Analog/Digital", "Numerische Ausgabe", "Numerische Ausgabe", GXNumericOut::kFileSection, GXNumericOut::kKind, 15, &CreateInstrument<GXNumericOut>, &GXNumericOut::AddFileSet, &BuildNumericOutPage},
+    {"GXNumericDisp", "Analog/Digital", "Numerische Anzeige", "Numerische Digitalanzeige", GXNumericDisp::kFileSection, GXNumericDisp::kKind, 2, &CreateInstrument<GXNumericDisp>, &GXNumericDisp::AddFileSet, &GXNumericDisp::BuildPage},
+    {"GXNumericOut", "Analog/Digital", "Numerische Ausgabe", "Numerische Ausgabe", GXNumericOut::kFileSection, GXNumericOut::kKind, 15, &CreateInstrument<GXNumericOut>, &GXNumericOut::AddFileSet, &GXNumericOut::BuildPage},
     {"GXAnalogDisp", "Analog/Digital", "Analoganzeige/-schieber", "Analoganzeige/-schieber", "GXANALOGDISP", 1, 1, nullptr, nullptr, nullptr},
     {"GXBargraph", "Analog/Digital", "Balkenanzeige", "Balkenanzeige", "GXBarGraph", 13, 14, nullptr, nullptr, nullptr},
     {"GXTimeChart", "Diagramme", "Zeitdiagramm", "Zeitdiagramm", "GXTIMECHART", 3, 3, nullptr, nullptr, nullptr},

@@ -55,16 +55,33 @@ Accessor<V> Access(Read read, Write write) {
     return accessor;
 }
 
+namespace detail {
+template <class Kind, class V, class Read, class Write>
+Accessor<V> MakeProperty(Read read, Write write) {
+    return Access<Kind, V>(
+        [read](const Kind& object) { return static_cast<V>(std::invoke(read, object)); },
+        [write](Kind& object, V value) { std::invoke(write, object, std::move(value)); });
+}
+}  // namespace detail
+
 // The one-line form for a property with a plain getter and setter: `read` is a const member
 // function or a data member of `Kind` (or of a base), `write` a member function taking the
-// value. Properties whose setter needs more than the call keep Access with lambdas.
+// value (or a callable taking the object and the value). Properties whose setter needs more
+// than the call keep Access with lambdas.
 //
 //   Property<GXElement, std::int32_t>(&QWidget::x, &GXElement::SetPositionX)
 template <class Kind, class V, class Read, class Write>
 Accessor<V> Property(Read read, Write write) {
-    return Access<Kind, V>(
-        [read](const Kind& object) { return static_cast<V>(std::invoke(read, object)); },
-        [write](Kind& object, V value) { std::invoke(write, object, std::move(value)); });
+    return detail::MakeProperty<Kind, V>(std::move(read), std::move(write));
+}
+
+// The same with the kind and the value type taken from the getter, a const member function of
+// the kind (a getter returning a reference gives the value type):
+//
+//   Property(&GXNumericDisp::Decimals, &GXNumericDisp::SetDecimals)
+template <class Kind, class R, class Write>
+Accessor<std::remove_cvref_t<R>> Property(R (Kind::*read)() const, Write write) {
+    return detail::MakeProperty<Kind, std::remove_cvref_t<R>>(read, std::move(write));
 }
 
 // An accessor that reads and writes a data member directly, for stand-ins and simple kinds

@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "linereader.h"
 #include "linewriter.h"
@@ -131,6 +132,7 @@ TEST(FLSetTest, PropertyReadsThroughGetterOrMemberAndWritesThroughTheSetter) {
         int Level() const { return level; }
         void SetLevel(int value) { level = std::clamp(value, 0, 10); }
         void SetLabel(std::string_view text) { label = std::string(text) + "!"; }
+        const std::string& Label() const { return label; }
     };
     const Accessor<std::int32_t> level =
         Property<Dial, std::int32_t>(&Dial::Level, &Dial::SetLevel);
@@ -144,6 +146,19 @@ TEST(FLSetTest, PropertyReadsThroughGetterOrMemberAndWritesThroughTheSetter) {
     TestSheet other;
     level.write(other, 0, 1);
     EXPECT_EQ(level.read(other, 0), 0);
+
+    // The short form takes kind and value type from the getter; a getter returning a
+    // reference gives an accessor of the value.
+    const auto shortLevel = Property(&Dial::Level, &Dial::SetLevel);
+    const auto shortLabel = Property(&Dial::Label, &Dial::SetLabel);
+    static_assert(std::is_same_v<decltype(shortLevel), const Accessor<int>>);
+    static_assert(std::is_same_v<decltype(shortLabel), const Accessor<std::string>>);
+    shortLevel.write(dial, 0, -5);
+    EXPECT_EQ(shortLevel.read(dial, 0), 0);
+    shortLabel.write(dial, 0, "c");
+    EXPECT_EQ(shortLabel.read(dial, 0), "c!");
+    shortLevel.write(other, 0, 7);
+    EXPECT_EQ(shortLevel.read(other, 0), 0);
 }
 
 TEST(FLSetTest, FamilyEntriesCarryTheirNumberAsIndex) {

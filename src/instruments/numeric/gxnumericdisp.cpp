@@ -140,9 +140,9 @@ void GXNumericDisp::SetFont(const FontSpec& spec) {
 FLSet& GXNumericDisp::AddFileSet(FileLoad& fileLoad, FLSet::Provider create) {
     FLSet& set = fileLoad.AddSet(kFileSection, std::move(create));
     AddNumericHeadEntries<GXNumericDisp>(set);
-    set.Add<FLEInteger>("decimal", DecimalsProperty());
-    set.Add<FLEBool>("fixedDecimal", FixedDecimalsProperty());
-    set.Add<FLEFont>("font", NumericFontProperty<GXNumericDisp>());
+    set.Add<FLEInteger>("decimal", NumericDispProperties::Decimals());
+    set.Add<FLEBool>("fixedDecimal", NumericDispProperties::FixedDecimals());
+    set.Add<FLEFont>("font", NumericDispProperties::Font());
     AddBackColorEntry(set);
     AddFrameColorEntry(set);
     AddFrameWidthEntry(set);

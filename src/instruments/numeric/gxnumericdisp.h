@@ -10,6 +10,8 @@
 
 namespace gaugix {
 
+class PropertyEditor;
+
 // "Numerische Digitalanzeige": shows the result of its input formula as text, with a chosen
 // number of decimal digits and an optional unit.
 class GXNumericDisp : public GXElement {
@@ -25,6 +27,8 @@ class GXNumericDisp : public GXElement {
 
     // Registers the class's file section; `create` makes a new display on the current sheet.
     static FLSet& AddFileSet(FileLoad& fileLoad, FLSet::Provider create);
+    // Builds (or, after a language switch, re-captions) the property page, titled `title`.
+    static void BuildPage(PropertyEditor& editor, const QString& title);
 
     int Decimals() const { return decimals_; }
     void SetDecimals(int decimals);

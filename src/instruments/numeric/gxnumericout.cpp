@@ -216,12 +216,12 @@ void GXNumericOut::SetFont(const FontSpec& spec) {
 FLSet& GXNumericOut::AddFileSet(FileLoad& fileLoad, FLSet::Provider create) {
     FLSet& set = fileLoad.AddSet(kFileSection, std::move(create));
     AddNumericHeadEntries<GXNumericOut>(set);
-    set.Add<FLEBool>("intOnly", IntOnlyProperty());
-    set.Add<FLEFont>("font", NumericFontProperty<GXNumericOut>());
+    set.Add<FLEBool>("intOnly", NumericOutProperties::IntOnly());
+    set.Add<FLEFont>("font", NumericOutProperties::Font());
     AddBackColorEntry(set);
     AddFrameColorEntry(set);
     AddFrameWidthEntry(set);
-    set.Add<FLEString>("edittext", EditTextProperty());
+    set.Add<FLEString>("edittext", NumericOutProperties::EditText());
     AddShowAnimEntry(set);
     return set;
 }

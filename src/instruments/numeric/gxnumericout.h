@@ -12,6 +12,8 @@
 
 namespace gaugix {
 
+class PropertyEditor;
+
 // "Numerische Ausgabe": the operator types a number and sends it to the output channel with
 // Enter or the send button. The text is sent as typed; only its first "," or "." becomes the
 // decimal separator chosen for sending.
@@ -26,6 +28,8 @@ class GXNumericOut : public GXAnimElement {
     const char* FileSection() const override { return kFileSection; }
 
     static FLSet& AddFileSet(FileLoad& fileLoad, FLSet::Provider create);
+    // Builds (or, after a language switch, re-captions) the property page, titled `title`.
+    static void BuildPage(PropertyEditor& editor, const QString& title);
 
     // Sends the edit field's content (Enter or the button). User-interface thread.
     SendResult Send();

@@ -1,5 +1,3 @@
-#include "numericpages.h"
-
 #include "checkrow.h"
 #include "commonrows.h"
 #include "gxnumericdisp.h"
@@ -12,19 +10,21 @@
 
 namespace gaugix {
 
+// The property pages of the numeric display and the numeric output.
+
 using Tr = ListingTexts;
 
-void BuildNumericDispPage(PropertyEditor& editor, const QString& title) {
+void GXNumericDisp::BuildPage(PropertyEditor& editor, const QString& title) {
     using D = GXNumericDisp;
+    using P = NumericDispProperties;
     editor.BeginListing(D::kFileSection);
-    AddHeadRows(editor, title, SourceRow::Input, ShowNameProperty<D>(), ShowSourceProperty<D>());
-    editor.Add<TextCheckRow>({Tr::tr("Einheit"), Tr::tr("zeigen")}, UnitTextProperty<D>(),
-                             ShowUnitProperty<D>());
+    AddHeadRows(editor, title, SourceRow::Input, P::ShowName(), P::ShowSource());
+    editor.Add<TextCheckRow>({Tr::tr("Einheit"), Tr::tr("zeigen")}, P::UnitText(), P::ShowUnit());
     AddPlacementRows(editor);
-    editor.Add<IntRow>({Tr::tr("Nachkommastellen")}, DecimalsProperty());
-    editor.Add<CheckRow>({Tr::tr("Feste Kommastellen")}, FixedDecimalsProperty());
+    editor.Add<IntRow>({Tr::tr("Nachkommastellen")}, P::Decimals());
+    editor.Add<CheckRow>({Tr::tr("Feste Kommastellen")}, P::FixedDecimals());
     editor.Add<LineRow>({});
-    AddLookRows(editor, NumericFontProperty<D>());
+    AddLookRows(editor, P::Font());
     AddDescriptionRows(
         editor,
         Tr::tr("Zeigt das Ergebnis der Eingangsformel als Zahl an, mit wählbarer Zahl von "
@@ -34,17 +34,17 @@ void BuildNumericDispPage(PropertyEditor& editor, const QString& title) {
     editor.EndListing();
 }
 
-void BuildNumericOutPage(PropertyEditor& editor, const QString& title) {
+void GXNumericOut::BuildPage(PropertyEditor& editor, const QString& title) {
     using O = GXNumericOut;
+    using P = NumericOutProperties;
     editor.BeginListing(O::kFileSection);
-    AddHeadRows(editor, title, SourceRow::Output, ShowNameProperty<O>(), ShowSourceProperty<O>());
-    editor.Add<TextCheckRow>({Tr::tr("Einheit"), Tr::tr("zeigen")}, UnitTextProperty<O>(),
-                             ShowUnitProperty<O>());
+    AddHeadRows(editor, title, SourceRow::Output, P::ShowName(), P::ShowSource());
+    editor.Add<TextCheckRow>({Tr::tr("Einheit"), Tr::tr("zeigen")}, P::UnitText(), P::ShowUnit());
     AddPlacementRows(editor);
-    editor.Add<CheckRow>({Tr::tr("Nur Ganzzahlen")}, IntOnlyProperty());
+    editor.Add<CheckRow>({Tr::tr("Nur Ganzzahlen")}, P::IntOnly());
     editor.Add<LineRow>({});
     AddSendAnimationRow(editor);
-    AddLookRows(editor, NumericFontProperty<O>());
+    AddLookRows(editor, P::Font());
     AddDescriptionRows(
         editor,
         Tr::tr("Der Bediener tippt eine Zahl ein und sendet sie mit Enter oder der Sendetaste "

@@ -1,8 +1,5 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
-
 #include "accessor.h"
 #include "elemententries.h"
 #include "flebool.h"
@@ -10,67 +7,52 @@
 #include "flset.h"
 #include "gxnumericdisp.h"
 #include "gxnumericout.h"
-#include "valuetypes.h"
 
 namespace gaugix {
 
 // The properties of the numeric display and the numeric output, each named once and used by
-// both the file entry and the editor row. `Numeric` is either kind: both show a unit and a
-// caption made of name and source, in a font of their own.
+// both the file entry and the editor row.
 
+// What both kinds have: a unit and a caption made of name and source, in a font of their own.
 template <class Numeric>
-Accessor<std::string> UnitTextProperty() {
-    return Property<Numeric, std::string>(&Numeric::UnitText, &Numeric::SetUnitText);
-}
-template <class Numeric>
-Accessor<bool> ShowUnitProperty() {
-    return Property<Numeric, bool>(&Numeric::ShowUnit, &Numeric::SetShowUnit);
-}
-template <class Numeric>
-Accessor<bool> ShowNameProperty() {
-    return Property<Numeric, bool>(&Numeric::ShowName, &Numeric::SetShowName);
-}
-template <class Numeric>
-Accessor<bool> ShowSourceProperty() {
-    return Property<Numeric, bool>(&Numeric::ShowSource, &Numeric::SetShowSource);
-}
-template <class Numeric>
-Accessor<FontSpec> NumericFontProperty() {
-    return Property<Numeric, FontSpec>(&Numeric::Font, &Numeric::SetFont);
-}
+struct NumericProperties {
+    using N = Numeric;
+    static auto UnitText() { return Property(&N::UnitText, &N::SetUnitText); }
+    static auto ShowUnit() { return Property(&N::ShowUnit, &N::SetShowUnit); }
+    static auto ShowName() { return Property(&N::ShowName, &N::SetShowName); }
+    static auto ShowSource() { return Property(&N::ShowSource, &N::SetShowSource); }
+    static auto Font() { return Property(&N::Font, &N::SetFont); }
+};
 
 // The display's number format.
-inline Accessor<std::int32_t> DecimalsProperty() {
-    return Property<GXNumericDisp, std::int32_t>(&GXNumericDisp::Decimals,
-                                                 &GXNumericDisp::SetDecimals);
-}
-inline Accessor<bool> FixedDecimalsProperty() {
-    return Property<GXNumericDisp, bool>(&GXNumericDisp::FixedDecimals,
-                                         &GXNumericDisp::SetFixedDecimals);
-}
+struct NumericDispProperties : NumericProperties<GXNumericDisp> {
+    using D = GXNumericDisp;
+    static auto Decimals() { return Property(&D::Decimals, &D::SetDecimals); }
+    static auto FixedDecimals() { return Property(&D::FixedDecimals, &D::SetFixedDecimals); }
+};
 
 // The output's input rule and the text standing in its field.
-inline Accessor<bool> IntOnlyProperty() {
-    return Property<GXNumericOut, bool>(&GXNumericOut::IntOnly, &GXNumericOut::SetIntOnly);
-}
-inline Accessor<std::string> EditTextProperty() {
-    return Property<GXNumericOut, std::string>(&GXNumericOut::EditText, &GXNumericOut::SetEditText);
-}
+struct NumericOutProperties : NumericProperties<GXNumericOut> {
+    using O = GXNumericOut;
+    static auto IntOnly() { return Property(&O::IntOnly, &O::SetIntOnly); }
+    static auto EditText() { return Property(&O::EditText, &O::SetEditText); }
+};
 
 // The keys both numeric instruments start their sections with, in the written order:
 // "disabled", "denom", "source", "unit", "position", "size", "showName", "showSource",
 // "showUnit".
 template <class Numeric>
 void AddNumericHeadEntries(FLSet& set) {
+    using P = NumericProperties<Numeric>;
     AddDisabledEntry(set);
     AddDenomEntry(set);
     AddSourceEntry(set);
-    set.Add<FLEString>("unit", UnitTextProperty<Numeric>());
+    set.Add<FLEString>("unit", P::UnitText());
     AddPositionEntry(set);
     AddSizeEntry(set);
-    set.Add<FLEBool>("showName", ShowNameProperty<Numeric>());
-    set.Add<FLEBool>("showSource", ShowSourceProperty<Numeric>());
-    set.Add<FLEBool>("showUnit", ShowUnitProperty<Numeric>());
+    set.Add<FLEBool>("showName", P::ShowName());
+    set.Add<FLEBool>("showSource", P::ShowSource());
+    set.Add<FLEBool>("showUnit", P::ShowUnit());
 }
 
 }  // namespace gaugix

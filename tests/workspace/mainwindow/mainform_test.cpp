@@ -11,6 +11,8 @@
 
 #include <fstream>
 #include <sstream>
+#include <string_view>
+#include <vector>
 
 #include "comport.h"
 #include "editcomp.h"
@@ -20,6 +22,7 @@
 #include "filehandling.h"
 #include "gxnumericdisp.h"
 #include "gxnumericout.h"
+#include "instrumentcatalogue.h"
 #include "mainform.h"
 #include "numberpairrow.h"
 #include "numberrow.h"
@@ -103,16 +106,27 @@ TEST_F(MainFormTest, StartsInEditModeWithOneSheetAndOneSerialPort) {
     EXPECT_EQ(window->windowTitle(), "Gaugix");
 }
 
+// Each catalogue row is one menu entry, in the row's ribbon group and in catalogue order, and
+// the entry is enabled exactly when the kind is built.
 TEST_F(MainFormTest, MenusOfferBuiltKindsAndDisableTheRest) {
-    int enabled = 0;
-    int disabled = 0;
-    for (int group = 0; group < 7; ++group) {
-        for (QAction* action : window->InstrumentMenu(group).actions()) {
-            (action->isEnabled() ? enabled : disabled)++;
+    std::size_t entries = 0;
+    for (std::size_t group = 0; group < RibbonPages::kInstrumentGroups.size(); ++group) {
+        std::vector<const InstrumentKindInfo*> rows;
+        for (const InstrumentKindInfo& info : InstrumentCatalogue()) {
+            if (std::string_view(info.ribbonGroup) == RibbonPages::kInstrumentGroups[group]) {
+                rows.push_back(&info);
+            }
         }
+        const QList<QAction*> actions = window->InstrumentMenu(static_cast<int>(group)).actions();
+        ASSERT_EQ(static_cast<std::size_t>(actions.size()), rows.size()) << group;
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            EXPECT_EQ(actions[i]->text(), QString::fromUtf8(rows[i]->menuEntry));
+            EXPECT_EQ(actions[i]->isEnabled(), rows[i]->Built()) << rows[i]->className;
+        }
+        entries += rows.size();
     }
-    EXPECT_EQ(enabled, 2);
-    EXPECT_EQ(disabled, 20);
+    EXPECT_EQ(entries, InstrumentCatalogue().size());
+    EXPECT_TRUE(FindInstrumentByClass("GXNumericDisp")->Built());
 }
 
 TEST_F(MainFormTest, ClickingAnInstrumentOpensItsPropertiesForEditing) {
