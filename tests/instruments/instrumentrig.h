@@ -30,6 +30,8 @@ struct InstrumentRig {
         auto* instrument = new Instrument(*hub, &sheet);
         instrument->SetSource(source);
         list.Add(instrument);
+        for (GXElement* sub : instrument->SubElements())
+            list.Add(sub);
         return instrument;
     }
 

@@ -7,16 +7,22 @@
 namespace gaugix {
 
 SendResult GXAnimElement::SendCommand(std::string_view payload, bool valid) {
+    return SendThrough(*this, payload, valid);
+}
+
+SendResult GXAnimElement::SendThrough(const FormulaElement& output, std::string_view payload,
+                                      bool valid) {
     SendResult result = SendResult::NotAccepted;
     if (!Hub().Connected.load()) {
         result = SendResult::NotAccepted;
-    } else if (!Compiled || !valid) {
+    } else if (!output.Compiled || !valid) {
         result = SendResult::Invalid;
     } else {
-        std::string command = "#" + std::to_string(OutChannel);
+        std::string command = "#" + std::to_string(output.OutChannel);
         command.append(payload);
         command += ';';
-        result = Hub().Send(OutChannel, command) ? SendResult::Accepted : SendResult::NotAccepted;
+        result =
+            Hub().Send(output.OutChannel, command) ? SendResult::Accepted : SendResult::NotAccepted;
     }
     ShowAnimation(result);
     return result;

@@ -23,6 +23,10 @@ class GXAnimElement : public GXElement {
     // hub is connected, the output compiled and the value `valid`; shows the outcome.
     // User-interface thread.
     SendResult SendCommand(std::string_view payload, bool valid = true);
+    // The same through `output` (an output sub-element): its compile state and OutChannel
+    // decide, the animation shows on this instrument.
+    SendResult SendThrough(const FormulaElement& output, std::string_view payload,
+                           bool valid = true);
 
     // Shows the animation of `type` (if ShowAnim is set). User-interface thread.
     void ShowAnimation(SendResult type);

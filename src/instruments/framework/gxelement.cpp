@@ -46,6 +46,12 @@ void GXElement::ShowCompileState() {
     update();
 }
 
+void GXElement::SetPenColor(Color color) {
+    if (penColor_ == color) return;
+    penColor_ = color;
+    update();
+}
+
 void GXElement::HideCompileState() {
     if (IsSubElement) return;
     penColor_ = frameColor_;

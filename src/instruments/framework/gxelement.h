@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "formulaelement.h"
 #include "persistent.h"
@@ -54,6 +55,10 @@ class GXElement : public QWidget, public FormulaElement, public Persistent {
     virtual void ShowCompileState();
     virtual void HideCompileState();
     virtual void SetStartValue(double value);
+    // The hidden sub-elements this instrument owns (an output part, further inputs), in the
+    // order they follow it in its sheet's element list. They are children of the instrument
+    // and die with it.
+    virtual std::vector<GXElement*> SubElements() const { return {}; }
 
     // Posts HandlePosted(argument) to the user-interface thread. Any thread; never blocks.
     // Dropped if the instrument is destroyed before it runs.
@@ -90,6 +95,8 @@ class GXElement : public QWidget, public FormulaElement, public Persistent {
     void editFrameChanged();
 
   protected:
+    // For instruments that colour their frames by compile state themselves.
+    void SetPenColor(Color color);
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 

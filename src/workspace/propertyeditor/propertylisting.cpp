@@ -59,8 +59,18 @@ void PropertyListing::Layout() {
 }
 
 void PropertyListing::ReadValues(const Persistent& object) {
-    for (PropertyRow* entry : entries_)
+    bool shownChanged = false;
+    for (PropertyRow* entry : entries_) {
+        const bool shown = entry->ShownFor(object);
+        const bool hidden =
+            entry->isHidden() && entry->testAttribute(Qt::WA_WState_ExplicitShowHide);
+        if (entry->HasShownRule() && shown == hidden) {
+            entry->setVisible(shown);
+            shownChanged = true;
+        }
         entry->ReadValue(object);
+    }
+    if (shownChanged) Layout();
 }
 
 void PropertyListing::FinishEditing() {

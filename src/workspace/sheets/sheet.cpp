@@ -69,6 +69,8 @@ void Sheet::AddElement(GXElement* element) {
     if (!keepHidden) element->show();
     if (overlay_) overlay_->raise();
     GrowSurfaceFor(*element);
+    for (GXElement* sub : element->SubElements())
+        AddElement(sub);
 }
 
 void Sheet::Keep(KeptBlock block, const GXElement* after) {

@@ -49,9 +49,9 @@ class Sheet : public QScrollArea, public Persistent {
     Terminal& Hub() const { return hub_; }
 
     // Takes an instrument created elsewhere: makes it a child of the surface (keeping its
-    // position), shows it unless it was hidden on purpose, and appends it to the element list.
-    // Sub-elements (IsSubElement) are appended after their owner by whoever creates them; they
-    // are only listed, never moved out of their owner.
+    // position), shows it unless it was hidden on purpose, and appends it to the element list,
+    // followed by its sub-elements (GXElement::SubElements), which are only listed, never moved
+    // out of their owner.
     void AddElement(GXElement* element);
     // Unregisters the instrument and its sub-elements from the hub, takes them out of the
     // element list and deletes the instrument (which deletes its sub-elements). Ignored for a

@@ -2,6 +2,7 @@
 // test object: choice list, file names with their dialogs, input with colour and sub-listing,
 // value table, the double fields, the real pair, the input and output rows, hidden rows.
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLocale>
 #include <QTableWidget>
 #include <QTest>
@@ -188,6 +189,22 @@ TEST_F(RowsTest, HiddenRowsTakeNoSpace) {
     EXPECT_EQ(listing->Entries()[2]->y(), 40);
     listing->Entries()[1]->show();
     listing->Layout();
+    EXPECT_EQ(listing->Entries()[2]->y(), 80);
+}
+
+// A row with a rule follows the object: choosing "flach" hides the file row on the next
+// reading of the page, and the rows below move up; choosing again brings it back.
+TEST_F(RowsTest, RowsWithARuleFollowTheObject) {
+    listing->Entries()[1]->SetShownWhen(
+        [](const Persistent& object) { return dynamic_cast<const Sample&>(object).choice != 2; });
+    auto& choice = At<ChoiceRow>(0);
+    QTest::keyClick(choice.List(), Qt::Key_Down);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(listing->Entries()[1]->isHidden());
+    EXPECT_EQ(listing->Entries()[2]->y(), 40);
+    QTest::keyClick(choice.List(), Qt::Key_Up);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(listing->Entries()[1]->isHidden());
     EXPECT_EQ(listing->Entries()[2]->y(), 80);
 }
 

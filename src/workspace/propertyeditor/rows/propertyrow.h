@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <functional>
 #include <utility>
 
 #include "accessor.h"
@@ -45,6 +46,14 @@ class PropertyRow : public QWidget {
     // Applies text typed into a field but not yet applied (the editor is closing).
     virtual void FinishEditing() {}
     virtual void SetCaptions(const QStringList& captions);
+
+    // Shows the row only for objects for which `rule` holds (e.g. the output rows only in the
+    // modes that send); checked each time the listing reads an object. Rows without a rule keep
+    // whatever visibility they were given.
+    void SetShownWhen(std::function<bool(const Persistent&)> rule) { shownWhen_ = std::move(rule); }
+    bool HasShownRule() const { return static_cast<bool>(shownWhen_); }
+    // Whether the row belongs on the page of `object`.
+    bool ShownFor(const Persistent& object) const { return !shownWhen_ || shownWhen_(object); }
 
     void SetIndex(int index);
     bool Indexed() const { return indexed_; }
@@ -89,6 +98,7 @@ class PropertyRow : public QWidget {
 
     PropertyListing& owner_;
     QLabel* caption_ = nullptr;
+    std::function<bool(const Persistent&)> shownWhen_;
     int index_ = 0;
     bool indexed_ = false;
 };
