@@ -4,6 +4,7 @@
 #include <array>
 
 #include "commonrows.h"
+#include "gxanalogdisp.h"
 #include "gxnumericdisp.h"
 #include "gxnumericout.h"
 
@@ -17,7 +18,7 @@ constexpr std::array<InstrumentKindInfo, 22> kCatalogue = {{
     // then creator, file-set builder and page builder (none while the kind is not built)
     {"GXNumericDisp", "Analog/Digital", "Numerische Anzeige", "Numerische Digitalanzeige", GXNumericDisp::kFileSection, GXNumericDisp::kKind, 2, &CreateInstrument<GXNumericDisp>, &GXNumericDisp::AddFileSet, &GXNumericDisp::BuildPage},
     {"GXNumericOut", "Analog/Digital", "Numerische Ausgabe", "Numerische Ausgabe", GXNumericOut::kFileSection, GXNumericOut::kKind, 15, &CreateInstrument<GXNumericOut>, &GXNumericOut::AddFileSet, &GXNumericOut::BuildPage},
-    {"GXAnalogDisp", "Analog/Digital", "Analoganzeige/-schieber", "Analoganzeige/-schieber", "GXANALOGDISP", 1, 1, nullptr, nullptr, nullptr},
+    {"GXAnalogDisp", "Analog/Digital", "Analoganzeige/-schieber", "Analoganzeige/-schieber", GXAnalogDisp::kFileSection, GXAnalogDisp::kKind, 1, &CreateInstrument<GXAnalogDisp>, &GXAnalogDisp::AddFileSet, &GXAnalogDisp::BuildPage},
     {"GXBargraph", "Analog/Digital", "Balkenanzeige", "Balkenanzeige", "GXBarGraph", 13, 14, nullptr, nullptr, nullptr},
     {"GXTimeChart", "Diagramme", "Zeitdiagramm", "Zeitdiagramm", "GXTIMECHART", 3, 3, nullptr, nullptr, nullptr},
     {"GXXYChart", "Diagramme", "XY-Diagramm", "XY-Diagramm", "GXXYCHART", 4, 4, nullptr, nullptr, nullptr},

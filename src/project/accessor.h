@@ -84,6 +84,17 @@ Accessor<std::remove_cvref_t<R>> Property(R (Kind::*read)() const, Write write) 
     return detail::MakeProperty<Kind, std::remove_cvref_t<R>>(read, std::move(write));
 }
 
+// A flag seen as the index 0 (false) or 1 (true) of a two-word choice: file words such as
+// "horz"/"vert", or a drop-down list. Any index other than 0 writes true.
+inline Accessor<std::int32_t> AsIndex(Accessor<bool> flag) {
+    return {[read = flag.read](const Persistent& object, int index) -> std::int32_t {
+                return read(object, index) ? 1 : 0;
+            },
+            [write = flag.write](Persistent& object, int index, std::int32_t value) {
+                write(object, index, value != 0);
+            }};
+}
+
 // An accessor that reads and writes a data member directly, for stand-ins and simple kinds
 // whose setter needs no side effect.
 template <class Kind, class V>

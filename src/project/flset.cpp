@@ -54,11 +54,12 @@ void FLSet::LoadSet(LineReader& in, Persistent& object) const {
     std::size_t expected = 0;
     std::size_t applied = 0;
     FileLine line;
+    object.BeginFill();
     while (in.Next(line)) {
         if (line.text.empty()) continue;
         if (line.text[0] == 'G') {
             in.PushBack(std::move(line));
-            return;
+            break;
         }
         if (line.overlong || applied >= MaxLinesPerBlock()) continue;
         const std::size_t found = Match(line.text, expected);
@@ -68,11 +69,14 @@ void FLSet::LoadSet(LineReader& in, Persistent& object) const {
         expected = found + 1;
         ++applied;
     }
+    object.EndFill();
 }
 
 void FLSet::ValueCopy(Persistent& destination, const Persistent& source) const {
+    destination.BeginFill();
     for (const auto& entry : entries_)
         entry->ValueCopy(destination, source);
+    destination.EndFill();
 }
 
 }  // namespace gaugix

@@ -12,6 +12,12 @@ class Persistent {
     Persistent(const Persistent&) = default;
     Persistent& operator=(const Persistent&) = default;
     virtual ~Persistent() = default;
+
+    // A set is about to fill the object from a file block or from another object (a paste),
+    // and has finished. Between the two, setters only store and the object keeps the size the
+    // block gives it; kinds whose setters resize themselves lay out once at the end.
+    virtual void BeginFill() {}
+    virtual void EndFill() {}
 };
 
 }  // namespace gaugix
