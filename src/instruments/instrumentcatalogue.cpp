@@ -5,6 +5,7 @@
 
 #include "commonrows.h"
 #include "gxanalogdisp.h"
+#include "gxbargraph.h"
 #include "gxnumericdisp.h"
 #include "gxnumericout.h"
 
@@ -19,7 +20,7 @@ constexpr std::array<InstrumentKindInfo, 22> kCatalogue = {{
     {"GXNumericDisp", "Analog/Digital", "Numerische Anzeige", "Numerische Digitalanzeige", GXNumericDisp::kFileSection, GXNumericDisp::kKind, 2, &CreateInstrument<GXNumericDisp>, &GXNumericDisp::AddFileSet, &GXNumericDisp::BuildPage},
     {"GXNumericOut", "Analog/Digital", "Numerische Ausgabe", "Numerische Ausgabe", GXNumericOut::kFileSection, GXNumericOut::kKind, 15, &CreateInstrument<GXNumericOut>, &GXNumericOut::AddFileSet, &GXNumericOut::BuildPage},
     {"GXAnalogDisp", "Analog/Digital", "Analoganzeige/-schieber", "Analoganzeige/-schieber", GXAnalogDisp::kFileSection, GXAnalogDisp::kKind, 1, &CreateInstrument<GXAnalogDisp>, &GXAnalogDisp::AddFileSet, &GXAnalogDisp::BuildPage},
-    {"GXBargraph", "Analog/Digital", "Balkenanzeige", "Balkenanzeige", "GXBarGraph", 13, 14, nullptr, nullptr, nullptr},
+    {"GXBargraph", "Analog/Digital", "Balkenanzeige", "Balkenanzeige", GXBargraph::kFileSection, GXBargraph::kKind, 14, &CreateInstrument<GXBargraph>, &GXBargraph::AddFileSet, &GXBargraph::BuildPage},
     {"GXTimeChart", "Diagramme", "Zeitdiagramm", "Zeitdiagramm", "GXTIMECHART", 3, 3, nullptr, nullptr, nullptr},
     {"GXXYChart", "Diagramme", "XY-Diagramm", "XY-Diagramm", "GXXYCHART", 4, 4, nullptr, nullptr, nullptr},
     {"GXRemoteLabel", "Textinstrumente", "Fernanzeige", "Fernanzeige", "GXREMOTELABEL", 5, 5, nullptr, nullptr, nullptr},

@@ -1,0 +1,127 @@
+// The bargraph's property page: its rows in order, and the input and output rows following
+// the mode chosen on the page.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <typeinfo>
+#include <vector>
+
+#include "activetitlerow.h"
+#include "checkrow.h"
+#include "colorrow.h"
+#include "gxbargraph.h"
+#include "inoutmode.h"
+#include "instrumentcatalogue.h"
+#include "numberpairrow.h"
+#include "numberrow.h"
+#include "propertyeditor.h"
+#include "terminal.h"
+#include "textcheckrow.h"
+#include "textrow.h"
+#include "titlerows.h"
+
+namespace gaugix {
+namespace {
+
+class BargraphPageTest : public ::testing::Test {
+  protected:
+    BargraphPageTest() {
+        window.resize(1200, 700);
+        panel->setGeometry(800, 0, 400, 700);
+        window.show();
+        BuildInstrumentPages(editor);
+    }
+    ~BargraphPageTest() override { delete graph; }
+
+    const PropertyListing& Listing() const { return *editor.Listing(GXBargraph::kFileSection); }
+
+    Terminal hub;
+    QWidget window;
+    QWidget* panel = new QWidget(&window);
+    PropertyEditor editor{panel};
+    GXBargraph* graph = new GXBargraph(hub, &window);
+};
+
+TEST_F(BargraphPageTest, RowsInOrder) {
+    const struct {
+        const std::type_info& kind;
+        QString caption;
+    } expected[] = {
+        {typeid(ActiveTitleRow), "Balkenanzeige"},
+        {typeid(LineRow), ""},
+        {typeid(TextCheckRow), "Name"},
+        {typeid(InputCheckRow), "Eingang"},
+        {typeid(OutputRow), "Ausgang"},
+        {typeid(TextCheckRow), "Einheit"},
+        {typeid(ChoiceRow), "Modus"},
+        {typeid(ChoiceRow), "Ausrichtung"},
+        {typeid(LineRow), ""},
+        {typeid(IntPairRow), "Position"},
+        {typeid(IntPairRow), "Abmaße"},
+        {typeid(LineRow), ""},
+        {typeid(CheckRow), "Skalenbeschriftung"},
+        {typeid(RealPairRow), "Skalenbereich"},
+        {typeid(IntRow), "Anzahl Stufen"},
+        {typeid(IntRow), "Stufenabstand"},
+        {typeid(IntPairRow), "Randabstand"},
+        {typeid(LineRow), ""},
+        {typeid(CheckRow), "Sendeanimation"},
+        {typeid(CheckRow), "Leuchteffekt"},
+        {typeid(CheckRow), "Leuchteffekt"},
+        {typeid(ColorRow), "Leuchtfarbe"},
+        {typeid(ColorRow), "Schattenfarbe"},
+        {typeid(ColorRow), "Balkenhintergrund"},
+        {typeid(ColorRow), "Hintergrundfarbe"},
+        {typeid(ColorRow), "Rahmenfarbe"},
+        {typeid(IntRow), "Rahmenbreite"},
+        {typeid(LineRow), ""},
+        {typeid(DescriptionRow), ""},
+        {typeid(LineRow), ""},
+    };
+    const std::vector<PropertyRow*>& rows = Listing().Entries();
+    ASSERT_EQ(rows.size(), std::size(expected));
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(typeid(*rows[i]).name(), expected[i].kind.name());
+        EXPECT_EQ(rows[i]->Caption() ? rows[i]->Caption()->text() : "", expected[i].caption);
+    }
+    const auto* lit = dynamic_cast<CheckRow*>(rows[19]);
+    const auto* dark = dynamic_cast<CheckRow*>(rows[20]);
+    ASSERT_TRUE(lit && dark);
+    EXPECT_EQ(lit->Box()->text(), "Leuchtfarbe");
+    EXPECT_EQ(dark->Box()->text(), "Schattenfarbe");
+}
+
+// The mode is picked in its list as the user does (keyboard on the closed list); the page is
+// read again on the next turn of the event loop.
+TEST_F(BargraphPageTest, InputRowsInModesThatShowOutputRowInModesThatSend) {
+    ASSERT_TRUE(editor.ShowFor(graph));
+    auto* modes = dynamic_cast<ChoiceRow*>(Listing().Entry("Modus"));
+    PropertyRow* input = Listing().Entries()[3];
+    PropertyRow* output = Listing().Entries()[4];
+    ASSERT_NE(modes, nullptr);
+    const struct {
+        Qt::Key key;
+        int mode;
+        bool input;
+        bool output;
+    } cases[] = {
+        {Qt::Key_Home, kModeIn, true, false},
+        {Qt::Key_Down, kModeOut, false, true},
+        {Qt::Key_Down, kModeInOut, true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        QTest::keyClick(modes->List(), c.key);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(graph->BarMode(), c.mode);
+        EXPECT_EQ(input->isVisible(), c.input);
+        EXPECT_EQ(output->isVisible(), c.output);
+    }
+}
+
+}  // namespace
+}  // namespace gaugix
