@@ -1,7 +1,10 @@
 // "gaugix --check": the real binary, with no display at all.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "childprocess.h"
+#include "instrumentcatalogue.h"
 #include "scratchdirtest.h"
 
 namespace gaugix::testing {
@@ -72,7 +75,18 @@ TEST(BundledDemo, ChecksClean) {
     ChildProcess check(GAUGIX_PATH, {"--check", GAUGIX_SOURCE_DIR "/examples/demo.gaux"},
                        kNoDisplay);
     const std::string out = check.ReadAll();
-    EXPECT_NE(out.find("\tGXNUMERICOUT\t"), std::string::npos) << out;
+    // Every kind the program builds stands on the demo.
+    for (const InstrumentKindInfo& kind : InstrumentCatalogue()) {
+        if (!kind.Built()) continue;
+        EXPECT_NE(out.find("\t" + std::string(kind.fileSection) + "\t"), std::string::npos)
+            << kind.className << " is missing on the demo\n"
+            << out;
+    }
+    for (const char* line : {"1\tGXNUMERICOUT\tSollwert\tok", "2\tGXANALOGDISP\tSinus\tok\t0",
+                             "2\tGXANALOGDISP\tSchieber\tok", "2\tGXBarGraph\tRampe\tok\t0",
+                             "2\tGXBarGraph\tStufen\t"}) {
+        EXPECT_NE(out.find(line), std::string::npos) << line << "\n" << out;
+    }
     EXPECT_EQ(check.Wait(10000), 0) << out << check.ErrorText();
 }
 

@@ -1,0 +1,75 @@
+// The page of the analog display: the input rows only in the modes that show the input, the
+// output rows only in those that send, following a mode picked on the page itself.
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "checkrow.h"
+#include "gxanalogdisp.h"
+#include "inoutmode.h"
+#include "instrumentcatalogue.h"
+#include "numberrow.h"
+#include "propertyeditor.h"
+#include "propertylisting.h"
+#include "terminal.h"
+
+namespace gaugix {
+namespace {
+
+TEST(AnalogPage, RowsFollowTheModePickedOnThePage) {
+    Terminal hub;
+    QWidget window;
+    window.resize(1200, 900);
+    auto* panel = new QWidget(&window);
+    panel->setGeometry(800, 0, 400, 900);
+    window.show();
+    PropertyEditor editor(panel);
+    BuildInstrumentPages(editor);
+    auto* analog = new GXAnalogDisp(hub, &window);
+    ASSERT_TRUE(editor.ShowFor(analog));
+    PropertyListing& page = *editor.Listing(GXAnalogDisp::kFileSection);
+    auto* mode = dynamic_cast<ChoiceRow*>(page.Entry("Modus"));
+    ASSERT_NE(mode, nullptr);
+    const struct {
+        int mode;
+        bool input;
+        bool output;
+    } cases[] = {{kModeIn, true, false},
+                 {kModeOut, false, true},
+                 {kModeInOut, true, true},
+                 {kModeOut, false, true},
+                 {kModeIn, true, false}};
+    int at = kModeIn;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        while (at < c.mode) {
+            QTest::keyClick(mode->List(), Qt::Key_Down);
+            ++at;
+        }
+        while (at > c.mode) {
+            QTest::keyClick(mode->List(), Qt::Key_Up);
+            --at;
+        }
+        QCoreApplication::processEvents();
+        EXPECT_EQ(analog->ScaleMode(), c.mode);
+        EXPECT_EQ(!page.Entry("Eingang")->isHidden(), c.input);
+        EXPECT_EQ(!page.Entry("Ausgang")->isHidden(), c.output);
+        EXPECT_EQ(!page.Entry("Name Ausgang")->isHidden(), c.output);
+        EXPECT_EQ(!page.Entry("Schritte Schieber")->isHidden(), c.output);
+        EXPECT_FALSE(page.Entry("Name")->isHidden());
+        // Shown rows are stacked without gaps.
+        int top = 0;
+        for (PropertyRow* row : page.Entries()) {
+            if (row->isHidden()) continue;
+            EXPECT_EQ(row->y(), top);
+            top += row->height();
+        }
+    }
+    editor.Close();
+    delete analog;
+}
+
+}  // namespace
+}  // namespace gaugix
