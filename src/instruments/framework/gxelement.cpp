@@ -60,8 +60,17 @@ void GXElement::HideCompileState() {
 }
 
 void GXElement::PostToGUI(int argument) {
+    latestPosted_.store(argument, std::memory_order_release);
+    if (postPending_.exchange(true, std::memory_order_acq_rel)) return;
     QMetaObject::invokeMethod(
-        this, [this, argument] { HandlePosted(argument); }, Qt::QueuedConnection);
+        this,
+        [this] {
+            // Cleared before reading: a post arriving now queues a new event rather than
+            // leaving its argument behind.
+            postPending_.store(false, std::memory_order_release);
+            HandlePosted(latestPosted_.load(std::memory_order_acquire));
+        },
+        Qt::QueuedConnection);
 }
 
 void GXElement::SetDenom(std::string_view denom) {

@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+#include <atomic>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -61,7 +62,9 @@ class GXElement : public QWidget, public FormulaElement, public Persistent {
     virtual std::vector<GXElement*> SubElements() const { return {}; }
 
     // Posts HandlePosted(argument) to the user-interface thread. Any thread; never blocks.
-    // Dropped if the instrument is destroyed before it runs.
+    // Posts coalesce: while one is pending, later ones only replace its argument, so a flood
+    // of values costs one event per turn of the event loop and the latest argument is never
+    // lost. Dropped if the instrument is destroyed before it runs.
     void PostToGUI(int argument);
 
     // Property setters shared by all instruments (file entries and property editor).
@@ -102,6 +105,8 @@ class GXElement : public QWidget, public FormulaElement, public Persistent {
 
   private:
     Terminal& hub_;
+    std::atomic<int> latestPosted_{0};
+    std::atomic<bool> postPending_{false};
     Color backColor_ = 0x00FFFFFF;
     Color frameColor_ = kDefaultFrameColor;
     Color penColor_ = kDefaultFrameColor;

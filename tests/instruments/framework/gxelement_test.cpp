@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <thread>
+#include <vector>
 
 #include "gxnumericout.h"
 #include "instrumentrig.h"
@@ -99,6 +101,42 @@ TEST(GXElement, PostToGuiRunsOnTheUserInterfaceThread) {
     QCoreApplication::processEvents();
     EXPECT_EQ(poster->received, 42);
     EXPECT_TRUE(poster->handledOnGui);
+}
+
+// A port thread posting a flood: the posts wait as one event carrying the latest argument;
+// while the event loop runs alongside, every argument handled is newer than the one before
+// and the last one posted always arrives.
+TEST(GXElement, PostsCoalesceAndKeepTheLatestArgument) {
+    struct Poster : ProbeElement {
+        using ProbeElement::ProbeElement;
+        void HandlePosted(int argument) override { handled.push_back(argument); }
+        std::vector<int> handled;
+    };
+    InstrumentRig rig;
+    auto* poster = rig.Add<Poster>();
+    constexpr int kPosts = 100000;
+    std::thread flood([&] {
+        for (int i = 1; i <= kPosts; ++i)
+            poster->PostToGUI(i);
+    });
+    flood.join();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(poster->handled, std::vector<int>{kPosts});
+
+    poster->handled.clear();
+    std::atomic<bool> done{false};
+    std::thread port([&] {
+        for (int i = 1; i <= kPosts; ++i)
+            poster->PostToGUI(i);
+        done = true;
+    });
+    while (!done)
+        QCoreApplication::processEvents();
+    port.join();
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(poster->handled.empty());
+    EXPECT_EQ(poster->handled.back(), kPosts);
+    EXPECT_TRUE(std::is_sorted(poster->handled.begin(), poster->handled.end()));
 }
 
 TEST(GXElement, SendAnimationSlidesAlongTheTopEdgeAndGoes) {
