@@ -23,6 +23,8 @@ TEST(OptionsTest, DefaultsPairWithTheDemoProjectsUdpPort) {
     EXPECT_FALSE(o.duration.has_value());
     EXPECT_EQ(o.sineChannel, 10);
     EXPECT_EQ(o.statusChannel, 13);
+    EXPECT_EQ(o.counterChannel, 14);
+    EXPECT_EQ(o.pulseChannel, 15);
     ASSERT_EQ(o.echoes.size(), 1u);
     EXPECT_EQ(o.echoes[0].from, 20);
     EXPECT_EQ(o.echoes[0].to, 21);
@@ -35,7 +37,8 @@ TEST(OptionsTest, ReadsEveryOption) {
          "--duration=1.5", "--sine",   "off",        "--ramp",          "999",
          "--walk=1",       "--status", "off",        "--console-every", "off",
          "--echo",         "5:6",      "--echo=7:8", "--switch",        "off",
-         "--toggle",       "9:10",     "-v",         "--seed",          "18446744073709551615"});
+         "--toggle",       "9:10",     "-v",         "--seed",          "18446744073709551615",
+         "--counter",      "off",      "--pulse=77"});
     ASSERT_EQ(parsed.error, "");
     const Options& o = parsed.options;
     EXPECT_EQ(o.link, LinkKind::Http);
@@ -47,6 +50,8 @@ TEST(OptionsTest, ReadsEveryOption) {
     EXPECT_EQ(o.rampChannel, 999);
     EXPECT_EQ(o.walkChannel, 1);
     EXPECT_EQ(o.statusChannel, 0);
+    EXPECT_EQ(o.counterChannel, 0);
+    EXPECT_EQ(o.pulseChannel, 77);
     EXPECT_EQ(o.consoleEvery, 0.0);
     ASSERT_EQ(o.echoes.size(), 2u);  // the first --echo replaced the default
     EXPECT_EQ(o.echoes[1].from, 7);

@@ -31,6 +31,20 @@ TEST(SignalGeneratorTest, SineAndRampFollowTheClock) {
     }
 }
 
+TEST(SignalGeneratorTest, CounterAndPulseFollowTheClock) {
+    const struct {
+        double t;
+        double counter;
+        double pulse;
+    } cases[] = {{0.0, 0, 1}, {0.49, 0, 1},    {0.5, 0, 0},   {2.99, 2, 0},    {3.0, 3, 1},
+                 {3.2, 3, 1}, {255.9, 255, 0}, {256.0, 0, 0}, {600.25, 88, 1}, {-4, 0, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.t);
+        EXPECT_EQ(SignalGenerator::Counter(c.t), c.counter);
+        EXPECT_EQ(SignalGenerator::Pulse(c.t), c.pulse);
+    }
+}
+
 TEST(SignalGeneratorTest, WalkDependsOnlyOnSeedAndTime) {
     SignalGenerator forward(7);
     std::vector<double> values;
@@ -86,11 +100,13 @@ std::vector<std::string> Sequence(const Options& options, const std::vector<doub
 TEST(SignalScheduleTest, ConsoleAndStatusWhenDueOtherwiseTheSignalsInTurn) {
     Options options;
     options.consoleEvery = 2.0;
-    EXPECT_EQ(Sequence(options, {0, 0.1, 0.2, 0.3, 0.4, 0.5, 1.1, 1.2, 2.0, 2.1, 2.2}),
-              (std::vector<std::string>{"#0Sd", "#13S", "#10F", "#11F", "#12F", "#10F", "#13S",
-                                        "#11F", "#0Sd", "#13S", "#12F"}));
+    EXPECT_EQ(Sequence(options, {0, 0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.7, 1.1, 1.2, 2.0, 2.1, 2.2}),
+              (std::vector<std::string>{"#0Sd", "#13S", "#10F", "#11F", "#12F", "#14F", "#15F",
+                                        "#10F", "#13S", "#11F", "#0Sd", "#13S", "#12F"}));
 
     options.consoleEvery = 0;
+    options.counterChannel = 0;
+    options.pulseChannel = 0;
     options.rampChannel = 0;
     options.sineChannel = 250;
     EXPECT_EQ(Sequence(options, {0, 0.1, 0.2, 0.3}),

@@ -87,6 +87,8 @@ class OptionReader {
         if (name == "--ramp") return SignalChannel(name, value, o_.rampChannel);
         if (name == "--walk") return SignalChannel(name, value, o_.walkChannel);
         if (name == "--status") return SignalChannel(name, value, o_.statusChannel);
+        if (name == "--counter") return SignalChannel(name, value, o_.counterChannel);
+        if (name == "--pulse") return SignalChannel(name, value, o_.pulseChannel);
         if (name == "--echo") return Pair(name, value, echoGiven_, o_.echoes);
         if (name == "--switch") return Pair(name, value, switchGiven_, o_.switches);
         if (name == "--toggle") return Pair(name, value, toggleGiven_, o_.toggles);
@@ -232,6 +234,8 @@ Signals (CH from 1 to 999, or "off"):
   --ramp CH              ramp 0..100 over 20 s (default 11)
   --walk CH              slow random walk around 20 (default 12)
   --status CH            status text, once a second (default 13)
+  --counter CH           counter 0..255, one up every second (default 14)
+  --pulse CH             1 for half a second every 3 s, else 0 (default 15)
   --console-every S      a console line on channel 0 every S seconds (default 5; "off")
   --seed N               seed of the random walk (default 1)
 

@@ -31,6 +31,8 @@ struct Options {
     int rampChannel = 11;
     int walkChannel = 12;
     int statusChannel = 13;
+    int counterChannel = 14;
+    int pulseChannel = 15;
     std::uint64_t seed = 1;
 
     std::vector<ChannelPair> echoes{{20, 21}};

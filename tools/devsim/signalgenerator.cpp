@@ -63,6 +63,15 @@ double SignalGenerator::Walk(double t) {
     return Round(walkValue_, 100.0);
 }
 
+double SignalGenerator::Counter(double t) {
+    const auto seconds = static_cast<long long>(std::max(t, 0.0));
+    return static_cast<double>(seconds % kCounterWrap);
+}
+
+double SignalGenerator::Pulse(double t) {
+    return std::fmod(std::max(t, 0.0), kPulsePeriod) < kPulseLength ? 1.0 : 0.0;
+}
+
 std::string SignalGenerator::StatusText(double t) {
     return "Betrieb " + Clock(t);
 }

@@ -23,6 +23,9 @@ class SignalGenerator {
     static constexpr double kWalkHigh = 25.0;
     static constexpr double kWalkStepTime = 0.1;  // seconds per step
     static constexpr double kWalkMaxStep = 0.05;
+    static constexpr int kCounterWrap = 256;
+    static constexpr double kPulsePeriod = 3.0;  // seconds
+    static constexpr double kPulseLength = 0.5;  // seconds
 
     // kSineAmplitude * sin(2 pi t / kSinePeriod), three decimals.
     static double Sine(double t);
@@ -31,6 +34,10 @@ class SignalGenerator {
     // Starts at kWalkStart and moves by at most kWalkMaxStep every kWalkStepTime, staying
     // within kWalkLow..kWalkHigh; two decimals.
     double Walk(double t);
+    // Whole seconds since start, counting 0 .. kCounterWrap - 1 and over again.
+    static double Counter(double t);
+    // 1 during the first kPulseLength of every kPulsePeriod, else 0.
+    static double Pulse(double t);
     // "Betrieb mm:ss" with the running time.
     static std::string StatusText(double t);
     // A line for the console on channel 0, ending with the console's line break "\n".

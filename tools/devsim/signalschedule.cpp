@@ -4,9 +4,25 @@ namespace gaugix::devsim {
 
 SignalSchedule::SignalSchedule(const Options& options)
     : generator_(options.seed),
-      channels_{options.sineChannel, options.rampChannel, options.walkChannel},
+      channels_{options.sineChannel, options.rampChannel, options.walkChannel,
+                options.counterChannel, options.pulseChannel},
       statusChannel_(options.statusChannel),
       consoleEvery_(options.consoleEvery) {}
+
+double SignalSchedule::Value(int signal, double t) {
+    switch (signal) {
+        case 0:
+            return SignalGenerator::Sine(t);
+        case 1:
+            return SignalGenerator::Ramp(t);
+        case 2:
+            return generator_.Walk(t);
+        case 3:
+            return SignalGenerator::Counter(t);
+        default:
+            return SignalGenerator::Pulse(t);
+    }
+}
 
 std::optional<OutCommand> SignalSchedule::Next(double t) {
     if (consoleEvery_ > 0 && t >= nextConsole_) {
@@ -17,15 +33,12 @@ std::optional<OutCommand> SignalSchedule::Next(double t) {
         nextStatus_ = t + kStatusEvery;
         return TextCommand(statusChannel_, SignalGenerator::StatusText(t));
     }
-    for (int tries = 0; tries < 3; ++tries) {
+    for (int tries = 0; tries < kSignals; ++tries) {
         const int index = turn_;
-        turn_ = (turn_ + 1) % 3;
+        turn_ = (turn_ + 1) % kSignals;
         const int channel = channels_[index];
         if (channel == 0) continue;
-        const double value = index == 0   ? SignalGenerator::Sine(t)
-                             : index == 1 ? SignalGenerator::Ramp(t)
-                                          : generator_.Walk(t);
-        return NumberCommand(channel, value);
+        return NumberCommand(channel, Value(index, t));
     }
     return std::nullopt;
 }

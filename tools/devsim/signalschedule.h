@@ -10,7 +10,8 @@ namespace gaugix::devsim {
 
 // Decides which signal the next command carries: a console line when one is due (every
 // consoleEvery seconds, the first at once), else the status text when due (once a second),
-// else the next numeric signal in turn (sine, ramp, walk). Switched-off signals are skipped.
+// else the next numeric signal in turn (sine, ramp, walk, counter, pulse). Switched-off signals
+// are skipped.
 //
 // Threads: one owner.
 class SignalSchedule {
@@ -23,8 +24,11 @@ class SignalSchedule {
     static constexpr double kStatusEvery = 1.0;  // seconds
 
   private:
+    double Value(int signal, double t);
+
     SignalGenerator generator_;
-    int channels_[3];  // sine, ramp, walk; 0 = off
+    static constexpr int kSignals = 5;
+    int channels_[kSignals];  // sine, ramp, walk, counter, pulse; 0 = off
     int statusChannel_;
     double consoleEvery_;
     double nextConsole_ = 0.0;
