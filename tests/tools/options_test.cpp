@@ -25,6 +25,9 @@ TEST(OptionsTest, DefaultsPairWithTheDemoProjectsUdpPort) {
     EXPECT_EQ(o.statusChannel, 13);
     EXPECT_EQ(o.counterChannel, 14);
     EXPECT_EQ(o.pulseChannel, 15);
+    ASSERT_EQ(o.textEchoes.size(), 1u);
+    EXPECT_EQ(o.textEchoes[0].from, 24);
+    EXPECT_EQ(o.textEchoes[0].to, 25);
     ASSERT_EQ(o.echoes.size(), 1u);
     EXPECT_EQ(o.echoes[0].from, 20);
     EXPECT_EQ(o.echoes[0].to, 21);

@@ -53,7 +53,10 @@ TEST(ReactionRulesTest, DefaultsEchoTwentyAndSwitchTwentyTwo) {
     ReactionRules rules{Options{}};
     EXPECT_EQ(Texts(rules.OnNumber(20, 7)), (std::vector<std::string>{"#21F7;"}));
     EXPECT_EQ(Texts(rules.OnNumber(22, 1)), (std::vector<std::string>{"#23F1;"}));
-    EXPECT_EQ(rules.Channels(), (std::vector<int>{20, 22}));
+    EXPECT_EQ(Texts(rules.OnText(24, "Test 12")), (std::vector<std::string>{"#25STest 12;"}));
+    EXPECT_TRUE(rules.OnText(20, "x").empty()) << "numbers and texts have their own rules";
+    EXPECT_TRUE(rules.OnNumber(24, 1).empty());
+    EXPECT_EQ(rules.Channels(), (std::vector<int>{20, 22, 24}));
 }
 
 }  // namespace

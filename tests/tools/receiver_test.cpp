@@ -58,6 +58,7 @@ TEST(ReceiverTest, AnswersValidNumbersAndLogsEveryFramedCommand) {
         {"8;", true, {"#21F8;"}},
         {"#20F3", false, {}},  // incomplete at the end of a datagram
         {"#0SHallo\r\n;", false, {}},
+        {"#24SHallo Welt;#24F3;", false, {"#25SHallo Welt;"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.input);
@@ -71,8 +72,8 @@ TEST(ReceiverTest, AnswersValidNumbersAndLogsEveryFramedCommand) {
     }
     EXPECT_EQ(log.Text(),
               "#20F5;\n#21F6;\n#20F1,5;\n#22F1;\n#20F9;\n#20Fabc;\n#20S7;\n#020F7;\n#20F8;\n"
-              "#0SHallo\\r;\n");
-    EXPECT_EQ(receiver.CommandsReceived(), 10);
+              "#0SHallo\\r;\n#24SHallo Welt;\n#24F3;\n");
+    EXPECT_EQ(receiver.CommandsReceived(), 12);
 }
 
 }  // namespace

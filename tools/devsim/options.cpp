@@ -92,6 +92,7 @@ class OptionReader {
         if (name == "--echo") return Pair(name, value, echoGiven_, o_.echoes);
         if (name == "--switch") return Pair(name, value, switchGiven_, o_.switches);
         if (name == "--toggle") return Pair(name, value, toggleGiven_, o_.toggles);
+        if (name == "--text-echo") return Pair(name, value, textEchoGiven_, o_.textEchoes);
         if (name == "--seed") {
             std::uint64_t seed = 0;
             const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), seed);
@@ -165,6 +166,7 @@ class OptionReader {
     bool echoGiven_ = false;
     bool switchGiven_ = false;
     bool toggleGiven_ = false;
+    bool textEchoGiven_ = false;
     bool conflict_ = false;
 };
 
@@ -244,6 +246,7 @@ Reactions (FROM:TO channels, repeatable; the first use replaces the default; "of
   --switch FROM:TO       TO follows a switch on FROM: 1 for a number other than 0, else 0
                          (default 22:23)
   --toggle FROM:TO       every number other than 0 on FROM flips TO between 0 and 1
+  --text-echo FROM:TO    a text on FROM is sent back on TO (default 24:25)
   Silent updates ("/#20F1;") are stored but not answered, as in Gaugix.
 
 Other:

@@ -38,6 +38,7 @@ struct Options {
     std::vector<ChannelPair> echoes{{20, 21}};
     std::vector<ChannelPair> switches{{22, 23}};
     std::vector<ChannelPair> toggles;
+    std::vector<ChannelPair> textEchoes{{24, 25}};
     bool verbose = false;
 };
 

@@ -5,7 +5,7 @@
 namespace gaugix::devsim {
 
 ReactionRules::ReactionRules(const Options& options)
-    : echoes_(options.echoes), switches_(options.switches) {
+    : echoes_(options.echoes), switches_(options.switches), textEchoes_(options.textEchoes) {
     for (const ChannelPair& pair : options.toggles)
         toggles_.push_back({pair, false});
 }
@@ -29,6 +29,14 @@ std::vector<OutCommand> ReactionRules::OnNumber(int channel, double value) {
     return answers;
 }
 
+std::vector<OutCommand> ReactionRules::OnText(int channel, std::string_view text) const {
+    std::vector<OutCommand> answers;
+    for (const ChannelPair& echo : textEchoes_) {
+        if (echo.from == channel) answers.push_back(TextCommand(echo.to, text, Origin::Reaction));
+    }
+    return answers;
+}
+
 std::vector<int> ReactionRules::Channels() const {
     std::vector<int> channels;
     for (const ChannelPair& echo : echoes_)
@@ -37,6 +45,8 @@ std::vector<int> ReactionRules::Channels() const {
         channels.push_back(sw.from);
     for (const Toggle& toggle : toggles_)
         channels.push_back(toggle.pair.from);
+    for (const ChannelPair& echo : textEchoes_)
+        channels.push_back(echo.from);
     std::sort(channels.begin(), channels.end());
     channels.erase(std::unique(channels.begin(), channels.end()), channels.end());
     return channels;

@@ -30,6 +30,14 @@ void Receiver::Calculate(ChannelUser& user) {
     }
 }
 
+void Receiver::StringArrived(ChannelUser& user) {
+    const int channel = static_cast<Listener&>(user).channel;
+    // Called inside the receive lock, where the channel's text may be read.
+    for (OutCommand& answer : rules_.OnText(channel, hub_->Channel(channel).Text)) {
+        if (sink_ != nullptr) sink_->Offer(std::move(answer));
+    }
+}
+
 void Receiver::AddReceived(std::string_view quotedCommand, bool) {
     ++received_;
     if (log_ == nullptr) return;

@@ -41,7 +41,8 @@ class Receiver : private CalcSink, private TerminalMonitor {
 
     // CalcSink: a number arrived on a channel a rule listens on.
     void Calculate(ChannelUser& user) override;
-    void StringArrived(ChannelUser&) override {}
+    // CalcSink: a text arrived on a channel a rule listens on.
+    void StringArrived(ChannelUser& user) override;
     // TerminalMonitor: every framed command, for the log.
     void AddChar(char) override {}
     void AddReceived(std::string_view quotedCommand, bool forwarded) override;
