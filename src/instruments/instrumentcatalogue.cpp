@@ -6,8 +6,11 @@
 #include "commonrows.h"
 #include "gxanalogdisp.h"
 #include "gxbargraph.h"
+#include "gxbutton.h"
 #include "gxnumericdisp.h"
 #include "gxnumericout.h"
+#include "gxstringsend.h"
+#include "gxswitch.h"
 
 namespace gaugix {
 
@@ -24,9 +27,9 @@ constexpr std::array<InstrumentKindInfo, 22> kCatalogue = {{
     {"GXTimeChart", "Diagramme", "Zeitdiagramm", "Zeitdiagramm", "GXTIMECHART", 3, 3, nullptr, nullptr, nullptr},
     {"GXXYChart", "Diagramme", "XY-Diagramm", "XY-Diagramm", "GXXYCHART", 4, 4, nullptr, nullptr, nullptr},
     {"GXRemoteLabel", "Textinstrumente", "Fernanzeige", "Fernanzeige", "GXREMOTELABEL", 5, 5, nullptr, nullptr, nullptr},
-    {"GXStringSend", "Textinstrumente", "Zeichenausgabe", "Zeichenausgabe", "GXSTRINGSEND", 6, 6, nullptr, nullptr, nullptr},
-    {"GXButton", "Schaltinstrumente", "Taster", "Taster", "GXBUTTON", 8, 7, nullptr, nullptr, nullptr},
-    {"GXSwitch", "Schaltinstrumente", "Schaltleiste", "Schalterleiste", "GXSWITCH", 7, 12, nullptr, nullptr, nullptr},
+    {"GXStringSend", "Textinstrumente", "Zeichenausgabe", "Zeichenausgabe", GXStringSend::kFileSection, GXStringSend::kKind, 6, &CreateInstrument<GXStringSend>, &GXStringSend::AddFileSet, &GXStringSend::BuildPage},
+    {"GXButton", "Schaltinstrumente", "Taster", "Taster", GXButton::kFileSection, GXButton::kKind, 7, &CreateInstrument<GXButton>, &GXButton::AddFileSet, &GXButton::BuildPage},
+    {"GXSwitch", "Schaltinstrumente", "Schaltleiste", "Schalterleiste", GXSwitch::kFileSection, GXSwitch::kKind, 12, &CreateInstrument<GXSwitch>, &GXSwitch::AddFileSet, &GXSwitch::BuildPage},
     {"GXled", "Optisch/Akustisch", "LED-Anzeige", "LED-Anzeige", "GXLED", 9, 8, nullptr, nullptr, nullptr},
     {"GXBlinkLED", "Optisch/Akustisch", "Blink-LED", "Blink-LED", "GXBLINKLED", 15, 9, nullptr, nullptr, nullptr},
     {"GXMultiLED", "Optisch/Akustisch", "LED-Leiste", "LED-Leiste", "GXMultiLED", 17, 18, nullptr, nullptr, nullptr},

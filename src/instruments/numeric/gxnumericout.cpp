@@ -2,8 +2,6 @@
 
 #include <QKeyEvent>
 #include <QPainter>
-#include <QPainterPath>
-#include <QPixmapCache>
 
 #include <algorithm>
 
@@ -16,40 +14,11 @@
 #include "gxnumericdisp.h"
 #include "numberformat.h"
 #include "numericproperties.h"
+#include "sendglyph.h"
 #include "terminal.h"
 #include "textcut.h"
 
 namespace gaugix {
-
-namespace {
-
-// The send button's picture: an arrow leaving a box.
-QPixmap SendGlyph(int size) {
-    QPixmap glyph(size, size);
-    glyph.fill(Qt::transparent);
-    QPainter painter(&glyph);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const double s = size;
-    painter.setPen(QPen(QColor(0x40, 0x40, 0x40), std::max(1.0, s / 14)));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRoundedRect(QRectF(s * 0.08, s * 0.2, s * 0.5, s * 0.6), s * 0.06, s * 0.06);
-    QPainterPath arrow;
-    arrow.moveTo(s * 0.3, s * 0.42);
-    arrow.lineTo(s * 0.62, s * 0.42);
-    arrow.lineTo(s * 0.62, s * 0.26);
-    arrow.lineTo(s * 0.94, s * 0.5);
-    arrow.lineTo(s * 0.62, s * 0.74);
-    arrow.lineTo(s * 0.62, s * 0.58);
-    arrow.lineTo(s * 0.3, s * 0.58);
-    arrow.closeSubpath();
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(0x1E, 0x8C, 0x3A));
-    painter.drawPath(arrow);
-    painter.end();
-    return glyph;
-}
-
-}  // namespace
 
 GXNumericOut::GXNumericOut(Terminal& hub, QWidget* parent)
     : GXAnimElement(hub, parent),
@@ -155,14 +124,7 @@ void GXNumericOut::DrawGlyph() {
     const int size = std::max(0, button_->width() - 4);
     if (size < 4 || size == glyphSize_) return;  // layouts repeat often; the picture only
     glyphSize_ = size;                           // changes with the button's size
-    // All outputs of one size share the picture.
-    const QString key = QStringLiteral("gaugix.sendglyph.%1").arg(size);
-    QPixmap glyph;
-    if (!QPixmapCache::find(key, &glyph)) {
-        glyph = SendGlyph(size);
-        QPixmapCache::insert(key, glyph);
-    }
-    button_->setIcon(QIcon(glyph));
+    button_->setIcon(QIcon(SendGlyph(size)));
     button_->setIconSize(QSize(size, size));
 }
 

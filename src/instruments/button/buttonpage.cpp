@@ -1,0 +1,61 @@
+// The property page of the button.
+#include "buttonproperties.h"
+#include "checkrow.h"
+#include "colorrow.h"
+#include "commandtext.h"
+#include "commonrows.h"
+#include "elementproperties.h"
+#include "fontrow.h"
+#include "gxbutton.h"
+#include "numberrow.h"
+#include "propertyeditor.h"
+#include "rowfield.h"
+#include "textrow.h"
+#include "titlerows.h"
+
+namespace gaugix {
+
+namespace {
+
+using Tr = ListingTexts;
+
+// The text row belongs to the mode that sends the text, the number row to the one that sends
+// the number; the editor reads the page again after each write, so they follow the mode.
+template <int mode>
+bool InMode(const Persistent& object) {
+    const auto* button = dynamic_cast<const GXButton*>(&object);
+    return button != nullptr && button->ButtonMode() == mode;
+}
+
+}  // namespace
+
+void GXButton::BuildPage(PropertyEditor& editor, const QString& title) {
+    using P = ButtonProperties;
+    editor.BeginListing(kFileSection);
+    AddHeadRows(editor, title, SourceRow::Output, P::ShowDenom(), P::ShowSource());
+    AddPlacementRows(editor);
+    editor.Add<ChoiceRow>(
+        {Tr::tr("Modus"), Tr::tr("Standard (F1)"), Tr::tr("Ein-Aus-Signal (F1+F0)"),
+         Tr::tr("Freitext Zeichen (S)"), Tr::tr("Freitext Zahl (F)")},
+        P::Mode());
+    auto& text = editor.Add<TextRow>({Tr::tr("Ausgabetext (S):")}, P::FreeText());
+    text.SetShownWhen(&InMode<kFreeText>);
+    if (!editor.Retranslating()) RefuseNonCommandText(*text.Field());
+    editor.Add<RealRow>({Tr::tr("Ausgabewert (F):")}, P::FreeNumber())
+        .SetShownWhen(&InMode<kFreeNumber>);
+    editor.Add<LineRow>({});
+    AddSendAnimationRow(editor);
+    editor.Add<FontRow>({Tr::tr("Schriftart")}, P::Font());
+    editor.Add<ColorRow>({Tr::tr("Rahmenfarbe")}, FrameColorProperty());
+    editor.Add<IntRow>({Tr::tr("Rahmenbreite")}, FrameWidthProperty());
+    AddDescriptionRows(
+        editor,
+        Tr::tr("Ein Taster, der an den Ausgangskanal sendet: im Standard-Modus bei jedem Klick "
+               "eine 1, als Ein-Aus-Signal beim Drücken eine 1 und beim Loslassen eine 0, sonst "
+               "einen festen Text oder eine feste Zahl. Mit Tab erreichbar, mit Leertaste oder "
+               "Enter bedienbar. Der Text darf weder „;“ noch „#“ enthalten.\nBeispiel: Ausgang "
+               "#7, Ein-Aus-Signal: Drücken sendet #7F1;, Loslassen #7F0;."));
+    editor.EndListing();
+}
+
+}  // namespace gaugix

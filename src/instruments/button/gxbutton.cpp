@@ -1,0 +1,255 @@
+#include "gxbutton.h"
+
+#include <QKeyEvent>
+
+#include <algorithm>
+#include <cmath>
+
+#include "buttonproperties.h"
+#include "colors.h"
+#include "commandtext.h"
+#include "elemententries.h"
+#include "flebool.h"
+#include "fleenum.h"
+#include "flefont.h"
+#include "flereal.h"
+#include "flestring.h"
+#include "flset.h"
+#include "terminal.h"
+
+namespace gaugix {
+
+namespace {
+
+bool IsPressKey(const QKeyEvent& event) {
+    switch (event.key()) {
+        case Qt::Key_Space:
+        case Qt::Key_Select:
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            return event.modifiers() == Qt::NoModifier || event.modifiers() == Qt::KeypadModifier;
+        default:
+            return false;
+    }
+}
+
+// The push button with the keys of its instrument: Space, Select and Enter press it while
+// down and release and click it when they come up. Qt's own button would click on Enter only
+// in dialogs; and a key whose release goes elsewhere must still release the button.
+class ButtonFace : public QPushButton {
+  public:
+    explicit ButtonFace(QWidget* parent) : QPushButton(parent) {
+        connect(this, &QPushButton::pressed, this, [this] { held_ = true; });
+        connect(this, &QPushButton::released, this, [this] { held_ = false; });
+    }
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        if (!IsPressKey(*event)) {
+            QPushButton::keyPressEvent(event);
+            return;
+        }
+        // A held key repeats; the operator pressed once.
+        if (!event->isAutoRepeat() && !isDown()) {
+            keyDown_ = true;
+            setDown(true);
+            emit pressed();
+        }
+        event->accept();
+    }
+
+    void keyReleaseEvent(QKeyEvent* event) override {
+        if (!IsPressKey(*event)) {
+            QPushButton::keyReleaseEvent(event);
+            return;
+        }
+        if (!event->isAutoRepeat() && keyDown_) {
+            keyDown_ = false;
+            setDown(false);
+            emit released();
+            emit clicked();
+        }
+        event->accept();
+    }
+
+    void mousePressEvent(QMouseEvent* event) override {
+        if (keyDown_) {
+            event->accept();
+            return;
+        }
+        QPushButton::mousePressEvent(event);
+    }
+
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        QPushButton::mouseReleaseEvent(event);
+        // Qt lets the button go without "released" when the pointer comes up beside it without
+        // having moved there; the instrument must hear of every release.
+        if (held_ && !isDown()) emit released();
+    }
+
+    void focusOutEvent(QFocusEvent* event) override {
+        LetGo();
+        QPushButton::focusOutEvent(event);
+    }
+
+    void hideEvent(QHideEvent* event) override {
+        LetGo();
+        QPushButton::hideEvent(event);
+    }
+
+  private:
+    // The key or the pointer holding the button will not come up here: release without a
+    // click.
+    void LetGo() {
+        keyDown_ = false;
+        if (!held_) return;
+        setDown(false);
+        emit released();
+    }
+
+    bool keyDown_ = false;  // held by a key (not by the mouse)
+    bool held_ = false;     // "pressed" was reported and "released" not yet
+};
+
+}  // namespace
+
+GXButton::GXButton(Terminal& hub, QWidget* parent)
+    : GXAnimElement(hub, parent), button_(new ButtonFace(this)) {
+    Kind = kKind;
+    Mode = InputMode::Output;
+    ShowAnim = true;
+    SetBackColor(0x00707070);
+    Denom = tr("Taster").toStdString();
+    connect(button_, &QPushButton::pressed, this, [this] { Press(); });
+    connect(button_, &QPushButton::released, this, [this] { Release(); });
+    connect(button_, &QPushButton::clicked, this, [this] { Click(); });
+    resize(100, 50);
+    DenomChanged();
+}
+
+const std::vector<std::string>& GXButton::ModeWords() {
+    static const std::vector<std::string> words{"standard", "doubleNotify", "freeText",
+                                                "freeNumber"};
+    return words;
+}
+
+// --- Sending ---
+
+void GXButton::Press() {
+    if (held_) return;
+    held_ = true;
+    if (mode_ == kOnOff) SendCommand("F1");
+}
+
+void GXButton::Release() {
+    if (!held_) return;
+    held_ = false;
+    if (mode_ == kOnOff) SendCommand("F0");
+}
+
+void GXButton::Click() {
+    switch (mode_) {
+        case kStandard:
+            SendCommand("F1");
+            break;
+        case kFreeText:
+            SendCommand("S" + freeText_);
+            break;
+        case kFreeNumber:
+            SendCommand("F" + Hub().FormatNumber(freeNumber_), std::isfinite(freeNumber_));
+            break;
+        default:
+            break;
+    }
+}
+
+// --- Caption and layout ---
+
+void GXButton::DenomChanged() {
+    QString caption;
+    const QString denom = QString::fromStdString(Denom);
+    const QString source = QString::fromStdString(Source);
+    if (showDenom_ && showSource_) {
+        caption = denom + " =>" + source;
+    } else if (showDenom_) {
+        caption = denom;
+    } else if (showSource_) {
+        caption = "=>" + source;
+    }
+    // "&" would mark a shortcut letter on a button; the caption shows it as typed.
+    caption.replace(u'&', QStringLiteral("&&"));
+    button_->setText(caption);
+}
+
+void GXButton::PanelResize() {
+    const int fw = FrameWidth();
+    button_->setGeometry(fw - 1, fw - 1, std::max(0, width() - 2 * fw + 2),
+                         std::max(0, height() - 2 * fw + 2));
+}
+
+// --- Properties ---
+
+void GXButton::SetShowDenom(bool show) {
+    showDenom_ = show;
+    DenomChanged();
+    UpdateEditFrame();
+}
+
+void GXButton::SetShowSource(bool show) {
+    showSource_ = show;
+    DenomChanged();
+    UpdateEditFrame();
+}
+
+void GXButton::SetButtonMode(int mode) {
+    mode_ = std::clamp(mode, static_cast<int>(kStandard), static_cast<int>(kFreeNumber));
+    UpdateEditFrame();
+}
+
+void GXButton::SetFreeText(std::string_view text) {
+    freeText_ = ToCommandText(text);
+    UpdateEditFrame();
+}
+
+void GXButton::SetFreeNumber(double number) {
+    if (std::isfinite(number)) freeNumber_ = number;
+    UpdateEditFrame();
+}
+
+FontSpec GXButton::Font() const {
+    return ToFontSpec(button_->font(), fontColor_);
+}
+
+void GXButton::SetFont(const FontSpec& spec) {
+    const QFont font = ToQFont(spec, button_->font());
+    fontColor_ = spec.color;
+    ApplyFont(*button_, font, fontColor_);
+    QPalette palette = button_->palette();
+    palette.setColor(QPalette::ButtonText, fontColor_ == kDefaultColor
+                                               ? QPalette().color(QPalette::ButtonText)
+                                               : ToQColor(fontColor_));
+    button_->setPalette(palette);
+    UpdateEditFrame();
+}
+
+FLSet& GXButton::AddFileSet(FileLoad& fileLoad, FLSet::Provider create) {
+    using P = ButtonProperties;
+    FLSet& set = fileLoad.AddSet(kFileSection, std::move(create));
+    AddDisabledEntry(set);
+    AddDenomEntry(set);
+    AddSourceEntry(set);
+    set.Add<FLEBool>("showDenom", P::ShowDenom());
+    set.Add<FLEBool>("showSource", P::ShowSource());
+    AddPositionEntry(set);
+    AddSizeEntry(set);
+    set.Add<FLEEnum>("mode", ModeWords(), P::Mode());
+    set.Add<FLEString>("freeText", P::FreeText());
+    set.Add<FLEReal>("freeNumber", P::FreeNumber());
+    set.Add<FLEFont>("font", P::Font());
+    AddFrameColorEntry(set);
+    AddFrameWidthEntry(set);
+    AddShowAnimEntry(set);
+    return set;
+}
+
+}  // namespace gaugix

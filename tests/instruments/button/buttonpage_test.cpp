@@ -1,0 +1,148 @@
+// The button's property page: its rows, the text and number rows following the mode, and the
+// text row refusing what would break the command it sends.
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <typeinfo>
+
+#include "activetitlerow.h"
+#include "checkrow.h"
+#include "colorrow.h"
+#include "commandtext.h"
+#include "fontrow.h"
+#include "gxbutton.h"
+#include "instrumentcatalogue.h"
+#include "numberpairrow.h"
+#include "numberrow.h"
+#include "propertyeditor.h"
+#include "rowfield.h"
+#include "terminal.h"
+#include "textcheckrow.h"
+#include "textrow.h"
+#include "titlerows.h"
+
+namespace gaugix {
+namespace {
+
+class ButtonPageTest : public ::testing::Test {
+  protected:
+    ButtonPageTest() {
+        window.resize(1200, 700);
+        panel->setGeometry(800, 0, 400, 700);
+        window.show();
+        BuildInstrumentPages(editor);
+    }
+    ~ButtonPageTest() override { delete button; }
+
+    const PropertyListing& Listing() const { return *editor.Listing(GXButton::kFileSection); }
+    template <class Row>
+    Row* Find(const QString& caption) const {
+        return dynamic_cast<Row*>(Listing().Entry(caption));
+    }
+
+    Terminal hub;
+    QWidget window;
+    QWidget* panel = new QWidget(&window);
+    PropertyEditor editor{panel};
+    GXButton* button = new GXButton(hub, &window);
+};
+
+TEST_F(ButtonPageTest, RowsInOrder) {
+    const struct {
+        const std::type_info& kind;
+        QString caption;
+    } expected[] = {
+        {typeid(ActiveTitleRow), "Taster"},
+        {typeid(LineRow), ""},
+        {typeid(TextCheckRow), "Name"},
+        {typeid(OutputCheckRow), "Ausgang"},
+        {typeid(LineRow), ""},
+        {typeid(IntPairRow), "Position"},
+        {typeid(IntPairRow), "Abmaße"},
+        {typeid(LineRow), ""},
+        {typeid(ChoiceRow), "Modus"},
+        {typeid(TextRow), "Ausgabetext (S):"},
+        {typeid(RealRow), "Ausgabewert (F):"},
+        {typeid(LineRow), ""},
+        {typeid(CheckRow), "Sendeanimation"},
+        {typeid(FontRow), "Schriftart"},
+        {typeid(ColorRow), "Rahmenfarbe"},
+        {typeid(IntRow), "Rahmenbreite"},
+        {typeid(LineRow), ""},
+        {typeid(DescriptionRow), ""},
+        {typeid(LineRow), ""},
+    };
+    const std::vector<PropertyRow*>& rows = Listing().Entries();
+    ASSERT_EQ(rows.size(), std::size(expected));
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(typeid(*rows[i]).name(), expected[i].kind.name());
+        EXPECT_EQ(rows[i]->Caption() ? rows[i]->Caption()->text() : "", expected[i].caption);
+    }
+    const QComboBox* modes = Find<ChoiceRow>("Modus")->List();
+    ASSERT_EQ(modes->count(), 4);
+    EXPECT_EQ(modes->itemText(1), "Ein-Aus-Signal (F1+F0)");
+}
+
+// The mode is picked in its list as the user does; the page is read again on the next turn of
+// the event loop.
+TEST_F(ButtonPageTest, TextRowInModeFreeTextNumberRowInModeFreeNumber) {
+    ASSERT_TRUE(editor.ShowFor(button));
+    QComboBox* modes = Find<ChoiceRow>("Modus")->List();
+    PropertyRow* text = Listing().Entry("Ausgabetext (S):");
+    PropertyRow* number = Listing().Entry("Ausgabewert (F):");
+    const struct {
+        Qt::Key key;
+        int mode;
+        bool text;
+        bool number;
+    } cases[] = {
+        {Qt::Key_Home, GXButton::kStandard, false, false},
+        {Qt::Key_Down, GXButton::kOnOff, false, false},
+        {Qt::Key_Down, GXButton::kFreeText, true, false},
+        {Qt::Key_Down, GXButton::kFreeNumber, false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        QTest::keyClick(modes, c.key);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(button->ButtonMode(), c.mode);
+        EXPECT_EQ(text->isVisible(), c.text);
+        EXPECT_EQ(number->isVisible(), c.number);
+    }
+}
+
+// ";" and "#" do not go into the text, neither typed nor pasted, and the text stops where the
+// command would grow too long.
+TEST_F(ButtonPageTest, TextRowRefusesWhatWouldBreakTheCommand) {
+    button->SetButtonMode(GXButton::kFreeText);
+    ASSERT_TRUE(editor.ShowFor(button));
+    RowField* field = Find<TextRow>("Ausgabetext (S):")->Field();
+    field->setFocus();
+    QTest::keyClicks(field, "Licht;#5F0 an");
+    EXPECT_EQ(field->text(), "Licht5F0 an");
+    QApplication::clipboard()->setText("aus;#7F1;");
+    QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(field->text(), "Licht5F0 an") << "the paste is refused whole";
+    QTest::keyClick(field, Qt::Key_Return);
+    EXPECT_EQ(button->FreeText(), "Licht5F0 an");
+
+    field->clear();
+    QTest::keyClicks(field, QString(kMaxCommandText + 10, u'x'));
+    EXPECT_EQ(field->text().size(), static_cast<qsizetype>(kMaxCommandText));
+    field->clear();
+    for (std::size_t i = 0; i < kMaxCommandText; ++i) {
+        QKeyEvent umlaut(QEvent::KeyPress, Qt::Key_Adiaeresis, Qt::NoModifier, "ä");
+        QApplication::sendEvent(field, &umlaut);
+    }
+    EXPECT_EQ(field->text().toUtf8().size(), static_cast<qsizetype>(kMaxCommandText - 1))
+        << "two bytes each; one more would not fit";
+}
+
+}  // namespace
+}  // namespace gaugix

@@ -1,0 +1,119 @@
+// The switch bar's property page: its rows, and the caption rows following the number of
+// switches typed on the page.
+#include <QComboBox>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <typeinfo>
+
+#include "activetitlerow.h"
+#include "checkrow.h"
+#include "colorrow.h"
+#include "fontrow.h"
+#include "gxswitch.h"
+#include "instrumentcatalogue.h"
+#include "numberpairrow.h"
+#include "numberrow.h"
+#include "propertyeditor.h"
+#include "rowfield.h"
+#include "switch.h"
+#include "terminal.h"
+#include "textcheckrow.h"
+#include "textrow.h"
+#include "titlerows.h"
+
+namespace gaugix {
+namespace {
+
+class SwitchPageTest : public ::testing::Test {
+  protected:
+    SwitchPageTest() {
+        window.resize(1200, 700);
+        panel->setGeometry(800, 0, 400, 700);
+        window.show();
+        BuildInstrumentPages(editor);
+    }
+    ~SwitchPageTest() override { delete bar; }
+
+    const PropertyListing& Listing() const { return *editor.Listing(GXSwitch::kFileSection); }
+
+    Terminal hub;
+    QWidget window;
+    QWidget* panel = new QWidget(&window);
+    PropertyEditor editor{panel};
+    GXSwitch* bar = new GXSwitch(hub, &window);
+};
+
+TEST_F(SwitchPageTest, RowsInOrder) {
+    std::vector<std::pair<const std::type_info*, QString>> expected = {
+        {&typeid(ActiveTitleRow), "Schalterleiste"},
+        {&typeid(LineRow), ""},
+        {&typeid(TextCheckRow), "Name"},
+        {&typeid(OutputCheckRow), "Ausgang"},
+        {&typeid(ChoiceRow), "Ausrichtung"},
+        {&typeid(ChoiceRow), "Modus"},
+        {&typeid(LineRow), ""},
+        {&typeid(IntPairRow), "Position"},
+        {&typeid(IntPairRow), "Abmaße"},
+        {&typeid(LineRow), ""},
+        {&typeid(IntRow), "Schaltflächen"},
+    };
+    for (int i = 0; i < GXSwitch::kMaxSwitches; ++i)
+        expected.push_back({&typeid(TextRow), QStringLiteral("Beschriftung (=%1)").arg(i)});
+    const std::vector<std::pair<const std::type_info*, QString>> tail = {
+        {&typeid(LineRow), ""},
+        {&typeid(CheckRow), "Sendeanimation"},
+        {&typeid(FontRow), "Schriftart"},
+        {&typeid(ColorRow), "Hintergrundfarbe"},
+        {&typeid(ColorRow), "Rahmenfarbe"},
+        {&typeid(IntRow), "Rahmenbreite"},
+        {&typeid(LineRow), ""},
+        {&typeid(DescriptionRow), ""},
+        {&typeid(LineRow), ""},
+    };
+    expected.insert(expected.end(), tail.begin(), tail.end());
+    const std::vector<PropertyRow*>& rows = Listing().Entries();
+    ASSERT_EQ(rows.size(), expected.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(typeid(*rows[i]).name(), expected[i].first->name());
+        EXPECT_EQ(rows[i]->Caption() ? rows[i]->Caption()->text() : "", expected[i].second);
+    }
+    const QComboBox* modes = dynamic_cast<ChoiceRow*>(Listing().Entry("Modus"))->List();
+    ASSERT_EQ(modes->count(), 3);
+    EXPECT_EQ(modes->itemText(0), "XOR - Radioleiste");
+}
+
+// The number typed is held to 1..10, and as many caption rows as switches are shown, each
+// editing its own switch.
+TEST_F(SwitchPageTest, CaptionRowsFollowTheNumberOfSwitches) {
+    ASSERT_TRUE(editor.ShowFor(bar));
+    RowField* count = dynamic_cast<IntRow*>(Listing().Entry("Schaltflächen"))->Field();
+    const struct {
+        const char* typed;
+        int count;
+    } cases[] = {{"5", 5}, {"0", 1}, {"11", 10}, {"2", 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        count->setText(c.typed);
+        QTest::keyClick(count, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(bar->SwitchCount(), c.count);
+        EXPECT_EQ(count->text().toInt(), c.count);
+        for (int i = 0; i < GXSwitch::kMaxSwitches; ++i) {
+            EXPECT_EQ(Listing().Entry(QStringLiteral("Beschriftung (=%1)").arg(i))->isVisible(),
+                      i < c.count)
+                << i;
+        }
+    }
+    RowField* second =
+        dynamic_cast<TextRow*>(Listing().Entry(QStringLiteral("Beschriftung (=1)")))->Field();
+    EXPECT_EQ(second->text(), "Ein");
+    second->setText("Halb");
+    QTest::keyClick(second, Qt::Key_Return);
+    EXPECT_EQ(bar->SwitchAt(1).Caption(), "Halb");
+}
+
+}  // namespace
+}  // namespace gaugix
