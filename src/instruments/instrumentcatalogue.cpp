@@ -8,6 +8,8 @@
 #include "gxbargraph.h"
 #include "gxnumericdisp.h"
 #include "gxnumericout.h"
+#include "gxpicture.h"
+#include "gxremotelabel.h"
 
 namespace gaugix {
 
@@ -23,14 +25,14 @@ constexpr std::array<InstrumentKindInfo, 22> kCatalogue = {{
     {"GXBargraph", "Analog/Digital", "Balkenanzeige", "Balkenanzeige", GXBargraph::kFileSection, GXBargraph::kKind, 14, &CreateInstrument<GXBargraph>, &GXBargraph::AddFileSet, &GXBargraph::BuildPage},
     {"GXTimeChart", "Diagramme", "Zeitdiagramm", "Zeitdiagramm", "GXTIMECHART", 3, 3, nullptr, nullptr, nullptr},
     {"GXXYChart", "Diagramme", "XY-Diagramm", "XY-Diagramm", "GXXYCHART", 4, 4, nullptr, nullptr, nullptr},
-    {"GXRemoteLabel", "Textinstrumente", "Fernanzeige", "Fernanzeige", "GXREMOTELABEL", 5, 5, nullptr, nullptr, nullptr},
+    {"GXRemoteLabel", "Textinstrumente", "Fernanzeige", "Fernanzeige", GXRemoteLabel::kFileSection, GXRemoteLabel::kKind, 5, &CreateInstrument<GXRemoteLabel>, &GXRemoteLabel::AddFileSet, &GXRemoteLabel::BuildPage},
     {"GXStringSend", "Textinstrumente", "Zeichenausgabe", "Zeichenausgabe", "GXSTRINGSEND", 6, 6, nullptr, nullptr, nullptr},
     {"GXButton", "Schaltinstrumente", "Taster", "Taster", "GXBUTTON", 8, 7, nullptr, nullptr, nullptr},
     {"GXSwitch", "Schaltinstrumente", "Schaltleiste", "Schalterleiste", "GXSWITCH", 7, 12, nullptr, nullptr, nullptr},
     {"GXled", "Optisch/Akustisch", "LED-Anzeige", "LED-Anzeige", "GXLED", 9, 8, nullptr, nullptr, nullptr},
     {"GXBlinkLED", "Optisch/Akustisch", "Blink-LED", "Blink-LED", "GXBLINKLED", 15, 9, nullptr, nullptr, nullptr},
     {"GXMultiLED", "Optisch/Akustisch", "LED-Leiste", "LED-Leiste", "GXMultiLED", 17, 18, nullptr, nullptr, nullptr},
-    {"GXPicture", "Optisch/Akustisch", "Bildanzeige", "Bildanzeige", "GXPICTURE", 11, 11, nullptr, nullptr, nullptr},
+    {"GXPicture", "Optisch/Akustisch", "Bildanzeige", "Bildanzeige", GXPicture::kFileSection, GXPicture::kKind, 11, &CreateInstrument<GXPicture>, &GXPicture::AddFileSet, &GXPicture::BuildPage},
     {"GXBeep", "Optisch/Akustisch", "Tongeber", "Signalton", "GXBEEP", 16, 17, nullptr, nullptr, nullptr},
     {"GXInOut", "Erweiterte Instr.", "E/A-Kanal", "Eingabe/Ausgabe", "GXINOUT", 0, 13, nullptr, nullptr, nullptr},
     {"GXFileRec", "Erweiterte Instr.", "Dateirekorder", "Dateirekorder", "GXFILEREC", 10, 10, nullptr, nullptr, nullptr},
