@@ -9,6 +9,8 @@
 #include "gxbutton.h"
 #include "gxnumericdisp.h"
 #include "gxnumericout.h"
+#include "gxpicture.h"
+#include "gxremotelabel.h"
 #include "gxstringsend.h"
 #include "gxswitch.h"
 
@@ -26,14 +28,14 @@ constexpr std::array<InstrumentKindInfo, 22> kCatalogue = {{
     {"GXBargraph", "Analog/Digital", "Balkenanzeige", "Balkenanzeige", GXBargraph::kFileSection, GXBargraph::kKind, 14, &CreateInstrument<GXBargraph>, &GXBargraph::AddFileSet, &GXBargraph::BuildPage},
     {"GXTimeChart", "Diagramme", "Zeitdiagramm", "Zeitdiagramm", "GXTIMECHART", 3, 3, nullptr, nullptr, nullptr},
     {"GXXYChart", "Diagramme", "XY-Diagramm", "XY-Diagramm", "GXXYCHART", 4, 4, nullptr, nullptr, nullptr},
-    {"GXRemoteLabel", "Textinstrumente", "Fernanzeige", "Fernanzeige", "GXREMOTELABEL", 5, 5, nullptr, nullptr, nullptr},
+    {"GXRemoteLabel", "Textinstrumente", "Fernanzeige", "Fernanzeige", GXRemoteLabel::kFileSection, GXRemoteLabel::kKind, 5, &CreateInstrument<GXRemoteLabel>, &GXRemoteLabel::AddFileSet, &GXRemoteLabel::BuildPage},
     {"GXStringSend", "Textinstrumente", "Zeichenausgabe", "Zeichenausgabe", GXStringSend::kFileSection, GXStringSend::kKind, 6, &CreateInstrument<GXStringSend>, &GXStringSend::AddFileSet, &GXStringSend::BuildPage},
     {"GXButton", "Schaltinstrumente", "Taster", "Taster", GXButton::kFileSection, GXButton::kKind, 7, &CreateInstrument<GXButton>, &GXButton::AddFileSet, &GXButton::BuildPage},
     {"GXSwitch", "Schaltinstrumente", "Schaltleiste", "Schalterleiste", GXSwitch::kFileSection, GXSwitch::kKind, 12, &CreateInstrument<GXSwitch>, &GXSwitch::AddFileSet, &GXSwitch::BuildPage},
     {"GXled", "Optisch/Akustisch", "LED-Anzeige", "LED-Anzeige", "GXLED", 9, 8, nullptr, nullptr, nullptr},
     {"GXBlinkLED", "Optisch/Akustisch", "Blink-LED", "Blink-LED", "GXBLINKLED", 15, 9, nullptr, nullptr, nullptr},
     {"GXMultiLED", "Optisch/Akustisch", "LED-Leiste", "LED-Leiste", "GXMultiLED", 17, 18, nullptr, nullptr, nullptr},
-    {"GXPicture", "Optisch/Akustisch", "Bildanzeige", "Bildanzeige", "GXPICTURE", 11, 11, nullptr, nullptr, nullptr},
+    {"GXPicture", "Optisch/Akustisch", "Bildanzeige", "Bildanzeige", GXPicture::kFileSection, GXPicture::kKind, 11, &CreateInstrument<GXPicture>, &GXPicture::AddFileSet, &GXPicture::BuildPage},
     {"GXBeep", "Optisch/Akustisch", "Tongeber", "Signalton", "GXBEEP", 16, 17, nullptr, nullptr, nullptr},
     {"GXInOut", "Erweiterte Instr.", "E/A-Kanal", "Eingabe/Ausgabe", "GXINOUT", 0, 13, nullptr, nullptr, nullptr},
     {"GXFileRec", "Erweiterte Instr.", "Dateirekorder", "Dateirekorder", "GXFILEREC", 10, 10, nullptr, nullptr, nullptr},

@@ -77,6 +77,7 @@ void ElementWalks::HideAllCompileStates() {
 
 void ElementWalks::SetHiddenVisible(bool visible) {
     elements_.ForEach([visible](GXElement& element) {
+        element.SetHiddenShown(visible);
         if (!element.IsSubElement && (element.HideInRun || element.Disabled)) {
             element.setVisible(visible);
         }

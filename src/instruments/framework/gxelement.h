@@ -87,6 +87,12 @@ class GXElement : public QWidget, public FormulaElement, public Persistent {
     int FrameWidth() const { return frameWidth_; }
     void SetFrameWidth(int width);
 
+    // Whether instruments hidden in run mode are on show now (edit mode, or while the compile
+    // state is shown), as ElementWalks::SetHiddenVisible last set it. An instrument that hides
+    // itself by its value asks it. True at first: the program starts in edit mode.
+    bool HiddenShown() const { return hiddenShown_; }
+    void SetHiddenShown(bool shown) { hiddenShown_ = shown; }
+
     // Lets the edit-mode frame follow a change of bounds or look.
     void UpdateEditFrame() { emit editFrameChanged(); }
 
@@ -111,6 +117,7 @@ class GXElement : public QWidget, public FormulaElement, public Persistent {
     Color frameColor_ = kDefaultFrameColor;
     Color penColor_ = kDefaultFrameColor;
     int frameWidth_ = 6;
+    bool hiddenShown_ = true;
 };
 
 }  // namespace gaugix

@@ -1,6 +1,5 @@
 #include "sheetbckgnd.h"
 
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
@@ -9,8 +8,8 @@
 #include <cmath>
 
 #include "colors.h"
-#include "filenames.h"
 #include "geometrylimits.h"
+#include "pictureloader.h"
 
 namespace gaugix {
 
@@ -88,16 +87,9 @@ void SheetBckgnd::ResetToDefaults() {
 }
 
 void SheetBckgnd::LoadPicture(std::string_view projectPath) {
-    picture_ = QImage();
-    if (pictureFile_.empty()) return;
-    // A failure leaves the picture empty; the sheet then shows its colour only, silently.
-    const QString stored = QString::fromStdString(pictureFile_);
-    if (picture_.load(stored)) return;
-    // The property editor stores pictures inside the project directory by their bare name;
-    // such a name is found again next to the project, whatever the working directory is.
-    if (projectPath.empty() || QFileInfo(stored).isAbsolute()) return;
-    const std::string inProject = AbsoluteName(pictureFile_, projectPath);
-    if (inProject != pictureFile_) picture_.load(QString::fromStdString(inProject));
+    // A failure leaves the picture empty; the sheet then shows its colour only, silently. A
+    // relative name is the project directory's, as the property editor stores such files.
+    picture_ = PictureLoader::Load(pictureFile_, projectPath).image;
 }
 
 int SheetBckgnd::RoundHalfEven(double value) {

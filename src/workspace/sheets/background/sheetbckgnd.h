@@ -40,8 +40,8 @@ class SheetBckgnd {
     Color EditColor() const { return editColor_; }
     void SetEditColor(Color color);
 
-    // The file name exactly as stored. Setting it loads the picture: the name as it stands,
-    // or, when that is no file and the name is relative, the name inside `projectPath`.
+    // The file name exactly as stored. Setting it loads the picture; a relative name is taken
+    // from `projectPath` (PictureLoader).
     const std::string& PictureFile() const { return pictureFile_; }
     void SetPictureFile(std::string file, std::string_view projectPath = {});
 

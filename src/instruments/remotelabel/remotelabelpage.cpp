@@ -1,0 +1,34 @@
+#include "activetitlerow.h"
+#include "commonrows.h"
+#include "elementproperties.h"
+#include "gxremotelabel.h"
+#include "propertyeditor.h"
+#include "remotelabelproperties.h"
+#include "textrow.h"
+#include "titlerows.h"
+
+namespace gaugix {
+
+// The property page of the remote label: it shows neither name nor source, so both rows come
+// without "zeigen".
+
+using Tr = ListingTexts;
+
+void GXRemoteLabel::BuildPage(PropertyEditor& editor, const QString& title) {
+    editor.BeginListing(kFileSection);
+    editor.Add<ActiveTitleRow>({title, Tr::tr("aktiv")}, DisabledProperty());
+    editor.Add<LineRow>({});
+    editor.Add<TextRow>({Tr::tr("Name")}, DenomProperty());
+    editor.Add<InputRow>({Tr::tr("Eingang")}, SourceProperty());
+    AddPlacementRows(editor);
+    AddLookRows(editor, RemoteLabelProperties::Font());
+    AddDescriptionRows(
+        editor,
+        Tr::tr("Zeigt den Text an, der auf einem Kanal empfangen wird, zentriert und bei Bedarf "
+               "umgebrochen; Zahlen auf dem Kanal ändern die Anzeige nicht. Der Eingang ist genau "
+               "ein Kanal.\nBeispiel: Eingang #5, empfangen #5STest; zeigt Test. „Werte löschen“ "
+               "zeigt wieder „leer“."));
+    editor.EndListing();
+}
+
+}  // namespace gaugix

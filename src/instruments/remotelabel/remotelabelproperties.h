@@ -1,0 +1,15 @@
+#pragma once
+
+#include "accessor.h"
+#include "gxremotelabel.h"
+
+namespace gaugix {
+
+// The remote label's own property, named once and used by both the file entry and the editor
+// row. Everything else it has is common (elementproperties.h).
+struct RemoteLabelProperties {
+    using L = GXRemoteLabel;
+    static auto Font() { return Property(&L::Font, &L::SetFont); }
+};
+
+}  // namespace gaugix
