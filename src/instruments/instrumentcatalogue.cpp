@@ -6,6 +6,9 @@
 #include "commonrows.h"
 #include "gxanalogdisp.h"
 #include "gxbargraph.h"
+#include "gxblinkled.h"
+#include "gxled.h"
+#include "gxmultiled.h"
 #include "gxnumericdisp.h"
 #include "gxnumericout.h"
 
@@ -27,9 +30,9 @@ constexpr std::array<InstrumentKindInfo, 22> kCatalogue = {{
     {"GXStringSend", "Textinstrumente", "Zeichenausgabe", "Zeichenausgabe", "GXSTRINGSEND", 6, 6, nullptr, nullptr, nullptr},
     {"GXButton", "Schaltinstrumente", "Taster", "Taster", "GXBUTTON", 8, 7, nullptr, nullptr, nullptr},
     {"GXSwitch", "Schaltinstrumente", "Schaltleiste", "Schalterleiste", "GXSWITCH", 7, 12, nullptr, nullptr, nullptr},
-    {"GXled", "Optisch/Akustisch", "LED-Anzeige", "LED-Anzeige", "GXLED", 9, 8, nullptr, nullptr, nullptr},
-    {"GXBlinkLED", "Optisch/Akustisch", "Blink-LED", "Blink-LED", "GXBLINKLED", 15, 9, nullptr, nullptr, nullptr},
-    {"GXMultiLED", "Optisch/Akustisch", "LED-Leiste", "LED-Leiste", "GXMultiLED", 17, 18, nullptr, nullptr, nullptr},
+    {"GXled", "Optisch/Akustisch", "LED-Anzeige", "LED-Anzeige", GXled::kFileSection, GXled::kKind, 8, &CreateInstrument<GXled>, &GXled::AddFileSet, &GXled::BuildPage},
+    {"GXBlinkLED", "Optisch/Akustisch", "Blink-LED", "Blink-LED", GXBlinkLED::kFileSection, GXBlinkLED::kKind, 9, &CreateInstrument<GXBlinkLED>, &GXBlinkLED::AddFileSet, &GXBlinkLED::BuildPage},
+    {"GXMultiLED", "Optisch/Akustisch", "LED-Leiste", "LED-Leiste", GXMultiLED::kFileSection, GXMultiLED::kKind, 18, &CreateInstrument<GXMultiLED>, &GXMultiLED::AddFileSet, &GXMultiLED::BuildPage},
     {"GXPicture", "Optisch/Akustisch", "Bildanzeige", "Bildanzeige", "GXPICTURE", 11, 11, nullptr, nullptr, nullptr},
     {"GXBeep", "Optisch/Akustisch", "Tongeber", "Signalton", "GXBEEP", 16, 17, nullptr, nullptr, nullptr},
     {"GXInOut", "Erweiterte Instr.", "E/A-Kanal", "Eingabe/Ausgabe", "GXINOUT", 0, 13, nullptr, nullptr, nullptr},
