@@ -6,7 +6,10 @@
 #include "commonrows.h"
 #include "gxanalogdisp.h"
 #include "gxbargraph.h"
+#include "gxblinkled.h"
 #include "gxbutton.h"
+#include "gxled.h"
+#include "gxmultiled.h"
 #include "gxnumericdisp.h"
 #include "gxnumericout.h"
 #include "gxpicture.h"
@@ -32,9 +35,9 @@ constexpr std::array<InstrumentKindInfo, 22> kCatalogue = {{
     {"GXStringSend", "Textinstrumente", "Zeichenausgabe", "Zeichenausgabe", GXStringSend::kFileSection, GXStringSend::kKind, 6, &CreateInstrument<GXStringSend>, &GXStringSend::AddFileSet, &GXStringSend::BuildPage},
     {"GXButton", "Schaltinstrumente", "Taster", "Taster", GXButton::kFileSection, GXButton::kKind, 7, &CreateInstrument<GXButton>, &GXButton::AddFileSet, &GXButton::BuildPage},
     {"GXSwitch", "Schaltinstrumente", "Schaltleiste", "Schalterleiste", GXSwitch::kFileSection, GXSwitch::kKind, 12, &CreateInstrument<GXSwitch>, &GXSwitch::AddFileSet, &GXSwitch::BuildPage},
-    {"GXled", "Optisch/Akustisch", "LED-Anzeige", "LED-Anzeige", "GXLED", 9, 8, nullptr, nullptr, nullptr},
-    {"GXBlinkLED", "Optisch/Akustisch", "Blink-LED", "Blink-LED", "GXBLINKLED", 15, 9, nullptr, nullptr, nullptr},
-    {"GXMultiLED", "Optisch/Akustisch", "LED-Leiste", "LED-Leiste", "GXMultiLED", 17, 18, nullptr, nullptr, nullptr},
+    {"GXled", "Optisch/Akustisch", "LED-Anzeige", "LED-Anzeige", GXled::kFileSection, GXled::kKind, 8, &CreateInstrument<GXled>, &GXled::AddFileSet, &GXled::BuildPage},
+    {"GXBlinkLED", "Optisch/Akustisch", "Blink-LED", "Blink-LED", GXBlinkLED::kFileSection, GXBlinkLED::kKind, 9, &CreateInstrument<GXBlinkLED>, &GXBlinkLED::AddFileSet, &GXBlinkLED::BuildPage},
+    {"GXMultiLED", "Optisch/Akustisch", "LED-Leiste", "LED-Leiste", GXMultiLED::kFileSection, GXMultiLED::kKind, 18, &CreateInstrument<GXMultiLED>, &GXMultiLED::AddFileSet, &GXMultiLED::BuildPage},
     {"GXPicture", "Optisch/Akustisch", "Bildanzeige", "Bildanzeige", GXPicture::kFileSection, GXPicture::kKind, 11, &CreateInstrument<GXPicture>, &GXPicture::AddFileSet, &GXPicture::BuildPage},
     {"GXBeep", "Optisch/Akustisch", "Tongeber", "Signalton", "GXBEEP", 16, 17, nullptr, nullptr, nullptr},
     {"GXInOut", "Erweiterte Instr.", "E/A-Kanal", "Eingabe/Ausgabe", "GXINOUT", 0, 13, nullptr, nullptr, nullptr},

@@ -57,9 +57,9 @@ TEST_F(CheckTest, StandardErrorHoldsOnlyTheChecksOwnLines) {
         const char* err;
     } cases[] = {
         {"GXSHEET\r\nname \"A\"\r\nGXNUMERICDISP\r\nsource \"#5\"\r\n", ""},
-        {"GXSHEET\r\nname \"A\"\r\nGXLED\r\ndenom \"L\"\r\nGXNUMERICDISP\r\nsource \"#5\"\r\n"
+        {"GXSHEET\r\nname \"A\"\r\nGXOLDLAMP\r\ndenom \"L\"\r\nGXNUMERICDISP\r\nsource \"#5\"\r\n"
          "GXFOO  \r\n",
-         "unknown section GXLED at line 3, kept\nunknown section GXFOO at line 7, kept\n"},
+         "unknown section GXOLDLAMP at line 3, kept\nunknown section GXFOO at line 7, kept\n"},
     };
     for (const auto& c : cases) {
         const std::string project = Write("quiet.gaux", c.text);

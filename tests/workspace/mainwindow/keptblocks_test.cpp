@@ -32,7 +32,8 @@ constexpr const char* kSeed =
     "GXSHEET\r\nname \"Zwei\"\r\n"
     "GXNUMERICOUT\r\ndenom \"C\"\r\nsource \"#9\"\r\n";
 
-constexpr const char* kLed = "GXLED\r\ndenom \"Lampe\"\r\nposition x=10 y=20\r\nsource \"#3\"\r\n";
+constexpr const char* kLed =
+    "GXOLDLAMP\r\ndenom \"Lampe\"\r\nposition x=10 y=20\r\nsource \"#3\"\r\n";
 constexpr const char* kChart = "GXTIMECHART\r\ndenom \"Verlauf\"\r\nsource1 \"#1\"\r\n";
 constexpr const char* kFuture = "GXFUTUREKIND\r\nsomething new 1\r\n";
 
@@ -110,11 +111,11 @@ TEST_F(KeptBlocksTest, UnknownBlocksAreSavedWhereTheyStood) {
     EXPECT_TRUE(errors.isEmpty());
 
     // Blank lines and LF line ends are read like the written form.
-    std::string loose =
-        Insert(canonical, "denom \"B\"", "GXLED\n\ndenom \"Lampe\"\n  \nposition x=10 y=20   \n");
+    std::string loose = Insert(canonical, "denom \"B\"",
+                               "GXOLDLAMP\n\ndenom \"Lampe\"\n  \nposition x=10 y=20   \n");
     ASSERT_TRUE(Open(loose));
     EXPECT_EQ(Saved(), Insert(canonical, "denom \"B\"",
-                              "GXLED\r\ndenom \"Lampe\"\r\nposition x=10 y=20\r\n"));
+                              "GXOLDLAMP\r\ndenom \"Lampe\"\r\nposition x=10 y=20\r\n"));
 }
 
 TEST_F(KeptBlocksTest, BlocksBeforeTheFirstSheetFollowThePortBlocks) {
@@ -126,7 +127,7 @@ TEST_F(KeptBlocksTest, BlocksBeforeTheFirstSheetFollowThePortBlocks) {
 
     // "Neu" forgets them.
     window.Files().NewProject();
-    EXPECT_EQ(Saved().find("GXLED"), std::string::npos);
+    EXPECT_EQ(Saved().find("GXOLDLAMP"), std::string::npos);
 }
 
 TEST_F(KeptBlocksTest, DeletingAnInstrumentOrASheetAndPastingKeepTheRuleSimple) {
@@ -156,7 +157,7 @@ TEST_F(KeptBlocksTest, DeletingAnInstrumentOrASheetAndPastingKeepTheRuleSimple) 
     // Deleting the second sheet deletes what was kept on it.
     window.Sheets().Strip().DeleteTab(1);
     const std::string oneSheet = Saved();
-    EXPECT_EQ(oneSheet.find("GXLED"), oneSheet.rfind("GXLED"));
+    EXPECT_EQ(oneSheet.find("GXOLDLAMP"), oneSheet.rfind("GXOLDLAMP"));
     EXPECT_EQ(oneSheet.find("GXTIMECHART"), oneSheet.rfind("GXTIMECHART"));
 }
 

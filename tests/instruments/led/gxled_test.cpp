@@ -1,0 +1,200 @@
+// The LED: the colour a value lights, the number of colours in use with the keys and rows
+// that follow it, its file section and settings no file should hold.
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "colors.h"
+#include "gxled.h"
+#include "instrumentrig.h"
+#include "ledproperties.h"
+#include "ledtesting.h"
+
+namespace gaugix {
+namespace {
+
+using testing::InstrumentRig;
+using testing::LoadInto;
+using testing::SaveAlone;
+using testing::ScratchFile;
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+// Values arrive as commands on their channels; the refresh tick shows them.
+TEST(GXled, ValueLightsTheColourOfItsStep) {
+    const struct {
+        int count;
+        const char* value;
+        int index;
+    } cases[] = {
+        {3, "0", 0},    {3, "0,4", 1},  {3, "1", 1},       {3, "1,2", 2},  {3, "2,7", 3},
+        {3, "9", 3},    {3, "-5", 0},   {1, "0,5", 1},     {1, "1000", 1}, {10, "9,5", 10},
+        {10, "12", 10}, {10, "8,9", 9}, {10, "-99999", 0},
+    };
+    InstrumentRig rig;
+    std::vector<GXled*> leds;
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        auto* led = rig.Add<GXled>("#" + std::to_string(10 + i));
+        led->SetColorCount(cases[i].count);
+        leds.push_back(led);
+    }
+    rig.manager.CompileAll();
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        rig.hub->ParseCommand("#" + std::to_string(10 + i) + "F" + cases[i].value + ";", nullptr,
+                              true);
+    }
+    rig.walks.RefreshChanged();
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        EXPECT_EQ(leds[i]->LampColor(), leds[i]->LedColor(cases[i].index))
+            << cases[i].count << " colours, value " << cases[i].value;
+    }
+    EXPECT_EQ(GXled::ColorIndex(kNaN, 3), 0) << "a failed formula leaves the lamp dark";
+    EXPECT_EQ(GXled::ColorIndex(INFINITY, 3), 3);
+}
+
+// The lamp fills the inside of the frame, and a new colour shows at once, also in edit mode
+// where no refresh tick runs.
+TEST(GXled, LampFillsTheFrameAndFollowsANewColourAtOnce) {
+    InstrumentRig rig;
+    auto* led = rig.Add<GXled>();
+    rig.sheet.show();
+    led->SetColorCount(2);
+    led->SetValue(2);
+    led->UpdateDisplay();
+    led->SetLedColor(2, 0x00123456);
+    const QImage image = led->grab().toImage();
+    const int fw = led->FrameWidth();
+    EXPECT_EQ(ToBgr(image.pixelColor(fw, fw)), 0x00123456u);
+    EXPECT_EQ(ToBgr(image.pixelColor(led->width() - fw - 1, led->height() - fw - 1)), 0x00123456u);
+    EXPECT_EQ(ToBgr(image.pixelColor(0, 0)), led->FrameColor());
+}
+
+// The count as a file gives it, and the light colours saved with it: only those in use.
+TEST(GXled, ColourCountIsHeldToOneToTenAndOnlyColoursInUseAreStored) {
+    const struct {
+        const char* written;
+        int count;
+    } cases[] = {
+        {"12", 10}, {"10", 10}, {"3", 3}, {"1", 1}, {"0", 1}, {"-5", 1}, {"99999999999", 10},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.written);
+        ScratchFile file("led-count");
+        file.Write(std::string("GXLED\r\ncolorQty ") + c.written + "\r\n");
+        InstrumentRig rig;
+        const std::vector<GXled*> leds = LoadInto<GXled>(file, rig);
+        ASSERT_EQ(leds.size(), 1u);
+        EXPECT_EQ(leds[0]->ColorCount(), c.count);
+        ASSERT_TRUE(SaveAlone(file, *leds[0]));
+        std::vector<std::string> colours;
+        for (const std::string& key : file.Keys("GXLED")) {
+            if (key.starts_with("ledColor")) colours.push_back(key);
+        }
+        ASSERT_EQ(colours.size(), static_cast<std::size_t>(c.count));
+        EXPECT_EQ(colours.back(), "ledColor" + std::to_string(c.count));
+    }
+}
+
+// Every key away from its default, saved and read into a new LED.
+TEST(GXled, FileSectionRoundTripsEveryKeyInItsOrder) {
+    ScratchFile file("led");
+    {
+        InstrumentRig rig;
+        auto* led = rig.Add<GXled>("#3*2");
+        led->SetDisabled(true);
+        led->SetDenom("Lampe");
+        led->SetShowDenom(true);
+        led->SetShowSource(true);
+        led->move(12, 34);
+        led->resize(70, 80);
+        led->SetColorCount(4);
+        for (int i = 0; i <= GXled::kMaxColors; ++i)
+            led->SetLedColor(i, 0x00010101u * static_cast<Color>(i + 1));
+        led->SetFont({"Serif", 13, 0x000000FF, true, false, false, true});
+        led->SetFrameColor(0x00ABCDEF);
+        led->SetFrameWidth(3);
+        ASSERT_TRUE(SaveAlone(file, *led));
+    }
+    EXPECT_EQ(file.Keys("GXLED"),
+              (std::vector<std::string>{"disabled", "denom", "source", "showDenom", "showSource",
+                                        "position", "size", "colorQty", "ledOff", "ledColor1",
+                                        "ledColor2", "ledColor3", "ledColor4", "font", "frameColor",
+                                        "framewidth"}));
+    InstrumentRig rig;
+    const std::vector<GXled*> leds = LoadInto<GXled>(file, rig);
+    ASSERT_EQ(leds.size(), 1u);
+    const GXled& led = *leds[0];
+    EXPECT_TRUE(led.Disabled);
+    EXPECT_EQ(led.Denom, "Lampe");
+    EXPECT_EQ(led.Source, "#3*2");
+    EXPECT_TRUE(led.ShowDenom());
+    EXPECT_TRUE(led.ShowSource());
+    EXPECT_EQ(led.CaptionText(), "Lampe=#3*2");
+    EXPECT_EQ(led.geometry(), QRect(12, 34, 70, 80));
+    EXPECT_EQ(led.ColorCount(), 4);
+    for (int i = 0; i <= 4; ++i)
+        EXPECT_EQ(led.LedColor(i), 0x00010101u * static_cast<Color>(i + 1)) << i;
+    EXPECT_EQ(led.LedColor(5), GXled::kDefaultColors[5]) << "not stored";
+    EXPECT_EQ(led.Font().name, "Serif");
+    EXPECT_EQ(led.Font().size, 13);
+    EXPECT_EQ(led.Font().color, 0x000000FFu);
+    EXPECT_TRUE(led.Font().bold);
+    EXPECT_TRUE(led.Font().underline);
+    EXPECT_EQ(led.FrameColor(), 0x00ABCDEFu);
+    EXPECT_EQ(led.FrameWidth(), 3);
+}
+
+TEST(GXled, CaptionJoinsTheShownNameAndSource) {
+    const struct {
+        bool denom;
+        bool source;
+        const char* caption;
+    } cases[] = {
+        {true, true, "Öl=#5"},
+        {true, false, "Öl"},
+        {false, true, "=#5"},
+        {false, false, ""},
+    };
+    InstrumentRig rig;
+    auto* led = rig.Add<GXled>("#5");
+    led->SetDenom("Öl");
+    for (const auto& c : cases) {
+        led->SetShowDenom(c.denom);
+        led->SetShowSource(c.source);
+        EXPECT_EQ(led->CaptionText(), QString::fromUtf8(c.caption)) << c.denom << c.source;
+    }
+}
+
+// Colour indices and counts from a hand-edited file or the editor: out of range is refused
+// or held, and the lamp always shows one of its own colours.
+TEST(GXled, HostileColourSettingsAreRefusedOrHeld) {
+    InstrumentRig rig;
+    auto* led = rig.Add<GXled>();
+    const auto colors = LedProperties::Colors();
+    for (const int index : {-1, 11, 1000, std::numeric_limits<int>::min()}) {
+        colors.write(*led, index, 0x00FFFFFF);
+        EXPECT_EQ(colors.read(*led, index), 0u) << index;
+    }
+    for (int i = 0; i <= GXled::kMaxColors; ++i)
+        EXPECT_EQ(led->LedColor(i), GXled::kDefaultColors[static_cast<std::size_t>(i)]);
+    led->SetLedColor(3, 0xFF00FF00);
+    EXPECT_EQ(led->LedColor(3), 0x0000FF00u) << "no bits above the colour";
+    for (const int count : {std::numeric_limits<int>::min(), std::numeric_limits<int>::max()}) {
+        led->SetColorCount(count);
+        for (const double value : {-1e308, 1e308, kNaN, 0.5, 5.5}) {
+            led->SetValue(value);
+            led->UpdateDisplay();
+            const int index = GXled::ColorIndex(value, led->ColorCount());
+            EXPECT_TRUE(index >= 0 && index <= led->ColorCount()) << value;
+            EXPECT_EQ(led->LampColor(), led->LedColor(index));
+        }
+    }
+}
+
+}  // namespace
+}  // namespace gaugix
