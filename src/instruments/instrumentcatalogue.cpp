@@ -6,6 +6,7 @@
 #include "commonrows.h"
 #include "gxanalogdisp.h"
 #include "gxbargraph.h"
+#include "gxbeep.h"
 #include "gxnumericdisp.h"
 #include "gxnumericout.h"
 
@@ -31,7 +32,7 @@ constexpr std::array<InstrumentKindInfo, 22> kCatalogue = {{
     {"GXBlinkLED", "Optisch/Akustisch", "Blink-LED", "Blink-LED", "GXBLINKLED", 15, 9, nullptr, nullptr, nullptr},
     {"GXMultiLED", "Optisch/Akustisch", "LED-Leiste", "LED-Leiste", "GXMultiLED", 17, 18, nullptr, nullptr, nullptr},
     {"GXPicture", "Optisch/Akustisch", "Bildanzeige", "Bildanzeige", "GXPICTURE", 11, 11, nullptr, nullptr, nullptr},
-    {"GXBeep", "Optisch/Akustisch", "Tongeber", "Signalton", "GXBEEP", 16, 17, nullptr, nullptr, nullptr},
+    {"GXBeep", "Optisch/Akustisch", "Tongeber", "Signalton", GXBeep::kFileSection, GXBeep::kKind, 17, &CreateInstrument<GXBeep>, &GXBeep::AddFileSet, &GXBeep::BuildPage},
     {"GXInOut", "Erweiterte Instr.", "E/A-Kanal", "Eingabe/Ausgabe", "GXINOUT", 0, 13, nullptr, nullptr, nullptr},
     {"GXFileRec", "Erweiterte Instr.", "Dateirekorder", "Dateirekorder", "GXFILEREC", 10, 10, nullptr, nullptr, nullptr},
     {"GXClock", "Erweiterte Instr.", "Getaktete Ausgabe", "Getaktete Ausgabe", "GXCLOCK", 0, 16, nullptr, nullptr, nullptr},
