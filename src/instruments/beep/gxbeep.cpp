@@ -13,7 +13,7 @@ namespace gaugix {
 namespace {
 
 constexpr int kIconWidth = 20;
-constexpr int kTextLeft = kIconWidth + 2;
+constexpr int kTextLeft = kIconWidth + 4;
 constexpr int kTextRightGap = 3;
 
 // A loudspeaker with two sound waves, drawn into the icon's 20 by 24 pixels.
