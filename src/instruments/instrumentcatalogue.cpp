@@ -6,6 +6,7 @@
 #include "commonrows.h"
 #include "gxanalogdisp.h"
 #include "gxbargraph.h"
+#include "gxbeep.h"
 #include "gxblinkled.h"
 #include "gxbutton.h"
 #include "gxled.h"
@@ -39,7 +40,7 @@ constexpr std::array<InstrumentKindInfo, 22> kCatalogue = {{
     {"GXBlinkLED", "Optisch/Akustisch", "Blink-LED", "Blink-LED", GXBlinkLED::kFileSection, GXBlinkLED::kKind, 9, &CreateInstrument<GXBlinkLED>, &GXBlinkLED::AddFileSet, &GXBlinkLED::BuildPage},
     {"GXMultiLED", "Optisch/Akustisch", "LED-Leiste", "LED-Leiste", GXMultiLED::kFileSection, GXMultiLED::kKind, 18, &CreateInstrument<GXMultiLED>, &GXMultiLED::AddFileSet, &GXMultiLED::BuildPage},
     {"GXPicture", "Optisch/Akustisch", "Bildanzeige", "Bildanzeige", GXPicture::kFileSection, GXPicture::kKind, 11, &CreateInstrument<GXPicture>, &GXPicture::AddFileSet, &GXPicture::BuildPage},
-    {"GXBeep", "Optisch/Akustisch", "Tongeber", "Signalton", "GXBEEP", 16, 17, nullptr, nullptr, nullptr},
+    {"GXBeep", "Optisch/Akustisch", "Tongeber", "Signalton", GXBeep::kFileSection, GXBeep::kKind, 17, &CreateInstrument<GXBeep>, &GXBeep::AddFileSet, &GXBeep::BuildPage},
     {"GXInOut", "Erweiterte Instr.", "E/A-Kanal", "Eingabe/Ausgabe", "GXINOUT", 0, 13, nullptr, nullptr, nullptr},
     {"GXFileRec", "Erweiterte Instr.", "Dateirekorder", "Dateirekorder", "GXFILEREC", 10, 10, nullptr, nullptr, nullptr},
     {"GXClock", "Erweiterte Instr.", "Getaktete Ausgabe", "Getaktete Ausgabe", "GXCLOCK", 0, 16, nullptr, nullptr, nullptr},

@@ -1,0 +1,131 @@
+// The tone generator's property page: its rows in order, the on time only in the modes that
+// use it, the height field closed to typing, and "Name zeigen" switching the height.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <typeinfo>
+#include <vector>
+
+#include "activetitlerow.h"
+#include "checkrow.h"
+#include "gxbeep.h"
+#include "instrumentcatalogue.h"
+#include "numberpairrow.h"
+#include "numberrow.h"
+#include "propertyeditor.h"
+#include "terminal.h"
+#include "textcheckrow.h"
+#include "textrow.h"
+#include "titlerows.h"
+
+namespace gaugix {
+namespace {
+
+class BeepPageTest : public ::testing::Test {
+  protected:
+    BeepPageTest() {
+        window.resize(1200, 700);
+        panel->setGeometry(800, 0, 400, 700);
+        window.show();
+        BuildInstrumentPages(editor);
+    }
+    ~BeepPageTest() override { delete beep; }
+
+    const PropertyListing& Listing() const { return *editor.Listing(GXBeep::kFileSection); }
+
+    Terminal hub;
+    QWidget window;
+    QWidget* panel = new QWidget(&window);
+    PropertyEditor editor{panel};
+    GXBeep* beep = new GXBeep(hub, &window);
+};
+
+TEST_F(BeepPageTest, RowsInOrder) {
+    const struct {
+        const std::type_info& kind;
+        QString caption;
+    } expected[] = {
+        {typeid(ActiveTitleRow), "Signalton"},
+        {typeid(LineRow), ""},
+        {typeid(TextCheckRow), "Name"},
+        {typeid(InputRow), "Eingang"},
+        {typeid(LineRow), ""},
+        {typeid(IntPairRow), "Position"},
+        {typeid(IntPairRow), "Abmaße"},
+        {typeid(LineRow), ""},
+        {typeid(ChoiceRow), "Modus"},
+        {typeid(RealRow), "Signaldauer (Sek)"},
+        {typeid(IntRow), "Tonfrequenz (Hz)"},
+        {typeid(CheckRow), "Beim Ausführen"},
+        {typeid(CheckRow), "Tonausgabe"},
+        {typeid(LineRow), ""},
+        {typeid(DescriptionRow), ""},
+        {typeid(LineRow), ""},
+    };
+    const std::vector<PropertyRow*>& rows = Listing().Entries();
+    ASSERT_EQ(rows.size(), std::size(expected));
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(typeid(*rows[i]).name(), expected[i].kind.name());
+        EXPECT_EQ(rows[i]->Caption() ? rows[i]->Caption()->text() : "", expected[i].caption);
+    }
+    EXPECT_EQ(dynamic_cast<CheckRow*>(rows[11])->Box()->text(), "ausblenden");
+    EXPECT_EQ(dynamic_cast<CheckRow*>(rows[12])->Box()->text(), "zeigen");
+    auto* modes = dynamic_cast<ChoiceRow*>(rows[8]);
+    ASSERT_NE(modes, nullptr);
+    ASSERT_EQ(modes->List()->count(), 3);
+    EXPECT_EQ(modes->List()->itemText(0), "Dauerton");
+    EXPECT_EQ(modes->List()->itemText(1), "Intervallton");
+    EXPECT_EQ(modes->List()->itemText(2), "Einzelimpuls");
+    EXPECT_EQ(rows[14]->height(), 240);
+}
+
+// The mode is picked in its list as the user does; the page is read again on the next turn of
+// the event loop.
+TEST_F(BeepPageTest, OnTimeRowOnlyInTheModesThatUseIt) {
+    ASSERT_TRUE(editor.ShowFor(beep));
+    auto* modes = dynamic_cast<ChoiceRow*>(Listing().Entry("Modus"));
+    PropertyRow* onTime = Listing().Entry("Signaldauer (Sek)");
+    ASSERT_TRUE(modes && onTime);
+    const struct {
+        Qt::Key key;
+        int mode;
+        bool onTimeShown;
+    } cases[] = {
+        {Qt::Key_Home, GXBeep::kContinuous, false},
+        {Qt::Key_Down, GXBeep::kInterval, true},
+        {Qt::Key_Down, GXBeep::kPulse, true},
+        {Qt::Key_Home, GXBeep::kContinuous, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        QTest::keyClick(modes->List(), c.key);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(beep->ToneMode(), c.mode);
+        EXPECT_EQ(onTime->isVisible(), c.onTimeShown);
+    }
+}
+
+// The width can be typed, the height not: it follows "Name zeigen", ticked on the page.
+TEST_F(BeepPageTest, HeightFollowsTheNameFlagAndCannotBeTyped) {
+    ASSERT_TRUE(editor.ShowFor(beep));
+    auto* size = dynamic_cast<IntPairRow*>(Listing().Entry("Abmaße"));
+    auto* name = dynamic_cast<TextCheckRow*>(Listing().Entry("Name"));
+    ASSERT_TRUE(size && name);
+    EXPECT_TRUE(size->Field(0)->isEnabled());
+    EXPECT_FALSE(size->Field(1)->isEnabled());
+    for (int height : {20, 40}) {
+        SCOPED_TRACE(height);
+        QTest::mouseClick(name->Box(), Qt::LeftButton);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(beep->ShowName(), height == 40);
+        EXPECT_EQ(beep->height(), height);
+        EXPECT_EQ(size->Field(1)->text(), QString::number(height));
+    }
+}
+
+}  // namespace
+}  // namespace gaugix
