@@ -1,5 +1,7 @@
-// A sheet of 200 numeric displays reading 50 channels: the receive path from raw bytes to the
-// displays' values, and one display refresh of all of them including the painting it causes.
+// Sheets of 200 instruments reading 50 channels: the receive path from raw bytes to the
+// displays' values, and one display refresh of all of them including the painting it causes,
+// for numeric displays, analog displays and bargraphs side by side. The numeric displays are
+// the anchor the other two are compared with.
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
@@ -7,13 +9,18 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "dynafunctionmanager.h"
 #include "elementwalks.h"
 #include "formulaengine.h"
 #include "framer.h"
+#include "gxanalogdisp.h"
+#include "gxbargraph.h"
 #include "gxnumericdisp.h"
 #include "terminal.h"
 
@@ -21,6 +28,25 @@ namespace {
 
 using namespace gaugix;
 
+constexpr int kInstruments = 200;
+
+// The look each kind gets on the sheet: the numeric displays at the size the panels use, the
+// analog displays with their value and scale labels shown (the instrument grows so that the
+// scale keeps its size), the bargraphs as they are created. Returns the columns of the grid.
+int Prepare(GXNumericDisp& display) {
+    display.resize(200, 40);
+    return 8;
+}
+int Prepare(GXAnalogDisp& display) {
+    display.SetShowNumeric(true);
+    display.SetScaleLabeling(true);
+    return 8;
+}
+int Prepare(GXBargraph&) {
+    return 20;
+}
+
+template <class Instrument>
 struct Panel {
     std::unique_ptr<Terminal> hub = std::make_unique<Terminal>();
     FormulaEngine engine{*hub};
@@ -28,19 +54,28 @@ struct Panel {
     ElementWalks walks{list};
     DynaFunctionManager manager{*hub, engine, walks};
     QWidget sheet;
+    std::vector<GXElement*> instruments;
 
     Panel() {
         hub->SetCalcSink(&manager);
         manager.SetAfterCompile([this] { walks.RebuildDisplayList(); });
-        sheet.resize(1600, 1000);
-        // 200 displays, four per channel 100..149, each with a small formula.
-        for (int i = 0; i < 200; ++i) {
-            auto* display = new GXNumericDisp(*hub, &sheet);
-            display->SetSource("#" + std::to_string(100 + i % 50) + "*2+1");
-            display->move((i % 8) * 200, (i / 8) * 40);
-            display->resize(200, 40);
-            list.Add(display);
+        // Four instruments per channel 100..149, each with a small formula, in a grid.
+        int right = 0;
+        int bottom = 0;
+        for (int i = 0; i < kInstruments; ++i) {
+            auto* instrument = new Instrument(*hub, &sheet);
+            instrument->SetSource("#" + std::to_string(100 + i % 50) + "*2+1");
+            const int columns = Prepare(*instrument);
+            instrument->move((i % columns) * instrument->width(),
+                             (i / columns) * instrument->height());
+            right = std::max(right, instrument->geometry().right() + 1);
+            bottom = std::max(bottom, instrument->geometry().bottom() + 1);
+            list.Add(instrument);
+            for (GXElement* sub : instrument->SubElements())
+                list.Add(sub);
+            instruments.push_back(instrument);
         }
+        sheet.resize(right, bottom);
         manager.CompileAll();
         sheet.show();
     }
@@ -51,7 +86,7 @@ struct Panel {
 };
 
 void BM_ReceiveIntoDisplays(benchmark::State& state) {
-    Panel panel;
+    Panel<GXNumericDisp> panel;
     std::string stream;
     int commands = 0;
     for (int round = 0; stream.size() < (1u << 20); ++round) {
@@ -66,22 +101,34 @@ void BM_ReceiveIntoDisplays(benchmark::State& state) {
 }
 BENCHMARK(BM_ReceiveIntoDisplays)->Unit(benchmark::kMillisecond);
 
+// Every instrument gets a new value within the default range 0..100, so that each display
+// changes its text, each needle moves and each bar changes its level.
+template <class Instrument>
 void BM_RefreshChangedAndPaint(benchmark::State& state) {
-    Panel panel;
+    Panel<Instrument> panel;
     QImage image(panel.sheet.size(), QImage::Format_ARGB32_Premultiplied);
     double value = 0.0;
     for (auto _ : state) {
         state.PauseTiming();
-        value += 1.25;
-        for (GXElement* element : panel.list.Elements())
-            element->SetValue(value);
+        value = std::fmod(value + 1.25, 100.0);
+        for (GXElement* instrument : panel.instruments)
+            instrument->SetValue(value);
         state.ResumeTiming();
         panel.walks.RefreshChanged();
         // Render the sheet so the repaints the refresh caused are counted too.
         QPainter painter(&image);
         panel.sheet.render(&painter);
     }
+    state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * kInstruments);
 }
-BENCHMARK(BM_RefreshChangedAndPaint)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RefreshChangedAndPaint<GXNumericDisp>)
+    ->Name("BM_RefreshChangedAndPaint/numeric")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RefreshChangedAndPaint<GXAnalogDisp>)
+    ->Name("BM_RefreshChangedAndPaint/analog")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RefreshChangedAndPaint<GXBargraph>)
+    ->Name("BM_RefreshChangedAndPaint/bargraph")
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
