@@ -7,6 +7,8 @@
 #include "gxanalogdisp.h"
 #include "gxbargraph.h"
 #include "gxbutton.h"
+#include "gxclock.h"
+#include "gxinout.h"
 #include "gxnumericdisp.h"
 #include "gxnumericout.h"
 #include "gxstringsend.h"
@@ -35,9 +37,9 @@ constexpr std::array<InstrumentKindInfo, 22> kCatalogue = {{
     {"GXMultiLED", "Optisch/Akustisch", "LED-Leiste", "LED-Leiste", "GXMultiLED", 17, 18, nullptr, nullptr, nullptr},
     {"GXPicture", "Optisch/Akustisch", "Bildanzeige", "Bildanzeige", "GXPICTURE", 11, 11, nullptr, nullptr, nullptr},
     {"GXBeep", "Optisch/Akustisch", "Tongeber", "Signalton", "GXBEEP", 16, 17, nullptr, nullptr, nullptr},
-    {"GXInOut", "Erweiterte Instr.", "E/A-Kanal", "Eingabe/Ausgabe", "GXINOUT", 0, 13, nullptr, nullptr, nullptr},
+    {"GXInOut", "Erweiterte Instr.", "E/A-Kanal", "Eingabe/Ausgabe", GXInOut::kFileSection, GXInOut::kKind, 13, &CreateInstrument<GXInOut>, &GXInOut::AddFileSet, &GXInOut::BuildPage},
     {"GXFileRec", "Erweiterte Instr.", "Dateirekorder", "Dateirekorder", "GXFILEREC", 10, 10, nullptr, nullptr, nullptr},
-    {"GXClock", "Erweiterte Instr.", "Getaktete Ausgabe", "Getaktete Ausgabe", "GXCLOCK", 0, 16, nullptr, nullptr, nullptr},
+    {"GXClock", "Erweiterte Instr.", "Getaktete Ausgabe", "Getaktete Ausgabe", GXClock::kFileSection, GXClock::kKind, 16, &CreateInstrument<GXClock>, &GXClock::AddFileSet, &GXClock::BuildPage},
     {"GXLUT", "Erweiterte Instr.", "Lookup-Tabelle", "Lookup-Tabelle", "GXLUT", 18, 19, nullptr, nullptr, nullptr},
     {"GXBmpButton", "Bitmap-Instr.", "Taster", "Bitmap-Taster", "GXBMPBUTTON", 19, 20, nullptr, nullptr, nullptr},
     {"GXBmpSwitch", "Bitmap-Instr.", "Schalter", "Bitmap-Schalter", "GXBmpSwitch", 20, 21, nullptr, nullptr, nullptr},
