@@ -9,6 +9,8 @@
 #include "gxbeep.h"
 #include "gxblinkled.h"
 #include "gxbutton.h"
+#include "gxclock.h"
+#include "gxinout.h"
 #include "gxled.h"
 #include "gxmultiled.h"
 #include "gxnumericdisp.h"
@@ -41,9 +43,9 @@ constexpr std::array<InstrumentKindInfo, 22> kCatalogue = {{
     {"GXMultiLED", "Optisch/Akustisch", "LED-Leiste", "LED-Leiste", GXMultiLED::kFileSection, GXMultiLED::kKind, 18, &CreateInstrument<GXMultiLED>, &GXMultiLED::AddFileSet, &GXMultiLED::BuildPage},
     {"GXPicture", "Optisch/Akustisch", "Bildanzeige", "Bildanzeige", GXPicture::kFileSection, GXPicture::kKind, 11, &CreateInstrument<GXPicture>, &GXPicture::AddFileSet, &GXPicture::BuildPage},
     {"GXBeep", "Optisch/Akustisch", "Tongeber", "Signalton", GXBeep::kFileSection, GXBeep::kKind, 17, &CreateInstrument<GXBeep>, &GXBeep::AddFileSet, &GXBeep::BuildPage},
-    {"GXInOut", "Erweiterte Instr.", "E/A-Kanal", "Eingabe/Ausgabe", "GXINOUT", 0, 13, nullptr, nullptr, nullptr},
+    {"GXInOut", "Erweiterte Instr.", "E/A-Kanal", "Eingabe/Ausgabe", GXInOut::kFileSection, GXInOut::kKind, 13, &CreateInstrument<GXInOut>, &GXInOut::AddFileSet, &GXInOut::BuildPage},
     {"GXFileRec", "Erweiterte Instr.", "Dateirekorder", "Dateirekorder", "GXFILEREC", 10, 10, nullptr, nullptr, nullptr},
-    {"GXClock", "Erweiterte Instr.", "Getaktete Ausgabe", "Getaktete Ausgabe", "GXCLOCK", 0, 16, nullptr, nullptr, nullptr},
+    {"GXClock", "Erweiterte Instr.", "Getaktete Ausgabe", "Getaktete Ausgabe", GXClock::kFileSection, GXClock::kKind, 16, &CreateInstrument<GXClock>, &GXClock::AddFileSet, &GXClock::BuildPage},
     {"GXLUT", "Erweiterte Instr.", "Lookup-Tabelle", "Lookup-Tabelle", "GXLUT", 18, 19, nullptr, nullptr, nullptr},
     {"GXBmpButton", "Bitmap-Instr.", "Taster", "Bitmap-Taster", "GXBMPBUTTON", 19, 20, nullptr, nullptr, nullptr},
     {"GXBmpSwitch", "Bitmap-Instr.", "Schalter", "Bitmap-Schalter", "GXBmpSwitch", 20, 21, nullptr, nullptr, nullptr},

@@ -28,15 +28,25 @@ SendResult GXAnimElement::SendThrough(const FormulaElement& output, std::string_
     return result;
 }
 
-void GXAnimElement::ShowAnimation(SendResult type) {
-    if (ShowAnim) new Anim(this, kBarHeight, type);
+Anim* GXAnimElement::ShowAnimation(SendResult type) {
+    return ShowAnim ? new Anim(this, kBarHeight, type) : nullptr;
 }
 
 void GXAnimElement::PostAnimation(SendResult type) {
+    latestAnimation_.store(type, std::memory_order_release);
+    if (animationPending_.exchange(true, std::memory_order_acq_rel)) return;
     QMetaObject::invokeMethod(
         this,
-        [this, type] {
-            if (isVisible()) ShowAnimation(type);
+        [this] {
+            // Cleared before reading, as in PostToGUI: a later post is never left behind.
+            animationPending_.store(false, std::memory_order_release);
+            const SendResult latest = latestAnimation_.load(std::memory_order_acquire);
+            if (!isVisible()) return;
+            if (postedAnimation_ && !postedAnimation_->isHidden() &&
+                postedAnimation_->Type() == latest) {
+                return;
+            }
+            postedAnimation_ = ShowAnimation(latest);
         },
         Qt::QueuedConnection);
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QPointer>
+
+#include <atomic>
 #include <string_view>
 
 #include "gxelement.h"
@@ -28,13 +31,22 @@ class GXAnimElement : public GXElement {
     SendResult SendThrough(const FormulaElement& output, std::string_view payload,
                            bool valid = true);
 
-    // Shows the animation of `type` (if ShowAnim is set). User-interface thread.
-    void ShowAnimation(SendResult type);
+    // Shows the animation of `type` (if ShowAnim is set) and returns it (null when not shown).
+    // User-interface thread.
+    Anim* ShowAnimation(SendResult type);
     // The same from any thread: posted to the user-interface thread, and shown only if the
-    // instrument is visible then.
+    // instrument is visible then. Posts coalesce like PostToGUI's (the latest type wins), and
+    // while a posted bar of the same type still slides no second one starts, so a flood of
+    // sends from a port thread costs one event per turn of the event loop and shows as one
+    // bar at a time.
     void PostAnimation(SendResult type);
 
     static constexpr int kBarHeight = 6;
+
+  private:
+    std::atomic<SendResult> latestAnimation_{SendResult::Accepted};
+    std::atomic<bool> animationPending_{false};
+    QPointer<Anim> postedAnimation_;  // user-interface thread
 };
 
 }  // namespace gaugix
