@@ -17,6 +17,7 @@
 #include "instrumentcatalogue.h"
 #include "numberpairrow.h"
 #include "numberrow.h"
+#include "pagetesting.h"
 #include "propertyeditor.h"
 #include "terminal.h"
 #include "textcheckrow.h"
@@ -25,6 +26,9 @@
 
 namespace gaugix {
 namespace {
+
+using testing::ExpectedRow;
+using testing::ExpectRows;
 
 class BargraphPageTest : public ::testing::Test {
   protected:
@@ -46,10 +50,7 @@ class BargraphPageTest : public ::testing::Test {
 };
 
 TEST_F(BargraphPageTest, RowsInOrder) {
-    const struct {
-        const std::type_info& kind;
-        QString caption;
-    } expected[] = {
+    const std::vector<ExpectedRow> expected = {
         {typeid(ActiveTitleRow), "Balkenanzeige"},
         {typeid(LineRow), ""},
         {typeid(TextCheckRow), "Name"},
@@ -81,13 +82,8 @@ TEST_F(BargraphPageTest, RowsInOrder) {
         {typeid(DescriptionRow), ""},
         {typeid(LineRow), ""},
     };
+    ASSERT_NO_FATAL_FAILURE(ExpectRows(Listing(), expected));
     const std::vector<PropertyRow*>& rows = Listing().Entries();
-    ASSERT_EQ(rows.size(), std::size(expected));
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        SCOPED_TRACE(i);
-        EXPECT_EQ(typeid(*rows[i]).name(), expected[i].kind.name());
-        EXPECT_EQ(rows[i]->Caption() ? rows[i]->Caption()->text() : "", expected[i].caption);
-    }
     const auto* lit = dynamic_cast<CheckRow*>(rows[19]);
     const auto* dark = dynamic_cast<CheckRow*>(rows[20]);
     ASSERT_TRUE(lit && dark);

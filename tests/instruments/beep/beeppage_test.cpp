@@ -15,6 +15,7 @@
 #include "instrumentcatalogue.h"
 #include "numberpairrow.h"
 #include "numberrow.h"
+#include "pagetesting.h"
 #include "propertyeditor.h"
 #include "terminal.h"
 #include "textcheckrow.h"
@@ -23,6 +24,9 @@
 
 namespace gaugix {
 namespace {
+
+using testing::ExpectedRow;
+using testing::ExpectRows;
 
 class BeepPageTest : public ::testing::Test {
   protected:
@@ -44,10 +48,7 @@ class BeepPageTest : public ::testing::Test {
 };
 
 TEST_F(BeepPageTest, RowsInOrder) {
-    const struct {
-        const std::type_info& kind;
-        QString caption;
-    } expected[] = {
+    const std::vector<ExpectedRow> expected = {
         {typeid(ActiveTitleRow), "Signalton"},
         {typeid(LineRow), ""},
         {typeid(TextCheckRow), "Name"},
@@ -65,13 +66,8 @@ TEST_F(BeepPageTest, RowsInOrder) {
         {typeid(DescriptionRow), ""},
         {typeid(LineRow), ""},
     };
+    ASSERT_NO_FATAL_FAILURE(ExpectRows(Listing(), expected));
     const std::vector<PropertyRow*>& rows = Listing().Entries();
-    ASSERT_EQ(rows.size(), std::size(expected));
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        SCOPED_TRACE(i);
-        EXPECT_EQ(typeid(*rows[i]).name(), expected[i].kind.name());
-        EXPECT_EQ(rows[i]->Caption() ? rows[i]->Caption()->text() : "", expected[i].caption);
-    }
     EXPECT_EQ(dynamic_cast<CheckRow*>(rows[11])->Box()->text(), "ausblenden");
     EXPECT_EQ(dynamic_cast<CheckRow*>(rows[12])->Box()->text(), "zeigen");
     auto* modes = dynamic_cast<ChoiceRow*>(rows[8]);

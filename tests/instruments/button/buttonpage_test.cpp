@@ -19,6 +19,7 @@
 #include "instrumentcatalogue.h"
 #include "numberpairrow.h"
 #include "numberrow.h"
+#include "pagetesting.h"
 #include "propertyeditor.h"
 #include "rowfield.h"
 #include "terminal.h"
@@ -28,6 +29,9 @@
 
 namespace gaugix {
 namespace {
+
+using testing::ExpectedRow;
+using testing::ExpectRows;
 
 class ButtonPageTest : public ::testing::Test {
   protected:
@@ -53,10 +57,7 @@ class ButtonPageTest : public ::testing::Test {
 };
 
 TEST_F(ButtonPageTest, RowsInOrder) {
-    const struct {
-        const std::type_info& kind;
-        QString caption;
-    } expected[] = {
+    const std::vector<ExpectedRow> expected = {
         {typeid(ActiveTitleRow), "Taster"},
         {typeid(LineRow), ""},
         {typeid(TextCheckRow), "Name"},
@@ -77,13 +78,7 @@ TEST_F(ButtonPageTest, RowsInOrder) {
         {typeid(DescriptionRow), ""},
         {typeid(LineRow), ""},
     };
-    const std::vector<PropertyRow*>& rows = Listing().Entries();
-    ASSERT_EQ(rows.size(), std::size(expected));
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        SCOPED_TRACE(i);
-        EXPECT_EQ(typeid(*rows[i]).name(), expected[i].kind.name());
-        EXPECT_EQ(rows[i]->Caption() ? rows[i]->Caption()->text() : "", expected[i].caption);
-    }
+    ASSERT_NO_FATAL_FAILURE(ExpectRows(Listing(), expected));
     const QComboBox* modes = Find<ChoiceRow>("Modus")->List();
     ASSERT_EQ(modes->count(), 4);
     EXPECT_EQ(modes->itemText(1), "Ein-Aus-Signal (F1+F0)");

@@ -14,6 +14,7 @@
 #include "instrumentcatalogue.h"
 #include "numberpairrow.h"
 #include "numberrow.h"
+#include "pagetesting.h"
 #include "propertyeditor.h"
 #include "propertylisting.h"
 #include "terminal.h"
@@ -22,6 +23,9 @@
 
 namespace gaugix {
 namespace {
+
+using testing::ExpectedRow;
+using testing::ExpectRows;
 
 TEST(ClockPage, RowsInOrderWithTheDecimalsWhileTheValueIsShown) {
     Terminal hub;
@@ -32,10 +36,7 @@ TEST(ClockPage, RowsInOrderWithTheDecimalsWhileTheValueIsShown) {
     window.show();
     PropertyEditor editor(panel);
     BuildInstrumentPages(editor);
-    const struct {
-        const std::type_info& kind;
-        QString caption;
-    } expected[] = {
+    const std::vector<ExpectedRow> expected = {
         {typeid(ActiveTitleRow), "Getaktete Ausgabe"},
         {typeid(LineRow), ""},
         {typeid(TextCheckRow), "Name"},
@@ -57,13 +58,7 @@ TEST(ClockPage, RowsInOrderWithTheDecimalsWhileTheValueIsShown) {
         {typeid(LineRow), ""},
     };
     PropertyListing& page = *editor.Listing(GXClock::kFileSection);
-    const std::vector<PropertyRow*>& rows = page.Entries();
-    ASSERT_EQ(rows.size(), std::size(expected));
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        SCOPED_TRACE(i);
-        EXPECT_EQ(typeid(*rows[i]).name(), expected[i].kind.name());
-        EXPECT_EQ(rows[i]->Caption() ? rows[i]->Caption()->text() : "", expected[i].caption);
-    }
+    ASSERT_NO_FATAL_FAILURE(ExpectRows(page, expected));
 
     auto* clock = new GXClock(hub, &window);
     ASSERT_TRUE(editor.ShowFor(clock));

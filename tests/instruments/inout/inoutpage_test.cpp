@@ -8,6 +8,7 @@
 #include "gxinout.h"
 #include "instrumentcatalogue.h"
 #include "numberpairrow.h"
+#include "pagetesting.h"
 #include "propertyeditor.h"
 #include "propertylisting.h"
 #include "textcheckrow.h"
@@ -17,14 +18,14 @@
 namespace gaugix {
 namespace {
 
+using testing::ExpectedRow;
+using testing::ExpectRows;
+
 TEST(InOutPage, RowsInOrder) {
     QWidget window;
     PropertyEditor editor{new QWidget(&window)};
     BuildInstrumentPages(editor);
-    const struct {
-        const std::type_info& kind;
-        QString caption;
-    } expected[] = {
+    const std::vector<ExpectedRow> expected = {
         {typeid(ActiveTitleRow), "Eingabe/Ausgabe"},
         {typeid(LineRow), ""},
         {typeid(TextCheckRow), "Name"},
@@ -40,13 +41,7 @@ TEST(InOutPage, RowsInOrder) {
         {typeid(DescriptionRow), ""},
         {typeid(LineRow), ""},
     };
-    const std::vector<PropertyRow*>& rows = editor.Listing(GXInOut::kFileSection)->Entries();
-    ASSERT_EQ(rows.size(), std::size(expected));
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        SCOPED_TRACE(i);
-        EXPECT_EQ(typeid(*rows[i]).name(), expected[i].kind.name());
-        EXPECT_EQ(rows[i]->Caption() ? rows[i]->Caption()->text() : "", expected[i].caption);
-    }
+    ASSERT_NO_FATAL_FAILURE(ExpectRows(*editor.Listing(GXInOut::kFileSection), expected));
 }
 
 }  // namespace

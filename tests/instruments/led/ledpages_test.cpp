@@ -18,6 +18,7 @@
 #include "instrumentcatalogue.h"
 #include "numberpairrow.h"
 #include "numberrow.h"
+#include "pagetesting.h"
 #include "propertyeditor.h"
 #include "terminal.h"
 #include "textcheckrow.h"
@@ -26,10 +27,8 @@
 namespace gaugix {
 namespace {
 
-struct ExpectedRow {
-    const std::type_info* kind;
-    QString caption;
-};
+using testing::ExpectedRow;
+using testing::ExpectRows;
 
 class LedPagesTest : public ::testing::Test {
   protected:
@@ -41,15 +40,6 @@ class LedPagesTest : public ::testing::Test {
     }
 
     const PropertyListing& Listing(const char* section) const { return *editor.Listing(section); }
-    static void ExpectRows(const PropertyListing& listing, const std::vector<ExpectedRow>& rows) {
-        const std::vector<PropertyRow*>& entries = listing.Entries();
-        ASSERT_EQ(entries.size(), rows.size());
-        for (std::size_t i = 0; i < entries.size(); ++i) {
-            SCOPED_TRACE(i);
-            EXPECT_EQ(typeid(*entries[i]).name(), rows[i].kind->name());
-            EXPECT_EQ(entries[i]->Caption() ? entries[i]->Caption()->text() : "", rows[i].caption);
-        }
-    }
 
     Terminal hub;
     QWidget window;

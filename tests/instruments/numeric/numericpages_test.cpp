@@ -17,6 +17,7 @@
 #include "instrumentcatalogue.h"
 #include "numberpairrow.h"
 #include "numberrow.h"
+#include "pagetesting.h"
 #include "propertyeditor.h"
 #include "rowfield.h"
 #include "terminal.h"
@@ -26,27 +27,8 @@
 namespace gaugix {
 namespace {
 
-struct Row {
-    const std::type_info* kind;
-    QString caption;  // "" for rows without one
-};
-
-std::vector<Row> RowsOf(const PropertyListing& listing) {
-    std::vector<Row> rows;
-    for (PropertyRow* entry : listing.Entries())
-        rows.push_back({&typeid(*entry), entry->Caption() ? entry->Caption()->text() : ""});
-    return rows;
-}
-
-void ExpectRows(const PropertyListing& listing, const std::vector<Row>& expected) {
-    const std::vector<Row> rows = RowsOf(listing);
-    ASSERT_EQ(rows.size(), expected.size());
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        SCOPED_TRACE(i);
-        EXPECT_EQ(rows[i].kind->name(), expected[i].kind->name());
-        EXPECT_EQ(rows[i].caption, expected[i].caption);
-    }
-}
+using testing::ExpectedRow;
+using testing::ExpectRows;
 
 class NumericPagesTest : public ::testing::Test {
   protected:

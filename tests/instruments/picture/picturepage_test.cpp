@@ -21,6 +21,7 @@
 #include "instrumentcatalogue.h"
 #include "numberpairrow.h"
 #include "numberrow.h"
+#include "pagetesting.h"
 #include "picturetesting.h"
 #include "propertyeditor.h"
 #include "rowfield.h"
@@ -30,6 +31,9 @@
 
 namespace gaugix {
 namespace {
+
+using testing::ExpectedRow;
+using testing::ExpectRows;
 
 using testing::PictureFiles;
 
@@ -74,11 +78,7 @@ class PicturePageTest : public ::testing::Test {
 };
 
 TEST_F(PicturePageTest, RowsInOrder) {
-    struct Expected {
-        const std::type_info& kind;
-        QString caption;
-    };
-    std::vector<Expected> expected = {
+    std::vector<ExpectedRow> expected = {
         {typeid(ActiveTitleRow), "Bildanzeige"},
         {typeid(LineRow), ""},
         {typeid(TextCheckRow), "Name"},
@@ -92,7 +92,7 @@ TEST_F(PicturePageTest, RowsInOrder) {
     };
     for (int n = 1; n <= GXPicture::kMaxPictures; ++n)
         expected.push_back({typeid(PictureFileRow), QString("Bilddatei (=%1)").arg(n)});
-    for (const Expected& row : std::vector<Expected>{
+    for (const ExpectedRow& row : std::vector<ExpectedRow>{
              {typeid(RealRow), "Anfangswert"},
              {typeid(LineRow), ""},
              {typeid(FontRow), "Schriftart"},
@@ -104,13 +104,7 @@ TEST_F(PicturePageTest, RowsInOrder) {
          }) {
         expected.push_back(row);
     }
-    const std::vector<PropertyRow*>& rows = Listing().Entries();
-    ASSERT_EQ(rows.size(), expected.size());
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        SCOPED_TRACE(i);
-        EXPECT_EQ(typeid(*rows[i]).name(), expected[i].kind.name());
-        EXPECT_EQ(rows[i]->Caption() ? rows[i]->Caption()->text() : "", expected[i].caption);
-    }
+    ASSERT_NO_FATAL_FAILURE(ExpectRows(Listing(), expected));
     QComboBox* modes = RowAt<ChoiceRow>(kModeRow).List();
     QStringList words;
     for (int i = 0; i < modes->count(); ++i)

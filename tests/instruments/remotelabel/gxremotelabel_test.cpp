@@ -23,6 +23,7 @@
 #include "instrumentrig.h"
 #include "numberpairrow.h"
 #include "numberrow.h"
+#include "pagetesting.h"
 #include "portlist.h"
 #include "propertyeditor.h"
 #include "textrow.h"
@@ -31,6 +32,9 @@
 
 namespace gaugix {
 namespace {
+
+using testing::ExpectedRow;
+using testing::ExpectRows;
 
 using testing::InstrumentRig;
 using testing::LoopbackPeer;
@@ -154,10 +158,7 @@ TEST(GXRemoteLabel, PageHasNameAndInputWithoutShowBoxes) {
     QWidget window;
     PropertyEditor editor{new QWidget(&window)};
     BuildInstrumentPages(editor);
-    const struct {
-        const std::type_info& kind;
-        QString caption;
-    } expected[] = {
+    const std::vector<ExpectedRow> expected = {
         {typeid(ActiveTitleRow), "Fernanzeige"},
         {typeid(LineRow), ""},
         {typeid(TextRow), "Name"},
@@ -174,13 +175,7 @@ TEST(GXRemoteLabel, PageHasNameAndInputWithoutShowBoxes) {
         {typeid(DescriptionRow), ""},
         {typeid(LineRow), ""},
     };
-    const std::vector<PropertyRow*>& rows = editor.Listing(GXRemoteLabel::kFileSection)->Entries();
-    ASSERT_EQ(rows.size(), std::size(expected));
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        SCOPED_TRACE(i);
-        EXPECT_EQ(typeid(*rows[i]).name(), expected[i].kind.name());
-        EXPECT_EQ(rows[i]->Caption() ? rows[i]->Caption()->text() : "", expected[i].caption);
-    }
+    ASSERT_NO_FATAL_FAILURE(ExpectRows(*editor.Listing(GXRemoteLabel::kFileSection), expected));
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "instrumentcatalogue.h"
 #include "numberpairrow.h"
 #include "numberrow.h"
+#include "pagetesting.h"
 #include "propertyeditor.h"
 #include "terminal.h"
 #include "textcheckrow.h"
@@ -19,14 +20,14 @@
 namespace gaugix {
 namespace {
 
+using testing::ExpectedRow;
+using testing::ExpectRows;
+
 TEST(StringSendPage, RowsInOrder) {
     QWidget window;
     PropertyEditor editor{new QWidget(&window)};
     BuildInstrumentPages(editor);
-    const struct {
-        const std::type_info& kind;
-        QString caption;
-    } expected[] = {
+    const std::vector<ExpectedRow> expected = {
         {typeid(ActiveTitleRow), "Zeichenausgabe"},
         {typeid(LineRow), ""},
         {typeid(TextCheckRow), "Name"},
@@ -45,13 +46,7 @@ TEST(StringSendPage, RowsInOrder) {
         {typeid(DescriptionRow), ""},
         {typeid(LineRow), ""},
     };
-    const std::vector<PropertyRow*>& rows = editor.Listing(GXStringSend::kFileSection)->Entries();
-    ASSERT_EQ(rows.size(), std::size(expected));
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        SCOPED_TRACE(i);
-        EXPECT_EQ(typeid(*rows[i]).name(), expected[i].kind.name());
-        EXPECT_EQ(rows[i]->Caption() ? rows[i]->Caption()->text() : "", expected[i].caption);
-    }
+    ASSERT_NO_FATAL_FAILURE(ExpectRows(*editor.Listing(GXStringSend::kFileSection), expected));
 }
 
 }  // namespace

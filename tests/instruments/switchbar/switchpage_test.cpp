@@ -15,6 +15,7 @@
 #include "instrumentcatalogue.h"
 #include "numberpairrow.h"
 #include "numberrow.h"
+#include "pagetesting.h"
 #include "propertyeditor.h"
 #include "rowfield.h"
 #include "switch.h"
@@ -25,6 +26,9 @@
 
 namespace gaugix {
 namespace {
+
+using testing::ExpectedRow;
+using testing::ExpectRows;
 
 class SwitchPageTest : public ::testing::Test {
   protected:
@@ -46,7 +50,7 @@ class SwitchPageTest : public ::testing::Test {
 };
 
 TEST_F(SwitchPageTest, RowsInOrder) {
-    std::vector<std::pair<const std::type_info*, QString>> expected = {
+    std::vector<ExpectedRow> expected = {
         {&typeid(ActiveTitleRow), "Schalterleiste"},
         {&typeid(LineRow), ""},
         {&typeid(TextCheckRow), "Name"},
@@ -61,7 +65,7 @@ TEST_F(SwitchPageTest, RowsInOrder) {
     };
     for (int i = 0; i < GXSwitch::kMaxSwitches; ++i)
         expected.push_back({&typeid(TextRow), QStringLiteral("Beschriftung (=%1)").arg(i)});
-    const std::vector<std::pair<const std::type_info*, QString>> tail = {
+    const std::vector<ExpectedRow> tail = {
         {&typeid(LineRow), ""},
         {&typeid(CheckRow), "Sendeanimation"},
         {&typeid(FontRow), "Schriftart"},
@@ -73,13 +77,7 @@ TEST_F(SwitchPageTest, RowsInOrder) {
         {&typeid(LineRow), ""},
     };
     expected.insert(expected.end(), tail.begin(), tail.end());
-    const std::vector<PropertyRow*>& rows = Listing().Entries();
-    ASSERT_EQ(rows.size(), expected.size());
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        SCOPED_TRACE(i);
-        EXPECT_EQ(typeid(*rows[i]).name(), expected[i].first->name());
-        EXPECT_EQ(rows[i]->Caption() ? rows[i]->Caption()->text() : "", expected[i].second);
-    }
+    ASSERT_NO_FATAL_FAILURE(ExpectRows(Listing(), expected));
     const QComboBox* modes = dynamic_cast<ChoiceRow*>(Listing().Entry("Modus"))->List();
     ASSERT_EQ(modes->count(), 3);
     EXPECT_EQ(modes->itemText(0), "XOR - Radioleiste");

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QLabel>
+#include <QString>
+
+#include <gtest/gtest.h>
+
+#include <typeinfo>
+#include <vector>
+
+#include "propertylisting.h"
+#include "propertyrow.h"
+
+namespace gaugix::testing {
+
+// One row a page is expected to hold: its kind and its caption ("" for a row without one).
+struct ExpectedRow {
+    ExpectedRow(const std::type_info& kind, QString caption)
+        : kind(&kind), caption(std::move(caption)) {}
+    ExpectedRow(const std::type_info* kind, QString caption)
+        : kind(kind), caption(std::move(caption)) {}
+    const std::type_info* kind;
+    QString caption;
+};
+
+// The rows of `listing`, in order, are those expected. Callers that go on to index the rows
+// wrap the call in ASSERT_NO_FATAL_FAILURE.
+inline void ExpectRows(const PropertyListing& listing, const std::vector<ExpectedRow>& expected) {
+    const std::vector<PropertyRow*>& rows = listing.Entries();
+    ASSERT_EQ(rows.size(), expected.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(typeid(*rows[i]).name(), expected[i].kind->name());
+        EXPECT_EQ(rows[i]->Caption() ? rows[i]->Caption()->text() : "", expected[i].caption);
+    }
+}
+
+}  // namespace gaugix::testing
