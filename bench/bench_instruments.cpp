@@ -3,6 +3,7 @@
 // for numeric displays, analog displays and bargraphs side by side. The numeric displays are
 // the anchor the other two are compared with.
 #include <QApplication>
+#include <QCoreApplication>
 #include <QImage>
 #include <QPainter>
 #include <QWidget>
@@ -121,6 +122,25 @@ void BM_RefreshChangedAndPaint(benchmark::State& state) {
     }
     state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * kInstruments);
 }
+// The same refresh as the window paints it: only what changed is repainted (the needle, the
+// bar, the value texts), through the window's own backing store.
+template <class Instrument>
+void BM_RefreshChangedAndRepaint(benchmark::State& state) {
+    Panel<Instrument> panel;
+    QCoreApplication::processEvents();
+    double value = 0.0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        value = std::fmod(value + 1.25, 100.0);
+        for (GXElement* instrument : panel.instruments)
+            instrument->SetValue(value);
+        state.ResumeTiming();
+        panel.walks.RefreshChanged();
+        QCoreApplication::processEvents();
+    }
+    state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * kInstruments);
+}
+
 BENCHMARK(BM_RefreshChangedAndPaint<GXNumericDisp>)
     ->Name("BM_RefreshChangedAndPaint/numeric")
     ->Unit(benchmark::kMillisecond);
@@ -129,6 +149,15 @@ BENCHMARK(BM_RefreshChangedAndPaint<GXAnalogDisp>)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RefreshChangedAndPaint<GXBargraph>)
     ->Name("BM_RefreshChangedAndPaint/bargraph")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RefreshChangedAndRepaint<GXNumericDisp>)
+    ->Name("BM_RefreshChangedAndRepaint/numeric")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RefreshChangedAndRepaint<GXAnalogDisp>)
+    ->Name("BM_RefreshChangedAndRepaint/analog")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RefreshChangedAndRepaint<GXBargraph>)
+    ->Name("BM_RefreshChangedAndRepaint/bargraph")
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

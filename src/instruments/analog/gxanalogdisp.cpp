@@ -1,6 +1,7 @@
 #include "gxanalogdisp.h"
 
 #include <QFontMetrics>
+#include <QPaintEvent>
 #include <QPainter>
 
 #include <algorithm>
@@ -446,8 +447,10 @@ void GXAnalogDisp::paintEvent(QPaintEvent* event) {
     painter.setFont(font());
     painter.setPen(fontColor_ == kDefaultColor ? palette().color(QPalette::WindowText)
                                                : ToQColor(fontColor_));
-    const auto draw = [&painter](const TextItem& item, int alignment) {
-        if (item.shown && !item.rect.isEmpty()) {
+    // Only the texts in the repainted part: a needle move repaints the value alone.
+    const QRect painted = event->rect();
+    const auto draw = [&painter, &painted](const TextItem& item, int alignment) {
+        if (item.shown && item.rect.intersects(painted)) {
             painter.drawText(item.rect, alignment | Qt::AlignVCenter | Qt::TextSingleLine,
                              item.text);
         }
@@ -456,8 +459,30 @@ void GXAnalogDisp::paintEvent(QPaintEvent* event) {
     draw(outCaption_, Qt::AlignLeft);
     draw(inValue_, Qt::AlignRight);
     draw(outValue_, Qt::AlignRight);
-    for (const TextItem& label : labels_.Items())
-        draw(label, Qt::AlignLeft);
+    DrawLabels(painter, painted);
+}
+
+// Each label left-aligned and centred on its line as drawText would place it, from a layout
+// kept between repaints: shaping the texts anew on every needle move cost more than drawing them.
+void GXAnalogDisp::DrawLabels(QPainter& painter, const QRect& painted) {
+    const std::vector<TextItem>& labels = labels_.Items();
+    if (labelTexts_.size() != labels.size() || labelTextsFont_ != painter.font()) {
+        labelTexts_.assign(labels.size(), QStaticText());
+        labelTextsFont_ = painter.font();
+    }
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        const TextItem& label = labels[i];
+        if (!label.shown || !label.rect.intersects(painted)) continue;
+        QStaticText& text = labelTexts_[i];
+        if (text.text() != label.text) {
+            text.setText(label.text);
+            text.setTextFormat(Qt::PlainText);
+            text.setPerformanceHint(QStaticText::AggressiveCaching);
+            text.prepare(QTransform(), painter.font());
+        }
+        const qreal y = label.rect.y() + (label.rect.height() - text.size().height()) / 2;
+        painter.drawStaticText(QPointF(label.rect.x(), y), text);
+    }
 }
 
 }  // namespace gaugix

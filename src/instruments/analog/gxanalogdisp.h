@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QFont>
 #include <QSize>
+#include <QStaticText>
 #include <QString>
 
 #include <string>
@@ -11,6 +13,8 @@
 #include "gxanimelement.h"
 #include "inoutmode.h"
 #include "scalelabels.h"
+
+class QPainter;
 
 namespace gaugix {
 
@@ -136,6 +140,7 @@ class GXAnalogDisp : public GXAnimElement {
     template <class Change>
     void KeepingScaleSize(Change change);
     void ResizeToScale(QSize scaleSize);
+    void DrawLabels(QPainter& painter, const QRect& painted);
 
     AnalogDisp* scale_;
     OutputElement* output_;
@@ -159,6 +164,10 @@ class GXAnalogDisp : public GXAnimElement {
     TextItem inValue_;
     TextItem outValue_;
     ScaleLabels labels_;
+    // The scale labels laid out once for painting (they change only with the scale), and the
+    // font they were laid out in.
+    std::vector<QStaticText> labelTexts_;
+    QFont labelTextsFont_;
     int captionHeight_ = 0;
     int labelHeight_ = 0;
     int labelMaxWidth_ = 0;
