@@ -10,6 +10,7 @@ packages=(
     libqcustomplot-dev libgl-dev
     libgtest-dev libgmock-dev libbenchmark-dev libmuparser-dev
     xvfb xauth time
+    librsvg2-bin help2man desktop-file-utils dpkg-dev
 )
 
 missing=()

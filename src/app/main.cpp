@@ -3,15 +3,27 @@
 // start-up reads the settings and the command line is carried out.
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
+#include <QIcon>
+#include <QMessageBox>
+#include <QProcess>
 #include <QTimer>
+
+#ifdef __linux__
+#include <sys/prctl.h>
+
+#include <csignal>
+#endif
 
 #include <array>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "cmdargs.h"
+#include "demopanel.h"
 #include "mainform.h"
 #include "projectcheck.h"
 #include "startoptions.h"
@@ -119,11 +131,53 @@ CmdArgs WindowArgs() {
     return CmdArgs(std::move(parameters));
 }
 
+// "--demo", as the desktop menu's demo entry starts the program: the bundled demo copied to the
+// user's folder, the device simulator installed beside the program started for it (and stopped
+// at exit), and the copy opened connected. Returns the command line to carry out instead, or
+// nothing when the demo cannot be prepared (the reason has been shown).
+std::optional<CmdArgs> PrepareDemo(QApplication& app) {
+    const QString programDir = QApplication::applicationDirPath();
+    QString error;
+    const QString project = gaugix::DemoPanel(gaugix::DemoPanel::FindExamples(programDir),
+                                              gaugix::DemoPanel::UserFolder())
+                                .Prepare(error);
+    if (project.isEmpty()) {
+        QMessageBox::critical(nullptr, QStringLiteral("Gaugix"), error);
+        return std::nullopt;
+    }
+    // Installed, the simulator lies beside the program; in a build tree, under tools/.
+    for (const QString& candidate :
+         {QDir(programDir).filePath(QStringLiteral("gaugix-devsim")),
+          QDir(programDir).filePath(QStringLiteral("../../tools/devsim/gaugix-devsim"))}) {
+        if (!QFileInfo(candidate).isExecutable()) continue;
+        auto* simulator = new QProcess(&app);
+#ifdef __linux__
+        // The simulator ends with the program, however the program ends.
+        simulator->setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
+#endif
+        simulator->setStandardOutputFile(QProcess::nullDevice());
+        simulator->start(candidate, {QStringLiteral("--udp"), QStringLiteral("15005"),
+                                     QStringLiteral("--udp-listen"), QStringLiteral("15006")});
+        QObject::connect(&app, &QCoreApplication::aboutToQuit, simulator, [simulator] {
+            simulator->terminate();
+            if (!simulator->waitForFinished(2000)) simulator->kill();
+        });
+        break;
+    }
+    return CmdArgs(std::vector<std::string>{project.toStdString(), "-connect"});
+}
+
 int RunWindow(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Gaugix"));
-    const CmdArgs args = WindowArgs();
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("gaugix")));
+    CmdArgs args = WindowArgs();
     const ScriptOptions script = ReadScriptOptions(args);
+    if (args.HasExactly("--demo")) {
+        std::optional<CmdArgs> demo = PrepareDemo(app);
+        if (!demo) return 1;
+        args = std::move(*demo);
+    }
     gaugix::MainForm window;
     window.show();
     QTimer::singleShot(0, &window, [&window, &args, script] {

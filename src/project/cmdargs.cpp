@@ -66,6 +66,8 @@ std::string HelpText() {
            "  -fullwindow    Vollfenster\n"
            "  -runmode       in den Modus \"Ausführen\" wechseln (nach einem Projekt)\n"
            "  -connect       \"Ausführen\" und alle Schnittstellen verbinden (nach einem Projekt)\n"
+           "  --demo         das Demo-Panel als Kopie in ~/Gaugix/demo mit dem Gerätesimulator\n"
+           "                 öffnen und verbinden\n"
            "  -h, --help     diese Hilfe zeigen und beenden\n"
            "  --version      die Version zeigen und beenden\n"
            "  --check PROJEKT.gaux [--feed DATEI]\n"
@@ -74,7 +76,9 @@ std::string HelpText() {
            "                 ausgeben (Exit 0: alles übersetzt, 1: Fehler, 2: nicht lesbar)\n"
            "\n"
            "Beispiel: gaugix anlage/kessel.gaux -connect\n"
-           "Die globalen Einstellungen liegen in \"gaugix.settings\" im Arbeitsverzeichnis.\n";
+           "Die globalen Einstellungen liegen in \"gaugix.settings\" im Arbeitsverzeichnis,\n"
+           "wenn es dort eine solche Datei gibt, sonst im Konfigurationsordner des Benutzers\n"
+           "(~/.config/Gaugix/gaugix.settings).\n";
 }
 
 CmdArgs::CmdArgs(int argc, const char* const* argv) {

@@ -376,7 +376,7 @@ void MainForm::CompileAll() {
 void MainForm::SwitchLanguage(const char* code) {
     // The catalogues come with the translations; the choice is kept at once.
     ApplyLanguage(code);
-    settingLoad_.SaveSettings();
+    SaveSettings();
 }
 
 void MainForm::ApplyLanguage(const std::string& code) {
@@ -429,7 +429,7 @@ void MainForm::SetCompileStateShown(bool on) {
 void MainForm::closeEvent(QCloseEvent* event) {
     hub_->Disconnect();
     dialogFrame_->Close();
-    settingLoad_.SaveSettings();
+    SaveSettings();
     event->accept();
 }
 
@@ -461,6 +461,10 @@ void MainForm::LayoutPanels() {
         channelTable_->Area().raise();
     }
     if (view_ != nullptr) view_->PlaceBars();
+}
+
+void MainForm::SaveSettings() {
+    if (settingsLocation_.PrepareFolder()) settingLoad_.SaveSettings(settingsLocation_.File());
 }
 
 }  // namespace gaugix

@@ -15,6 +15,7 @@
 #include "portlist.h"
 #include "settingloader.h"
 #include "settings.h"
+#include "settingslocation.h"
 #include "terminal.h"
 
 namespace gaugix {
@@ -154,6 +155,8 @@ class MainForm : public QMainWindow, public ConnectionView, public DisplayClient
     void ShowPage(QWidget* page);
     void SetModeColor(const QColor& color);
     void CompileAll();
+    // Writes the settings file where it was found at start-up (nothing is shown on failure).
+    void SaveSettings();
     // The dialog frame with the about box and the settings dialog.
     void BuildDialogs();
     // The decimal separator of the global settings into the hub; the displays and the
@@ -171,6 +174,7 @@ class MainForm : public QMainWindow, public ConnectionView, public DisplayClient
     std::unique_ptr<PortList> ports_;
     FileLoad fileLoad_;
     SettingLoad settingLoad_;
+    SettingsLocation settingsLocation_;
     GlobalSettings globalSettings_;
     ProjectGeneralSettings generalSettings_;
     FLSet* generalSet_ = nullptr;

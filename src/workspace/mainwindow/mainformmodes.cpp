@@ -100,7 +100,7 @@ void MainForm::ModeChanged(int mode) {
 
 void MainForm::DeferredStartup() {
     if (sheets_->Count() > 0) editMode_->RefreshSheet(sheets_->Current());
-    settingLoad_.LoadSettings();
+    settingLoad_.LoadSettings(settingsLocation_.File());
     ApplyDecimalSeparator();
     if (globalSettings_.autoLoadProject && !fileLoad_.ProjectFileName().empty()) {
         const std::string name = fileLoad_.ProjectFileName();

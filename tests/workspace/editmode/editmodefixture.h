@@ -20,6 +20,7 @@
 #include "filehandling.h"
 #include "gxelement.h"
 #include "mainform.h"
+#include "scratchworkdir.h"
 #include "sheet.h"
 #include "sheetlist.h"
 #include "tableiste.h"
@@ -29,8 +30,6 @@ namespace gaugix {
 class EditModeFixture : public ::testing::Test {
   protected:
     EditModeFixture() {
-        previous_ = QDir::currentPath();
-        QDir::setCurrent(dir_.path());
         window = std::make_unique<MainForm>();
         window->resize(1280, 800);
         window->show();
@@ -39,10 +38,7 @@ class EditModeFixture : public ::testing::Test {
         // Context menus are recorded instead of popped up; tests trigger their entries.
         window->Edit().openMenu = [this](QMenu& menu, const QPoint&) { openedMenu = &menu; };
     }
-    ~EditModeFixture() override {
-        window.reset();
-        QDir::setCurrent(previous_);
-    }
+    ~EditModeFixture() override { window.reset(); }
 
     EditMode& Edit() { return window->Edit(); }
     Sheet& Current() { return window->Sheets().Current(); }
@@ -103,7 +99,7 @@ class EditModeFixture : public ::testing::Test {
 
   private:
     QTemporaryDir dir_;
-    QString previous_;
+    test::ScratchWorkDir scratch_{dir_.path()};
 };
 
 }  // namespace gaugix

@@ -190,16 +190,17 @@ TEST_F(GlobalSettingsFormTest, SettingsFileRoundTripThroughTheProgram) {
             if (language->text() == "English") language->trigger();
         }
     }
-    EXPECT_NE(Read("gaugix.settings").find("language \"en\"\r\n"), std::string::npos);
+    EXPECT_NE(Read(ScratchWorkDir::kUserSettings).find("language \"en\"\r\n"), std::string::npos);
     OpenSettings([this](GlobalSettingsForm& form) {
         Choose(form.DecimalSeparator(), 2);
         QTest::mouseClick(&form.LoadLastProject(), Qt::LeftButton);
         Choose(form.ModeOnStart(), 1);
         ClickOk();
     });
-    EXPECT_EQ(Read("gaugix.settings").find("komma"), std::string::npos) << "written before exit";
+    EXPECT_EQ(Read(ScratchWorkDir::kUserSettings).find("komma"), std::string::npos)
+        << "written before exit";
     Close();
-    EXPECT_EQ(Read("gaugix.settings"),
+    EXPECT_EQ(Read(ScratchWorkDir::kUserSettings),
               "GXGLOBALGENERAL\r\n"
               "gxVersion \"V1.0\"\r\n"
               "language \"en\"\r\n"
@@ -276,6 +277,36 @@ TEST_F(GlobalSettingsFormTest, SavingAfterAStartWithoutAutomaticLoadAsksForAName
     window->Files().SaveProjectFile();
     EXPECT_TRUE(asked);
     EXPECT_EQ(Read("p.gaux"), PlainPanel("Kessel"));
+}
+
+// A settings file in the working directory is used there (a portable installation); without
+// one the file lives in the user's configuration folder, and the working directory stays clean.
+TEST_F(GlobalSettingsFormTest, SettingsFileStaysInTheWorkingDirectoryOnlyWhenOneIsThere) {
+    const struct {
+        const char* what;
+        bool fileInWorkingDirectory;
+        const char* written;
+        const char* untouched;
+    } cases[] = {
+        {"portable", true, "gaugix.settings", ScratchWorkDir::kUserSettings},
+        {"per user", false, ScratchWorkDir::kUserSettings, "gaugix.settings"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(QString::fromStdString(Path("gaugix.settings")));
+        QFile::remove(QString::fromStdString(Path(ScratchWorkDir::kUserSettings)));
+        if (c.fileInWorkingDirectory) {
+            Write("gaugix.settings", "GXGLOBALGENERAL\r\nlanguage \"en\"\r\n");
+        }
+        Start();
+        window->SwitchLanguage("zh");
+        Close();
+        EXPECT_NE(Read(c.written).find("language \"zh\""), std::string::npos);
+        EXPECT_FALSE(QFile::exists(QString::fromStdString(Path(c.untouched))));
+        Start();
+        EXPECT_EQ(window->Global().Language(), "zh") << "read back from where it was written";
+        Close();
+    }
 }
 
 // A settings file that cannot be written (here a directory stands in its place) is skipped

@@ -29,6 +29,7 @@
 #include "propertyeditor.h"
 #include "propertylisting.h"
 #include "ribbonpages.h"
+#include "scratchworkdir.h"
 #include "sheet.h"
 #include "sheetlist.h"
 #include "tabbar.h"
@@ -56,18 +57,13 @@ std::string ReadFile(const QString& path) {
 class MainFormTest : public ::testing::Test {
   protected:
     MainFormTest() {
-        previous = QDir::currentPath();
-        QDir::setCurrent(dir.path());
         window = std::make_unique<MainForm>();
         window->resize(1280, 800);
         window->show();
         window->DeferredStartup();
         window->Files().showError = [this](const QString& text) { errors << text; };
     }
-    ~MainFormTest() override {
-        window.reset();
-        QDir::setCurrent(previous);
-    }
+    ~MainFormTest() override { window.reset(); }
 
     GXElement* AddFromMenu(int group, const QString& entry) {
         for (QAction* action : window->InstrumentMenu(group).actions()) {
@@ -90,7 +86,7 @@ class MainFormTest : public ::testing::Test {
     QString Path(const QString& name) const { return dir.filePath(name); }
 
     QTemporaryDir dir;
-    QString previous;
+    test::ScratchWorkDir scratch{dir.path()};
     std::unique_ptr<MainForm> window;
     QStringList errors;
 };
@@ -320,7 +316,7 @@ TEST_F(MainFormTest, PropertyPanelReachesFromMenuToBottomAfterResizing) {
 
 TEST_F(MainFormTest, ClosingWritesTheSettingsFile) {
     window->close();
-    EXPECT_TRUE(QFile::exists(Path("gaugix.settings")));
+    EXPECT_TRUE(QFile::exists(Path(test::ScratchWorkDir::kUserSettings)));
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "gxnumericdisp.h"
 #include "mainform.h"
 #include "projectcheck.h"
+#include "scratchworkdir.h"
 #include "terminal.h"
 
 namespace gaugix {
@@ -18,12 +19,6 @@ namespace {
 
 class ProjectCheckTest : public ::testing::Test {
   protected:
-    ProjectCheckTest() {
-        previous = QDir::currentPath();
-        QDir::setCurrent(dir.path());
-    }
-    ~ProjectCheckTest() override { QDir::setCurrent(previous); }
-
     std::string Write(const char* name, const std::string& text) {
         const std::string path = dir.filePath(QString::fromLatin1(name)).toStdString();
         std::ofstream(path, std::ios::binary) << text;
@@ -39,7 +34,7 @@ class ProjectCheckTest : public ::testing::Test {
     }
 
     QTemporaryDir dir;
-    QString previous;
+    test::ScratchWorkDir scratch{dir.path()};
     std::string out, err;
 };
 

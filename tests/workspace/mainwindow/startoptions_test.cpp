@@ -142,13 +142,15 @@ TEST_F(StartOptionsTest, LanguageCodeIsTakenAndStoredAtExitOnly) {
                  {{"-lang=zh", "-fullwindow"}, "zh"},
                  {{"-lang=de"}, "de"}};
     for (const auto& c : cases) {
-        QFile::remove(QString::fromStdString(Path("gaugix.settings")));
+        QFile::remove(QString::fromStdString(Path(ScratchWorkDir::kUserSettings)));
         StartWith(c.params);
         EXPECT_EQ(window->Global().Language(), c.code) << c.params[0];
-        EXPECT_EQ(Read("gaugix.settings"), "") << "written before exit: " << c.params[0];
+        EXPECT_EQ(Read(ScratchWorkDir::kUserSettings), "")
+            << "written before exit: " << c.params[0];
         Close();
-        EXPECT_NE(Read("gaugix.settings").find(std::string("language \"") + c.code + "\""),
-                  std::string::npos)
+        EXPECT_NE(
+            Read(ScratchWorkDir::kUserSettings).find(std::string("language \"") + c.code + "\""),
+            std::string::npos)
             << c.params[0];
     }
 }

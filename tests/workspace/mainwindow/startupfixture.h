@@ -24,6 +24,7 @@
 #include "embeddedmodalform.h"
 #include "filehandling.h"
 #include "mainform.h"
+#include "scratchworkdir.h"
 #include "startoptions.h"
 #include "udpsocket.h"
 
@@ -100,14 +101,8 @@ inline void RunDialog(EmbeddedModalFormManager& frame, const std::function<void(
 
 class StartupTest : public ::testing::Test {
   protected:
-    StartupTest() {
-        previous_ = QDir::currentPath();
-        QDir::setCurrent(dir_.path());
-    }
-    ~StartupTest() override {
-        window.reset();
-        QDir::setCurrent(previous_);
-    }
+    StartupTest() {}
+    ~StartupTest() override { window.reset(); }
 
     // A new program window after the deferred start-up (settings read, last project loaded).
     MainForm& Start() {
@@ -152,7 +147,7 @@ class StartupTest : public ::testing::Test {
 
   private:
     QTemporaryDir dir_;
-    QString previous_;
+    test::ScratchWorkDir scratch_{dir_.path()};
 };
 
 }  // namespace gaugix::test
