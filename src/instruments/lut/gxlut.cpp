@@ -68,6 +68,7 @@ GXLUT::GXLUT(Terminal& hub, QWidget* parent)
     SetFrameWidth(4);
     resize(150, 40);
     DenomChanged();
+    PanelResize();
 }
 
 // --- The table ---
