@@ -12,6 +12,7 @@
 #include "gxclock.h"
 #include "gxinout.h"
 #include "gxled.h"
+#include "gxlut.h"
 #include "gxmultiled.h"
 #include "gxnumericdisp.h"
 #include "gxnumericout.h"
@@ -46,7 +47,7 @@ constexpr std::array<InstrumentKindInfo, 22> kCatalogue = {{
     {"GXInOut", "Erweiterte Instr.", "E/A-Kanal", "Eingabe/Ausgabe", GXInOut::kFileSection, GXInOut::kKind, 13, &CreateInstrument<GXInOut>, &GXInOut::AddFileSet, &GXInOut::BuildPage},
     {"GXFileRec", "Erweiterte Instr.", "Dateirekorder", "Dateirekorder", "GXFILEREC", 10, 10, nullptr, nullptr, nullptr},
     {"GXClock", "Erweiterte Instr.", "Getaktete Ausgabe", "Getaktete Ausgabe", GXClock::kFileSection, GXClock::kKind, 16, &CreateInstrument<GXClock>, &GXClock::AddFileSet, &GXClock::BuildPage},
-    {"GXLUT", "Erweiterte Instr.", "Lookup-Tabelle", "Lookup-Tabelle", "GXLUT", 18, 19, nullptr, nullptr, nullptr},
+    {"GXLUT", "Erweiterte Instr.", "Lookup-Tabelle", "Lookup-Tabelle", GXLUT::kFileSection, GXLUT::kKind, 19, &CreateInstrument<GXLUT>, &GXLUT::AddFileSet, &GXLUT::BuildPage},
     {"GXBmpButton", "Bitmap-Instr.", "Taster", "Bitmap-Taster", "GXBMPBUTTON", 19, 20, nullptr, nullptr, nullptr},
     {"GXBmpSwitch", "Bitmap-Instr.", "Schalter", "Bitmap-Schalter", "GXBmpSwitch", 20, 21, nullptr, nullptr, nullptr},
     {"GXBmpSlider", "Bitmap-Instr.", "Schieberegler", "Bitmap-Schieberegler", "GXBmpSlider", 21, 22, nullptr, nullptr, nullptr},

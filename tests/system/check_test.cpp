@@ -47,6 +47,63 @@ TEST_F(CheckTest, ExitCodeTellsWhatWentWrong) {
     EXPECT_EQ(missing.Wait(10000), 2);
 }
 
+// A lookup table beside the project file, called by display formulas: a bare file name is
+// read from the project's directory, and a table that fails its check leaves the formulas
+// calling it uncompiled.
+TEST_F(CheckTest, LookupTableBesideTheProject) {
+    const struct {
+        const char* what;
+        const char* table;
+        const char* lines;
+        int exitCode;
+    } cases[] = {
+        {"usable", "0 0\n10 100\n20 400\n",
+         "1\tGXLUT\tKennlinie\t-\t-\n"
+         "1\tGXLUT\tGlatt\t-\t-\n"
+         "1\tGXNUMERICDISP\tStufen\tok\t100\n"
+         "1\tGXNUMERICDISP\tLinie\tok\t250\n",
+         0},
+        {"not ascending", "0 0\n0 100\n",
+         "1\tGXLUT\tKennlinie\t-\t-\n"
+         "1\tGXLUT\tGlatt\t-\t-\n"
+         "1\tGXNUMERICDISP\tStufen\terror\t0\t",
+         1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Write("kennlinie.txt", c.table);
+        const std::string project =
+            Write("tabelle.gaux",
+                  "GXSHEET\r\nname \"A\"\r\n"
+                  "GXLUT\r\ndenom \"Kennlinie\"\r\nfilename \"kennlinie.txt\"\r\n"
+                  "GXLUT\r\ndenom \"Glatt\"\r\nfilename \"kennlinie.txt\"\r\n"
+                  "interpolate true\r\n"
+                  "GXNUMERICDISP\r\ndenom \"Stufen\"\r\nsource \"kennlinie(#5)\"\r\n"
+                  "GXNUMERICDISP\r\ndenom \"Linie\"\r\nsource \"GLATT(#5)\"\r\n");
+        const std::string feed = Write("feed.txt", "#5F15;\n");
+        ChildProcess check(GAUGIX_PATH, {"--check", project, "--feed", feed}, kNoDisplay);
+        const std::string out = check.ReadAll();
+        EXPECT_EQ(out.rfind(c.lines, 0), 0u) << out;
+        EXPECT_EQ(check.Wait(10000), c.exitCode) << check.ErrorText();
+    }
+}
+
+// The example table shipped for the demo: a 10-bit ADC reading of an NTC divider in degrees
+// Celsius, read through a path with its directory.
+TEST_F(CheckTest, ExampleTableReadsAsASensorCharacteristic) {
+    const std::string project =
+        Write("ntc.gaux",
+              "GXSHEET\r\nname \"A\"\r\n"
+              "GXLUT\r\ndenom \"NTC\"\r\nfilename \"" GAUGIX_SOURCE_DIR
+              "/examples/demo-table.txt\"\r\ninterpolate true\r\n"
+              "GXNUMERICDISP\r\ndenom \"Temperatur\"\r\nsource \"ntc(#5)\"\r\n");
+    const std::string feed = Write("feed.txt", "#5F500;\n");
+    ChildProcess check(GAUGIX_PATH, {"--check", project, "--feed", feed}, kNoDisplay);
+    EXPECT_EQ(check.ReadAll(),
+              "1\tGXLUT\tNTC\t-\t-\n1\tGXNUMERICDISP\tTemperatur\tok\t26.1061946902655\n");
+    EXPECT_EQ(check.Wait(10000), 0) << check.ErrorText();
+}
+
 // Standard error carries only what the check itself reports, even where Qt would complain
 // about the environment (no runtime directory), so that CI logs show the check's own lines.
 TEST_F(CheckTest, StandardErrorHoldsOnlyTheChecksOwnLines) {

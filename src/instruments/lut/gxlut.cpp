@@ -1,0 +1,195 @@
+#include "gxlut.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+#include <mutex>
+#include <utility>
+
+#include "filenames.h"
+#include "terminal.h"
+#include "textcut.h"
+
+namespace gaugix {
+
+namespace {
+
+constexpr Color kSilver = 0x00C0C0C0;
+
+// The lookup table's picture: a small two-column table with a rising curve beside it, drawn
+// into `box`.
+void DrawTableIcon(QPainter& painter, const QRectF& box) {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF sheet = box.adjusted(0.5, 0.5, -0.5, -0.5);
+    painter.setPen(QPen(QColor(0x40, 0x40, 0x40), 1));
+    painter.setBrush(Qt::white);
+    painter.drawRect(sheet);
+    painter.setBrush(QColor(0xA5, 0xC8, 0xF0));
+    painter.drawRect(QRectF(sheet.left(), sheet.top(), sheet.width(), 5));
+    const double middle = sheet.left() + sheet.width() / 2;
+    painter.drawLine(QPointF(middle, sheet.top()), QPointF(middle, sheet.bottom()));
+    for (double y = sheet.top() + 9; y < sheet.bottom() - 1; y += 4)
+        painter.drawLine(QPointF(sheet.left(), y), QPointF(sheet.right(), y));
+    painter.setPen(QPen(QColor(0xC0, 0x20, 0x20), 1.5));
+    painter.setBrush(Qt::NoBrush);
+    QPainterPath curve(QPointF(sheet.left() + 2, sheet.bottom() - 2));
+    curve.cubicTo(QPointF(middle, sheet.bottom() - 3), QPointF(middle, sheet.top() + 9),
+                  QPointF(sheet.right() - 2, sheet.top() + 7));
+    painter.drawPath(curve);
+    painter.restore();
+}
+
+// Characters below code 33 around the name are no part of it.
+std::string_view Trimmed(std::string_view name) {
+    const auto outside = [](char ch) { return static_cast<unsigned char>(ch) < 33; };
+    while (!name.empty() && outside(name.front()))
+        name.remove_prefix(1);
+    while (!name.empty() && outside(name.back()))
+        name.remove_suffix(1);
+    return name;
+}
+
+}  // namespace
+
+GXLUT::GXLUT(Terminal& hub, QWidget* parent)
+    : GXElement(hub, parent),
+      function_([this](double x) { return Lookup(x); }),
+      table_(std::make_shared<const LutTable>()) {
+    Kind = kKind;
+    Mode = InputMode::None;
+    InDisplayList = false;
+    HideInRun = false;
+    Denom = "LUT";
+    SetBackColor(kSilver);
+    SetFrameColor(kSilver);
+    SetFrameWidth(4);
+    resize(150, 40);
+    DenomChanged();
+    PanelResize();
+}
+
+// --- The table ---
+
+std::string GXLUT::TablePath() const {
+    return AbsoluteName(fileName_, projectPath_ ? projectPath_() : std::string());
+}
+
+bool GXLUT::PrepareLUT() {
+    if (Hub().Connected.load()) return loaded_;
+    LutStatus status = LutStatus::NoFileName;
+    auto table = std::make_shared<LutTable>();
+    if (!fileName_.empty()) {
+        LutColumns columns;
+        status = LutTable::ReadFile(TablePath(), columns);
+        if (status == LutStatus::Ok) status = table->Build(std::move(columns));
+    }
+    status_ = status;
+    // A table that failed is no table: formulas compiled before give NaN until the next pass.
+    const bool loaded = status == LutStatus::Ok;
+    Install(loaded ? std::move(table) : std::make_shared<LutTable>(), loaded);
+    UpdateEditFrame();
+    return loaded;
+}
+
+void GXLUT::Install(std::shared_ptr<const LutTable> table, bool loaded) {
+    // The old table is released after the lock, where no lookup can still be reading it.
+    {
+        const std::unique_lock lock = Hub().LockReceive();
+        std::swap(table_, table);
+        loaded_ = loaded;
+    }
+}
+
+double GXLUT::Lookup(double x) const noexcept {
+    return table_->Lookup(x, interpolate_.load(std::memory_order_relaxed));
+}
+
+QString GXLUT::StatusText() const {
+    if (!status_) return {};
+    switch (*status_) {
+        case LutStatus::Ok:
+            return tr("Anforderungen erfüllt.");
+        case LutStatus::NoFileName:
+            return tr("Keine Datei angegeben!");
+        case LutStatus::OpenError:
+            return tr("Fehler beim Öffnen der Datei.");
+        case LutStatus::LoadError:
+            return tr("Fehler beim Laden der Datei");
+        case LutStatus::Empty:
+            return tr("Fehler: Die Datei enthält keine Tabellenwerte.");
+        case LutStatus::NotAscending:
+            return tr("Fehler: Indexwerte müssen aufsteigend sein.");
+    }
+    return {};
+}
+
+// --- Properties ---
+
+void GXLUT::SetShowName(bool show) {
+    showName_ = show;
+    DenomChanged();
+    UpdateEditFrame();
+}
+
+void GXLUT::SetFileName(std::string_view name) {
+    fileName_ = std::string(CutToCharacters(Trimmed(name), kMaxFileName));
+    fileLabel_.text = QString::fromStdString(fileName_);
+    update(fileLabel_.rect);
+    UpdateEditFrame();
+}
+
+void GXLUT::SetInterpolate(bool interpolate) {
+    interpolate_.store(interpolate, std::memory_order_relaxed);
+    UpdateEditFrame();
+}
+
+void GXLUT::SetHideInRun(bool hide) {
+    HideInRun = hide;
+    UpdateEditFrame();
+}
+
+// --- Display ---
+
+void GXLUT::DenomChanged() {
+    caption_.text = showName_ ? QString::fromStdString(Denom) : QString();
+    update(caption_.rect);
+}
+
+void GXLUT::PanelResize() {
+    const int line = QFontMetrics(font()).height();
+    const int textWidth = std::max(0, width() - 3 - kTextLeft);
+    caption_.rect = QRect(kTextLeft, 4, textWidth, line);
+    fileLabel_.rect = QRect(kTextLeft, 4 + line, textWidth, line);
+    update();
+}
+
+void GXLUT::ShowCompileState() {
+    if (Disabled || Denom.empty()) {
+        SetPenColor(kDefaultFrameColor);
+        setToolTip(QString());
+        return;
+    }
+    const bool ready = loaded_ && Compiled;
+    SetPenColor(ready ? kCompiledColor : kErrorColor);
+    // A usable table that is not callable shares its name with another one.
+    setToolTip(ready ? QString() : (loaded_ ? tr("Der Name ist nicht eindeutig.") : StatusText()));
+}
+
+void GXLUT::paintEvent(QPaintEvent* event) {
+    GXElement::paintEvent(event);
+    QPainter painter(this);
+    DrawTableIcon(painter, IconRect());
+    painter.setFont(font());
+    painter.setPen(palette().color(QPalette::WindowText));
+    const int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine;
+    for (const Label* label : {&caption_, &fileLabel_}) {
+        if (!label->text.isEmpty() && label->rect.isValid()) {
+            painter.drawText(label->rect, flags, label->text);
+        }
+    }
+}
+
+}  // namespace gaugix

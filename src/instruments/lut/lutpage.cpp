@@ -1,0 +1,88 @@
+// The property page of the lookup table.
+#include <QPalette>
+
+#include "activetitlerow.h"
+#include "checkrow.h"
+#include "colors.h"
+#include "commonrows.h"
+#include "elementproperties.h"
+#include "gxlut.h"
+#include "lutproperties.h"
+#include "lutrows.h"
+#include "numberpairrow.h"
+#include "propertyeditor.h"
+#include "rowfield.h"
+#include "textcheckrow.h"
+#include "titlerows.h"
+
+namespace gaugix {
+
+namespace {
+
+// The name field stands out: the name is the function's name in formulas.
+constexpr Color kNameFieldColor = 0x00A5F5FA;
+constexpr int kGridRowHeight = 220;
+constexpr int kDescriptionHeight = 320;
+
+}  // namespace
+
+void GXLUT::BuildPage(PropertyEditor& editor, const QString& title) {
+    using Tr = ListingTexts;
+    using P = LutProperties;
+    editor.BeginListing(kFileSection);
+    editor.Add<ActiveTitleRow>({title, Tr::tr("aktiv")}, DisabledProperty());
+    editor.Add<LineRow>({});
+    auto& name = editor.Add<TextCheckRow>({Tr::tr("Name"), Tr::tr("zeigen")}, DenomProperty(),
+                                          P::ShowName());
+    QPalette palette = name.Field()->palette();
+    palette.setColor(QPalette::Base, ToQColor(kNameFieldColor));
+    name.Field()->setPalette(palette);
+    AddPlacementRows(editor);
+    // The file chooser starts in the project directory and stores files there bare; the table
+    // reads bare names from the same directory.
+    auto projectPath = [&editor] {
+        const auto& path = editor.Dialogs().projectPath;
+        return path ? path() : std::string();
+    };
+    editor.Add<LutFileRow>(
+        {Tr::tr("Tabellendatei"), Tr::tr("Tabellendatei öffnen"),
+         Tr::tr("Textdateien") + QStringLiteral(" (*.txt *.dat *.csv);;") + Tr::tr("Alle Dateien") +
+             QStringLiteral(" (*)"),
+         Tr::tr("Datei prüfen")},
+        P::FileName(projectPath),
+        [](Persistent& object) {
+            if (auto* table = dynamic_cast<GXLUT*>(&object)) table->PrepareLUT();
+        },
+        [](const Persistent& object) {
+            const auto* table = dynamic_cast<const GXLUT*>(&object);
+            return table != nullptr ? table->StatusText() : QString();
+        });
+    editor.Add<LutGridRow>({Tr::tr("Tabellenwerte"), Tr::tr("X"), Tr::tr("Y")}, kGridRowHeight,
+                           [](const Persistent& object) -> std::shared_ptr<const LutTable> {
+                               const auto* table = dynamic_cast<const GXLUT*>(&object);
+                               return table != nullptr ? table->Table() : nullptr;
+                           });
+    editor.Add<LineRow>({});
+    editor.Add<CheckRow>({Tr::tr("Zwischenwerte"), Tr::tr("linear interpolieren")},
+                         P::Interpolate());
+    editor.Add<CheckRow>({Tr::tr("Beim Ausführen"), Tr::tr("ausblenden")}, P::HideInRun());
+    editor.Add<LineRow>({});
+    editor.Add<DescriptionRow>(
+        {Tr::tr("Lädt eine Tabelle aus zwei Zahlenspalten aus einer Textdatei und stellt sie "
+                "allen Formeln als Funktion mit dem Namen des Instruments zur Verfügung: eine "
+                "Tabelle namens „Kennlinie“ wird als kennlinie(#5) aufgerufen. Das Argument ist "
+                "ein X-Wert, das Ergebnis der Y-Wert der Zeile mit dem nächstkleineren oder "
+                "gleichen X, mit „linear interpolieren“ der Wert auf der Geraden zur nächsten "
+                "Zeile. Unterhalb der Tabelle gilt die erste Zeile, oberhalb die letzte.\n"
+                "Jede Zeile der Datei enthält X und Y, getrennt durch ein Leerzeichen oder einen "
+                "Tabulator; Dezimalpunkt oder -komma. Die X-Werte müssen aufsteigen. Eine leere "
+                "Zeile beendet die Tabelle. Ein Dateiname ohne Verzeichnis liegt im "
+                "Projektverzeichnis. Die Datei wird bei jedem Wechsel in den Ausführmodus neu "
+                "gelesen.\nBeispiel (Datei kennlinie.txt):\n0 0\n10 100\n20 400\n"
+                "kennlinie(15) ergibt 100, interpoliert 250.")},
+        kDescriptionHeight);
+    editor.Add<LineRow>({});
+    editor.EndListing();
+}
+
+}  // namespace gaugix
