@@ -54,9 +54,9 @@ void sendNumber(uint16_t channel, long value) {
 }
 
 // Serial.print prints "nan", "inf" or "ovf" (beyond about 4e9) for floats it cannot show, and
-// Gaugix refuses those: such a value is not sent at all.
+// Gaugix refuses those: such a value is not sent at all. (A nan fails both comparisons.)
 void sendNumber(uint16_t channel, float value, uint8_t decimals) {
-  if (isnan(value) || isinf(value) || value > 4.0e9 || value < -4.0e9) return;
+  if (!(value >= -4.0e9f && value <= 4.0e9f)) return;
   sendHead(channel, 'F');
   Serial.print(value, decimals);
   Serial.print(';');

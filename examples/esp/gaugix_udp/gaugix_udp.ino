@@ -98,15 +98,11 @@ WiFiUDP udp;
 char txBuffer[MAX_DATAGRAM];
 size_t txLength = 0;
 
-void addBytes(const char* bytes, size_t length) {
-  if (txLength + length > sizeof txBuffer) return;
-  memcpy(txBuffer + txLength, bytes, length);
-  txLength += length;
-}
-
 // One whole command: left out if the datagram has no room for all of it.
 void addCommand(const char* command, size_t length) {
-  addBytes(command, length);
+  if (txLength + length > sizeof txBuffer) return;
+  memcpy(txBuffer + txLength, command, length);
+  txLength += length;
 }
 
 void addNumber(uint16_t channel, long value) {
@@ -116,9 +112,9 @@ void addNumber(uint16_t channel, long value) {
 }
 
 // Written with "." as the decimal point; Gaugix takes "." and ",". Values it cannot read
-// (nan, inf) are not sent.
+// (nan, inf) and values too long for the buffer are not sent. (A nan fails both comparisons.)
 void addNumber(uint16_t channel, float value, uint8_t decimals) {
-  if (isnan(value) || isinf(value)) return;
+  if (!(value >= -1.0e9f && value <= 1.0e9f)) return;
   char number[24];
   dtostrf(value, 1, decimals, number);
   char command[40];
