@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
-# Installs what is needed, builds Gaugix, starts the device simulator and then Gaugix on the
-# bundled demo panel, in run mode and connected over UDP on 127.0.0.1. Closing Gaugix stops
-# the simulator.
+# Installs what is needed, builds the program and the simulator (not the tests), starts the
+# simulator and then Gaugix on the bundled demo panel, in run mode and connected over UDP on
+# 127.0.0.1. Closing Gaugix stops the simulator.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
-scripts/build.sh
+GAUGIX_TARGETS="gaugix gaugix-devsim" scripts/build.sh
 build_dir="${GAUGIX_BUILD_DIR:-build}"
 "$build_dir/tools/devsim/gaugix-devsim" --udp 15005 --udp-listen 15006 >/dev/null &
 simulator=$!
