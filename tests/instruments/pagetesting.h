@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QString>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -10,6 +12,7 @@
 
 #include "propertylisting.h"
 #include "propertyrow.h"
+#include "rowfield.h"
 
 namespace gaugix::testing {
 
@@ -33,6 +36,23 @@ inline void ExpectRows(const PropertyListing& listing, const std::vector<Expecte
         EXPECT_EQ(typeid(*rows[i]).name(), expected[i].kind->name());
         EXPECT_EQ(rows[i]->Caption() ? rows[i]->Caption()->text() : "", expected[i].caption);
     }
+}
+
+// Row `i` of `listing` as the kind `Row` (a failed expectation when it is another kind).
+template <class Row>
+Row& RowAt(const PropertyListing& listing, std::size_t i) {
+    auto* row = dynamic_cast<Row*>(listing.Entries().at(i));
+    EXPECT_NE(row, nullptr) << i;
+    return *row;
+}
+
+// Types into a field as the user does and finishes with Enter; the page is read again on the
+// next turn of the event loop.
+inline void TypeInto(RowField* field, const QString& text) {
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(field, text);
+    QTest::keyClick(field, Qt::Key_Return);
+    QCoreApplication::processEvents();
 }
 
 }  // namespace gaugix::testing

@@ -56,16 +56,9 @@ class LutPageTest : public ::testing::Test {
     const PropertyListing& Listing() const { return *editor.Listing(GXLUT::kFileSection); }
     template <class Row>
     Row& RowAt(std::size_t i) const {
-        auto* row = dynamic_cast<Row*>(Listing().Entries().at(i));
-        EXPECT_NE(row, nullptr) << i;
-        return *row;
+        return testing::RowAt<Row>(Listing(), i);
     }
-    static void Type(RowField* field, const QString& text) {
-        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(field, text);
-        QTest::keyClick(field, Qt::Key_Return);
-        QCoreApplication::processEvents();
-    }
+    static void Type(RowField* field, const QString& text) { testing::TypeInto(field, text); }
 
     static constexpr std::size_t kNameRow = 2;
     static constexpr std::size_t kFileRow = 7;

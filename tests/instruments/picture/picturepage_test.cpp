@@ -51,18 +51,9 @@ class PicturePageTest : public ::testing::Test {
     const PropertyListing& Listing() const { return *editor.Listing(GXPicture::kFileSection); }
     template <class Row>
     Row& RowAt(std::size_t i) const {
-        auto* row = dynamic_cast<Row*>(Listing().Entries().at(i));
-        EXPECT_NE(row, nullptr) << i;
-        return *row;
+        return testing::RowAt<Row>(Listing(), i);
     }
-    // Types into a field as the user does and finishes with Enter; the page is read again on
-    // the next turn of the event loop.
-    static void Type(RowField* field, const QString& text) {
-        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(field, text);
-        QTest::keyClick(field, Qt::Key_Return);
-        QCoreApplication::processEvents();
-    }
+    static void Type(RowField* field, const QString& text) { testing::TypeInto(field, text); }
 
     static constexpr std::size_t kModeRow = 4;
     static constexpr std::size_t kSizeRow = 7;
