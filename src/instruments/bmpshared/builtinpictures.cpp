@@ -73,9 +73,9 @@ void DrawSwitch(QPainter& painter, bool on) {
     const QColor dim(0x9A9A9A);
     painter.setBrush(Qt::NoBrush);
     painter.setPen(QPen(on ? lit : dim, 2, Qt::SolidLine, Qt::RoundCap));
-    painter.drawLine(QPointF(centre.x(), 5), QPointF(centre.x(), 11));
+    painter.drawLine(QPointF(centre.x(), 4), QPointF(centre.x(), 9));
     painter.setPen(QPen(on ? dim : QColor(0xF0B040), 1.8));
-    painter.drawEllipse(QPointF(centre.x(), plate.bottom() - 7), 3, 3);
+    painter.drawEllipse(QPointF(centre.x(), plate.bottom() - 5), 2.5, 2.5);
 
     // The bushing the lever turns in.
     QRadialGradient ring(centre, 11, centre - QPointF(3, 3));
@@ -87,7 +87,7 @@ void DrawSwitch(QPainter& painter, bool on) {
 
     // The lever: a tapered stem with a ball at its end.
     const double direction = on ? -1.0 : 1.0;
-    const QPointF tip(centre.x(), centre.y() + direction * 19);
+    const QPointF tip(centre.x(), centre.y() + direction * 16);
     QPainterPath stem;
     stem.moveTo(centre.x() - 4, centre.y());
     stem.lineTo(tip.x() - 2.5, tip.y());
