@@ -95,6 +95,13 @@ TEST_F(BmpButtonTest, PicturesByStateAndTheMarkedPicturesRule) {
         expect(false, true, c.pressed);
         expect(true, true, c.pressedHover);
     }
+    // An up picture whose file cannot be read is still the built-in one, and so is the set.
+    button->SetPictureFile(B::kUp, "fehlt.png", files.Project());
+    for (int n = B::kDown; n <= B::kOver; ++n)
+        button->SetPictureFile(n, "", files.Project());
+    Hover(*button, true);
+    EXPECT_EQ(Shown(*button), std::vector<int>{B::kOver});
+    Hover(*button, false);
 }
 
 TEST_F(BmpButtonTest, TheMouseSendsByMode) {
