@@ -8,6 +8,9 @@
 #include "gxbargraph.h"
 #include "gxbeep.h"
 #include "gxblinkled.h"
+#include "gxbmpbutton.h"
+#include "gxbmpslider.h"
+#include "gxbmpswitch.h"
 #include "gxbutton.h"
 #include "gxclock.h"
 #include "gxinout.h"
@@ -48,9 +51,9 @@ constexpr std::array<InstrumentKindInfo, 22> kCatalogue = {{
     {"GXFileRec", "Erweiterte Instr.", "Dateirekorder", "Dateirekorder", "GXFILEREC", 10, 10, nullptr, nullptr, nullptr},
     {"GXClock", "Erweiterte Instr.", "Getaktete Ausgabe", "Getaktete Ausgabe", GXClock::kFileSection, GXClock::kKind, 16, &CreateInstrument<GXClock>, &GXClock::AddFileSet, &GXClock::BuildPage},
     {"GXLUT", "Erweiterte Instr.", "Lookup-Tabelle", "Lookup-Tabelle", GXLUT::kFileSection, GXLUT::kKind, 19, &CreateInstrument<GXLUT>, &GXLUT::AddFileSet, &GXLUT::BuildPage},
-    {"GXBmpButton", "Bitmap-Instr.", "Taster", "Bitmap-Taster", "GXBMPBUTTON", 19, 20, nullptr, nullptr, nullptr},
-    {"GXBmpSwitch", "Bitmap-Instr.", "Schalter", "Bitmap-Schalter", "GXBmpSwitch", 20, 21, nullptr, nullptr, nullptr},
-    {"GXBmpSlider", "Bitmap-Instr.", "Schieberegler", "Bitmap-Schieberegler", "GXBmpSlider", 21, 22, nullptr, nullptr, nullptr},
+    {"GXBmpButton", "Bitmap-Instr.", "Taster", "Bitmap-Taster", GXBmpButton::kFileSection, GXBmpButton::kKind, 20, &CreateInstrument<GXBmpButton>, &GXBmpButton::AddFileSet, &GXBmpButton::BuildPage},
+    {"GXBmpSwitch", "Bitmap-Instr.", "Schalter", "Bitmap-Schalter", GXBmpSwitch::kFileSection, GXBmpSwitch::kKind, 21, &CreateInstrument<GXBmpSwitch>, &GXBmpSwitch::AddFileSet, &GXBmpSwitch::BuildPage},
+    {"GXBmpSlider", "Bitmap-Instr.", "Schieberegler", "Bitmap-Schieberegler", GXBmpSlider::kFileSection, GXBmpSlider::kKind, 22, &CreateInstrument<GXBmpSlider>, &GXBmpSlider::AddFileSet, &GXBmpSlider::BuildPage},
 }};
 // clang-format on
 

@@ -20,22 +20,28 @@ namespace gaugix {
 // device does; a cut never splits a character.
 inline constexpr std::size_t kMaxCommandText = kMaxCommandLength - 6;
 
-// Whether `text` may be sent as it stands.
-bool IsCommandText(std::string_view text);
-// `text` up to its first ";" or "#", then cut to kMaxCommandText bytes: what a file value or a
-// setter keeps.
-std::string ToCommandText(std::string_view text);
+// Whether `text` may be sent as it stands. `limit`: the most bytes it may have; less than
+// kMaxCommandText for a text that goes out with something after it (a switch appends its
+// position digit).
+bool IsCommandText(std::string_view text, std::size_t limit = kMaxCommandText);
+// `text` up to its first ";" or "#", then cut to `limit` bytes: what a file value or a setter
+// keeps.
+std::string ToCommandText(std::string_view text, std::size_t limit = kMaxCommandText);
 
 // Refuses an edit that would leave a text that IsCommandText rejects: the typed character or
 // the pasted text does not go in, as with any field that takes only some characters.
 class CommandTextValidator : public QValidator {
     Q_OBJECT
   public:
-    using QValidator::QValidator;
+    explicit CommandTextValidator(QObject* parent, std::size_t limit = kMaxCommandText)
+        : QValidator(parent), limit_(limit) {}
     State validate(QString& input, int& position) const override;
+
+  private:
+    std::size_t limit_;
 };
 
 // Puts a CommandTextValidator (owned by the field) on `field`.
-void RefuseNonCommandText(QLineEdit& field);
+void RefuseNonCommandText(QLineEdit& field, std::size_t limit = kMaxCommandText);
 
 }  // namespace gaugix

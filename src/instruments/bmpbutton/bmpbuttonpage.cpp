@@ -1,0 +1,57 @@
+// The property page of the bitmap button.
+#include "bmpbuttonproperties.h"
+#include "bmprows.h"
+#include "checkrow.h"
+#include "commandtext.h"
+#include "commonrows.h"
+#include "gxbmpbutton.h"
+#include "numberrow.h"
+#include "propertyeditor.h"
+#include "rowfield.h"
+#include "textrow.h"
+#include "titlerows.h"
+
+namespace gaugix {
+
+namespace {
+
+using Tr = ListingTexts;
+
+// The text row belongs to the mode that sends the text, the number row to the one that sends
+// the number; the editor reads the page again after each write, so they follow the mode.
+template <int mode>
+bool InMode(const Persistent& object) {
+    const auto* button = dynamic_cast<const GXBmpButton*>(&object);
+    return button != nullptr && button->ButtonMode() == mode;
+}
+
+}  // namespace
+
+void GXBmpButton::BuildPage(PropertyEditor& editor, const QString& title) {
+    using P = BmpButtonProperties;
+    editor.BeginListing(kFileSection);
+    AddBmpHeadRows(editor, title);
+    editor.Add<ChoiceRow>(
+        {Tr::tr("Modus"), Tr::tr("Standard (F1)"), Tr::tr("Ein-Aus-Signal (F1+F0)"),
+         Tr::tr("Freitext Zeichen (S)"), Tr::tr("Freitext Zahl (F)")},
+        P::Mode());
+    auto& text = editor.Add<TextRow>({Tr::tr("Ausgabetext (S):")}, P::FreeText());
+    text.SetShownWhen(&InMode<kFreeText>);
+    if (!editor.Retranslating()) RefuseNonCommandText(*text.Field());
+    editor.Add<RealRow>({Tr::tr("Ausgabewert (F):")}, P::FreeNumber())
+        .SetShownWhen(&InMode<kFreeNumber>);
+    editor.Add<SubTitleRow>({Tr::tr("Bitmapdateien für Instrumentendarstellung")});
+    AddPictureFileRows(editor, {Tr::tr("Taster ungedrückt"), Tr::tr("Taster gedrückt"),
+                                Tr::tr("Taster markiert")});
+    AddBmpTailRows(
+        editor,
+        Tr::tr("Ein Taster aus Bildern: ungedrückt, gedrückt und markiert (Maus darüber). "
+               "Ohne eigene Bilddatei zeigt er eingebaute Bilder; ist ein eigenes Bild für "
+               "„ungedrückt“ gewählt, erscheinen nur eigene Bilder. Die Größe folgt dem Bild. "
+               "Er sendet an den Ausgangskanal wie der Taster; mit Tab erreichbar, mit "
+               "Leertaste oder Enter bedienbar.\nBeispiel: Ausgang #5, Ein-Aus-Signal: "
+               "Drücken sendet #5F1;, Loslassen #5F0;."));
+    editor.EndListing();
+}
+
+}  // namespace gaugix

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "accessor.h"
+#include "gxbmpbutton.h"
+
+namespace gaugix {
+
+// The bitmap button's own properties, each named once and used by both its file entry and its
+// editor row; the shared ones are in bmpproperties.h.
+struct BmpButtonProperties {
+    using B = GXBmpButton;
+    static auto Mode() { return Property(&B::ButtonMode, &B::SetButtonMode); }
+    static auto FreeText() { return Property(&B::FreeText, &B::SetFreeText); }
+    static auto FreeNumber() { return Property(&B::FreeNumber, &B::SetFreeNumber); }
+};
+
+}  // namespace gaugix

@@ -1,0 +1,60 @@
+#include "bmprows.h"
+
+#include "bmpproperties.h"
+#include "colorrow.h"
+#include "commonrows.h"
+#include "elementproperties.h"
+#include "filepickerrow.h"
+#include "fontrow.h"
+#include "numberpairrow.h"
+#include "numberrow.h"
+#include "propertyeditor.h"
+#include "titlerows.h"
+
+namespace gaugix {
+
+namespace {
+
+using Tr = ListingTexts;
+
+bool Never(const Persistent&) {
+    return false;
+}
+
+}  // namespace
+
+void AddBmpHeadRows(PropertyEditor& editor, const QString& title) {
+    AddHeadRows(editor, title, SourceRow::Output, BmpProperties::ShowDenom(),
+                BmpProperties::ShowSource());
+    editor.Add<LineRow>({});
+    editor.Add<IntPairRow>({Tr::tr("Position"), Tr::tr("X ="), Tr::tr("Y =")}, PositionXProperty(),
+                           PositionYProperty());
+    auto& size = editor.Add<IntPairRow>({Tr::tr("Abmaße"), Tr::tr("Breite"), Tr::tr("Höhe")},
+                                        SizeXProperty(), SizeYProperty());
+    size.SetEditableWhen(0, &Never);
+    size.SetEditableWhen(1, &Never);
+    editor.Add<LineRow>({});
+}
+
+void AddPictureFileRows(PropertyEditor& editor, const QStringList& captions) {
+    auto projectPath = [&editor] {
+        const auto& path = editor.Dialogs().projectPath;
+        return path ? path() : std::string();
+    };
+    int number = 1;
+    for (const QString& caption : captions) {
+        editor.Add<PictureFileRow>({caption}, BmpProperties::PictureFile(projectPath))
+            .SetIndex(number++);
+    }
+}
+
+void AddBmpTailRows(PropertyEditor& editor, const QString& description) {
+    editor.Add<LineRow>({});
+    AddSendAnimationRow(editor);
+    editor.Add<FontRow>({Tr::tr("Schriftart")}, BmpProperties::Font());
+    editor.Add<ColorRow>({Tr::tr("Rahmenfarbe")}, FrameColorProperty());
+    editor.Add<IntRow>({Tr::tr("Rahmenbreite")}, FrameWidthProperty());
+    AddDescriptionRows(editor, description);
+}
+
+}  // namespace gaugix

@@ -1,0 +1,56 @@
+// The property page of the bitmap switch.
+#include "bmprows.h"
+#include "bmpswitchproperties.h"
+#include "checkrow.h"
+#include "commandtext.h"
+#include "commonrows.h"
+#include "gxbmpswitch.h"
+#include "numberrow.h"
+#include "propertyeditor.h"
+#include "rowfield.h"
+#include "textrow.h"
+#include "titlerows.h"
+
+namespace gaugix {
+
+namespace {
+
+using Tr = ListingTexts;
+
+// The text row belongs to the mode that sends the text, the number row to the one that sends
+// the number; the editor reads the page again after each write, so they follow the mode.
+template <int mode>
+bool InMode(const Persistent& object) {
+    const auto* bmpSwitch = dynamic_cast<const GXBmpSwitch*>(&object);
+    return bmpSwitch != nullptr && bmpSwitch->SwitchMode() == mode;
+}
+
+}  // namespace
+
+void GXBmpSwitch::BuildPage(PropertyEditor& editor, const QString& title) {
+    using P = BmpSwitchProperties;
+    editor.BeginListing(kFileSection);
+    AddBmpHeadRows(editor, title);
+    editor.Add<ChoiceRow>({Tr::tr("Modus"), Tr::tr("Standard (F)"), Tr::tr("Freitext Zeichen (S)"),
+                           Tr::tr("Freitext Zahl (F)")},
+                          P::Mode());
+    auto& text = editor.Add<TextRow>({Tr::tr("Ausgabetext (S):")}, P::FreeText());
+    text.SetShownWhen(&InMode<kFreeText>);
+    if (!editor.Retranslating()) RefuseNonCommandText(*text.Field(), kMaxFreeText);
+    editor.Add<RealRow>({Tr::tr("Ausgabewert (F):")}, P::FreeNumber())
+        .SetShownWhen(&InMode<kFreeNumber>);
+    editor.Add<SubTitleRow>({Tr::tr("Bitmapdateien für Instrumentendarstellung")});
+    AddPictureFileRows(editor, {Tr::tr("Schaltstellung 0"), Tr::tr("Schaltstellung 1"),
+                                Tr::tr("Stellung 0 markiert"), Tr::tr("Stellung 1 markiert")});
+    AddBmpTailRows(
+        editor,
+        Tr::tr("Ein Schalter aus Bildern für Stellung 0 und 1, jeweils mit einem markierten "
+               "Bild, das erscheint, solange die Maus darüber ist. Ohne eigene Bilddatei zeigt "
+               "er eingebaute Bilder; die Größe folgt dem Bild für Stellung 0. Ein Klick, die "
+               "Leertaste oder Enter schaltet um und sendet die neue Stellung als letzte "
+               "Ziffer.\nBeispiel: Ausgang #5, Freitext Zahl 12: Einschalten sendet #5F121;, "
+               "Ausschalten #5F120;."));
+    editor.EndListing();
+}
+
+}  // namespace gaugix
