@@ -10,6 +10,7 @@
 #include "gxblinkled.h"
 #include "gxbutton.h"
 #include "gxclock.h"
+#include "gxfilerec.h"
 #include "gxinout.h"
 #include "gxled.h"
 #include "gxmultiled.h"
@@ -44,7 +45,7 @@ constexpr std::array<InstrumentKindInfo, 22> kCatalogue = {{
     {"GXPicture", "Optisch/Akustisch", "Bildanzeige", "Bildanzeige", GXPicture::kFileSection, GXPicture::kKind, 11, &CreateInstrument<GXPicture>, &GXPicture::AddFileSet, &GXPicture::BuildPage},
     {"GXBeep", "Optisch/Akustisch", "Tongeber", "Signalton", GXBeep::kFileSection, GXBeep::kKind, 17, &CreateInstrument<GXBeep>, &GXBeep::AddFileSet, &GXBeep::BuildPage},
     {"GXInOut", "Erweiterte Instr.", "E/A-Kanal", "Eingabe/Ausgabe", GXInOut::kFileSection, GXInOut::kKind, 13, &CreateInstrument<GXInOut>, &GXInOut::AddFileSet, &GXInOut::BuildPage},
-    {"GXFileRec", "Erweiterte Instr.", "Dateirekorder", "Dateirekorder", "GXFILEREC", 10, 10, nullptr, nullptr, nullptr},
+    {"GXFileRec", "Erweiterte Instr.", "Dateirekorder", "Dateirekorder", GXFileRec::kFileSection, GXFileRec::kKind, 10, &CreateInstrument<GXFileRec>, &GXFileRec::AddFileSet, &GXFileRec::BuildPage},
     {"GXClock", "Erweiterte Instr.", "Getaktete Ausgabe", "Getaktete Ausgabe", GXClock::kFileSection, GXClock::kKind, 16, &CreateInstrument<GXClock>, &GXClock::AddFileSet, &GXClock::BuildPage},
     {"GXLUT", "Erweiterte Instr.", "Lookup-Tabelle", "Lookup-Tabelle", "GXLUT", 18, 19, nullptr, nullptr, nullptr},
     {"GXBmpButton", "Bitmap-Instr.", "Taster", "Bitmap-Taster", "GXBMPBUTTON", 19, 20, nullptr, nullptr, nullptr},
