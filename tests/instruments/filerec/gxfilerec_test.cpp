@@ -108,6 +108,8 @@ TEST_F(FileRecTest, LinesForWhatArrives) {
          false,
          {"#2SAbc;", "#3F0,5;", "#1F1;", "#3SX y;", "#1SEnde;"},
          {"1 1 Abc 0\\.5", "2 Ende Abc X y"}},
+        {"line breaks in a text", '.', {"#5"}, false, true, false, {"#5SA\nB;", "#5SC\rD;"},
+         {"1 A B", "2 C D"}},
         {"only values of column 1 write",
          '.',
          {"#1", "#2"},
@@ -277,8 +279,10 @@ TEST_F(FileRecTest, FileThatCannotBeWrittenShowsWhy) {
         // The system's reason follows the name.
         const QString tip = recorder->toolTip();
         EXPECT_FALSE(tip.mid(tip.lastIndexOf(QStringLiteral("“: ")) + 3).trimmed().isEmpty());
-        r.Arrive("#5F1;");
-        ASSERT_TRUE(RecorderRig::WaitUntil([&] { return recorder->GetValue() == 1.0; }));
+        // Nothing piles up meanwhile: more values than the buffer holds raise no warning.
+        for (int i = 1; i <= 150; ++i)
+            r.Arrive("#5F" + std::to_string(i) + ";");
+        ASSERT_TRUE(RecorderRig::WaitUntil([&] { return recorder->GetValue() == 150.0; }));
         r.Refresh();
         EXPECT_FALSE(r.rig.hub->WarningPending(Warning::ReceiveLoss));
         recorder->StoreValue(0);
