@@ -13,6 +13,7 @@
 #include "gxbmpswitch.h"
 #include "gxbutton.h"
 #include "gxclock.h"
+#include "gxfilerec.h"
 #include "gxinout.h"
 #include "gxled.h"
 #include "gxlut.h"
@@ -48,7 +49,7 @@ constexpr std::array<InstrumentKindInfo, 22> kCatalogue = {{
     {"GXPicture", "Optisch/Akustisch", "Bildanzeige", "Bildanzeige", GXPicture::kFileSection, GXPicture::kKind, 11, &CreateInstrument<GXPicture>, &GXPicture::AddFileSet, &GXPicture::BuildPage},
     {"GXBeep", "Optisch/Akustisch", "Tongeber", "Signalton", GXBeep::kFileSection, GXBeep::kKind, 17, &CreateInstrument<GXBeep>, &GXBeep::AddFileSet, &GXBeep::BuildPage},
     {"GXInOut", "Erweiterte Instr.", "E/A-Kanal", "Eingabe/Ausgabe", GXInOut::kFileSection, GXInOut::kKind, 13, &CreateInstrument<GXInOut>, &GXInOut::AddFileSet, &GXInOut::BuildPage},
-    {"GXFileRec", "Erweiterte Instr.", "Dateirekorder", "Dateirekorder", "GXFILEREC", 10, 10, nullptr, nullptr, nullptr},
+    {"GXFileRec", "Erweiterte Instr.", "Dateirekorder", "Dateirekorder", GXFileRec::kFileSection, GXFileRec::kKind, 10, &CreateInstrument<GXFileRec>, &GXFileRec::AddFileSet, &GXFileRec::BuildPage},
     {"GXClock", "Erweiterte Instr.", "Getaktete Ausgabe", "Getaktete Ausgabe", GXClock::kFileSection, GXClock::kKind, 16, &CreateInstrument<GXClock>, &GXClock::AddFileSet, &GXClock::BuildPage},
     {"GXLUT", "Erweiterte Instr.", "Lookup-Tabelle", "Lookup-Tabelle", GXLUT::kFileSection, GXLUT::kKind, 19, &CreateInstrument<GXLUT>, &GXLUT::AddFileSet, &GXLUT::BuildPage},
     {"GXBmpButton", "Bitmap-Instr.", "Taster", "Bitmap-Taster", GXBmpButton::kFileSection, GXBmpButton::kKind, 20, &CreateInstrument<GXBmpButton>, &GXBmpButton::AddFileSet, &GXBmpButton::BuildPage},

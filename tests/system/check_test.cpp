@@ -1,6 +1,7 @@
 // "gaugix --check": the real binary, with no display at all.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "childprocess.h"
@@ -102,6 +103,24 @@ TEST_F(CheckTest, ExampleTableReadsAsASensorCharacteristic) {
     EXPECT_EQ(check.ReadAll(),
               "1\tGXLUT\tNTC\t-\t-\n1\tGXNUMERICDISP\tTemperatur\tok\t26.1061946902655\n");
     EXPECT_EQ(check.Wait(10000), 0) << check.ErrorText();
+}
+
+// A recorder loads with its further columns and takes the fed values; the check never connects,
+// so it writes no file.
+TEST_F(CheckTest, FileRecorderChecksWithoutWriting) {
+    const std::string project =
+        Write("rec.gaux",
+              "GXSHEET\r\nname \"A\"\r\n"
+              "GXFILEREC\r\ndenom \"Log\"\r\nchannelQty 2\r\nsource \"#5\"\r\n"
+              "source2 \"#6\"\r\nfile \"rec.csv\"\r\n"
+              "GXFILEREC\r\ndenom \"Kaputt\"\r\nsource \"#5+\"\r\n");
+    const std::string feed = Write("feed.txt", "#6F2;\n#5F1,5;\n");
+    ChildProcess check(GAUGIX_PATH, {"--check", project, "--feed", feed}, kNoDisplay);
+    const std::string out = check.ReadAll();
+    EXPECT_NE(out.find("1\tGXFILEREC\tLog\tok\t1.5\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("1\tGXFILEREC\tKaputt\terror\t0\t"), std::string::npos) << out;
+    EXPECT_EQ(check.Wait(10000), 1);
+    EXPECT_FALSE(std::filesystem::exists(dir / "rec.csv"));
 }
 
 // Standard error carries only what the check itself reports, even where Qt would complain

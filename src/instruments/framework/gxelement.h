@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include <atomic>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -97,6 +98,13 @@ class GXElement : public QWidget, public FormulaElement, public Persistent {
     void UpdateEditFrame() { emit editFrameChanged(); }
 
     Terminal& Hub() const { return hub_; }
+    // The project's directory with its trailing separator ("" while the project has none),
+    // where instruments keep files named without a directory. Asked anew at each call, since
+    // saving under another name moves it. Wired by whoever creates the instrument.
+    void SetProjectPath(std::function<std::string()> projectPath) {
+        projectPath_ = std::move(projectPath);
+    }
+    std::string ProjectPath() const { return projectPath_ ? projectPath_() : std::string(); }
     // The decimal separator numbers are displayed with (from the global settings).
     char DisplaySeparator() const;
 
@@ -111,6 +119,7 @@ class GXElement : public QWidget, public FormulaElement, public Persistent {
 
   private:
     Terminal& hub_;
+    std::function<std::string()> projectPath_;
     std::atomic<int> latestPosted_{0};
     std::atomic<bool> postPending_{false};
     Color backColor_ = 0x00FFFFFF;

@@ -21,6 +21,7 @@ GXElement* InstrumentFactory::Create(std::string_view className) const {
     if (info == nullptr || !info->Built()) return nullptr;
     Sheet& sheet = sheets_.Current();
     GXElement* instrument = info->create(hub_, sheet.Surface());
+    instrument->SetProjectPath([&fileLoad = fileLoad_] { return fileLoad.ProjectPath(); });
     sheet.AddElement(instrument);
     return instrument;
 }

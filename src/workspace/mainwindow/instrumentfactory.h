@@ -15,7 +15,9 @@ class Terminal;
 // instrument catalogue. User-interface thread only.
 class InstrumentFactory {
   public:
-    InstrumentFactory(Terminal& hub, SheetList& sheets) : hub_(hub), sheets_(sheets) {}
+    // Instruments learn the project's directory from `fileLoad`, which outlives them.
+    InstrumentFactory(Terminal& hub, SheetList& sheets, const FileLoad& fileLoad)
+        : hub_(hub), sheets_(sheets), fileLoad_(fileLoad) {}
 
     // A new instrument of the catalogue class `className` ("GXNumericDisp", ...) on the current
     // sheet, or nullptr for a kind that is not built.
@@ -30,6 +32,7 @@ class InstrumentFactory {
   private:
     Terminal& hub_;
     SheetList& sheets_;
+    const FileLoad& fileLoad_;
 };
 
 }  // namespace gaugix

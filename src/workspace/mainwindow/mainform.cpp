@@ -75,7 +75,7 @@ MainForm::MainForm(QWidget* parent)
                                       [this] { editMode_->ClearSelection(); },
                                       [this](GXElement* e) { editMode_->AddToSelection(e); }});
     connect(editMode_.get(), &EditMode::closeChannelTable, this, [this] { channelTable_->Hide(); });
-    factory_ = std::make_unique<InstrumentFactory>(*hub_, *sheets_);
+    factory_ = std::make_unique<InstrumentFactory>(*hub_, *sheets_, fileLoad_);
 
     // Persistence, in the project file's registration order.
     AddSheetFileSet(fileLoad_, *sheets_);

@@ -221,6 +221,16 @@ TEST_F(MainFormTest, ManualReceiveReachesTheDisplays) {
     EXPECT_EQ(display->ValueText(), "0");
 }
 
+// Instruments keep files named without a directory beside the project, wherever it moves.
+TEST_F(MainFormTest, InstrumentsFollowTheProjectDirectory) {
+    GXElement* recorder = window->AddInstrument("GXFileRec");
+    ASSERT_NE(recorder, nullptr);
+    for (const std::string path : {"/daten/anlage/", "/anderswo/", ""}) {
+        window->Loader().SetProjectPath(path);
+        EXPECT_EQ(recorder->ProjectPath(), path);
+    }
+}
+
 TEST_F(MainFormTest, SaveNewAndOpenRestoreTheProject) {
     auto* display = static_cast<GXNumericDisp*>(AddFromMenu(0, "Numerische Anzeige"));
     display->SetDenom("Druck");
