@@ -1,5 +1,7 @@
 // Ports under load on this machine: how many UDP datagrams per second a connected UDP port takes
-// without loss, and whether a serial line at 921600 baud loses any command.
+// without loss, whether a serial line at 921600 baud loses any command, how many commands per
+// second a TCP port frames from a loopback stream (beside the framing alone), and how many MQTT
+// messages per second reach the hub through a local broker.
 #include <benchmark/benchmark.h>
 #include <pty.h>
 #include <unistd.h>
@@ -14,9 +16,16 @@
 #include <string>
 #include <thread>
 
+#include <mosquitto.h>
+
 #include "channeluser.h"
 #include "comport.h"
+#include "framer.h"
+#include "mqttbroker.h"
+#include "mqttport.h"
 #include "portlist.h"
+#include "tcpport.h"
+#include "tcpserver.h"
 #include "terminal.h"
 #include "udpport.h"
 
@@ -165,6 +174,132 @@ void BM_SerialAt921600Baud(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_SerialAt921600Baud)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+
+// The stream the TCP benchmarks feed: `commands` number commands for channel 5.
+std::string NumberStream(long long commands) {
+    std::string stream;
+    stream.reserve(static_cast<std::size_t>(commands) * 10);
+    char text[16];
+    for (long long i = 0; i < commands; ++i) {
+        const int length = std::snprintf(text, sizeof text, "#5F%lld;", i % 1000);
+        stream.append(text, static_cast<std::size_t>(length));
+    }
+    return stream;
+}
+
+constexpr long long kStreamCommands = 2'000'000;
+
+// The reference: the serial path's framing and parsing of the same stream, straight from
+// memory.
+void BM_StreamFramingAlone(benchmark::State& state) {
+    Rig rig;
+    const std::string stream = NumberStream(kStreamCommands);
+    gaugix::Framer framer(*rig.hub);
+    for (auto _ : state)
+        framer.FeedStream(stream, nullptr);
+    state.counters["commands_per_s"] = benchmark::Counter(
+        static_cast<double>(state.iterations() * kStreamCommands), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_StreamFramingAlone)->Unit(benchmark::kMillisecond);
+
+// A board that writes as fast as the loopback socket takes; the port frames into the hub.
+void BM_TcpStreamCommands(benchmark::State& state) {
+    const std::string stream = NumberStream(kStreamCommands);
+    for (auto _ : state) {
+        Rig rig;
+        gaugix::testing::TcpServer board;
+        auto& port = static_cast<gaugix::TcpPort&>(
+            rig.ports.Add(std::make_unique<gaugix::TcpPort>(*rig.hub)));
+        port.SetSettings({"127.0.0.1", board.Port()});
+        rig.hub->Connect();
+        board.Accept();
+        const auto start = Clock::now();
+        board.Send(stream);
+        // Until every command arrived, or nothing more came for half a second.
+        long long got = 0;
+        auto last = Clock::now();
+        for (;;) {
+            const long long now = rig.calc.count.load();
+            if (now != got) {
+                got = now;
+                last = Clock::now();
+            }
+            if (got >= kStreamCommands || Clock::now() - last > std::chrono::milliseconds(500))
+                break;
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+        const double seconds = std::chrono::duration<double>(last - start).count();
+        rig.hub->Disconnect();
+        state.SetIterationTime(seconds);
+        state.counters["commands_per_s"] = static_cast<double>(got) / seconds;
+        state.counters["lost"] = static_cast<double>(kStreamCommands - got);
+    }
+}
+BENCHMARK(BM_TcpStreamCommands)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// A board publishing `rate` messages per second (one command each, QoS 0) to a local broker
+// for two seconds; the MQTT port subscribes and frames them into the hub.
+void BM_MqttMessagesPerSecond(benchmark::State& state) {
+    const double rate = static_cast<double>(state.range(0));
+    if (!gaugix::testing::MosquittoBroker::Installed()) {
+        state.SkipWithError("mosquitto is not installed");
+        return;
+    }
+    for (auto _ : state) {
+        Rig rig;
+        gaugix::testing::MosquittoBroker broker;
+        auto& port = static_cast<gaugix::MqttPort&>(
+            rig.ports.Add(std::make_unique<gaugix::MqttPort>(*rig.hub)));
+        gaugix::MqttPort::Config config;
+        config.host = "127.0.0.1";
+        config.port = broker.Port();
+        config.subscribeTopic = "board/out";
+        port.SetSettings(config);
+        rig.hub->Connect();
+
+        mosquitto_lib_init();
+        mosquitto* board = mosquitto_new(nullptr, true, nullptr);
+        mosquitto_connect(board, "127.0.0.1", broker.Port(), 30);
+        mosquitto_loop_start(board);
+        const auto total = static_cast<long long>(rate * 2);
+        char text[16];
+        const auto start = Clock::now();
+        for (long long sent = 0; sent < total; ++sent) {
+            const auto due =
+                start + std::chrono::nanoseconds(static_cast<long long>(sent * 1e9 / rate));
+            while (Clock::now() < due) {
+            }
+            const int length = std::snprintf(text, sizeof text, "#5F%lld;", sent % 1000);
+            mosquitto_publish(board, nullptr, "board/out", length, text, 0, false);
+        }
+        const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+        long long got = 0;
+        auto last = Clock::now();
+        while (got < total && Clock::now() - last < std::chrono::milliseconds(500)) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            const long long now = rig.calc.count.load();
+            if (now != got) {
+                got = now;
+                last = Clock::now();
+            }
+        }
+        mosquitto_disconnect(board);
+        mosquitto_loop_stop(board, false);
+        mosquitto_destroy(board);
+        rig.hub->Disconnect();
+        state.SetIterationTime(seconds);
+        state.counters["sent_per_s"] = static_cast<double>(total) / seconds;
+        state.counters["lost"] = static_cast<double>(total - got);
+    }
+}
+BENCHMARK(BM_MqttMessagesPerSecond)
+    ->Arg(10000)
+    ->Arg(30000)
+    ->Arg(60000)
+    ->Arg(100000)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kSecond);
 
 }  // namespace
 

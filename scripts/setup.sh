@@ -9,6 +9,7 @@ packages=(
     qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n
     libqcustomplot-dev libgl-dev
     libgtest-dev libgmock-dev libbenchmark-dev libmuparser-dev
+    libmosquitto-dev mosquitto mosquitto-clients
     xvfb xauth time
     librsvg2-bin help2man desktop-file-utils dpkg-dev
 )
@@ -29,5 +30,13 @@ if [ "$(id -u)" -ne 0 ]; then
     sudo="sudo"
 fi
 echo "Installing: ${missing[*]}"
+# The mosquitto package would start a broker as a system service on port 1883; the tests start
+# their own on free ports, so no service is started while installing.
+policy=/usr/sbin/policy-rc.d
+if [ ! -e "$policy" ]; then
+    printf '#!/bin/sh\nexit 101\n' | $sudo tee "$policy" >/dev/null
+    $sudo chmod 755 "$policy"
+    trap '$sudo rm -f "$policy"' EXIT
+fi
 $sudo apt-get update -q
 DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"

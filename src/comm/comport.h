@@ -26,6 +26,8 @@ class ComPort : public GXPort {
     void Start() override;
     bool IsLost() const override { return lost_.load(); }
     void Send(std::string_view text) override;
+    // A lost line is reopened under the same device name (a board reset, a re-plugged cable).
+    bool CanReconnect() const override { return true; }
     // "<device> | <baud>", for example "/dev/ttyUSB0 | 115200".
     std::string Name() const override;
 

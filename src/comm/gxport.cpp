@@ -16,8 +16,16 @@ bool GXPort::ConnectTail(std::string error) {
         std::lock_guard lock(errorLock_);
         lastError_ = connected ? std::string() : std::move(error);
     }
+    if (quiet_) return connected;
     if (indicator_ != nullptr) indicator_->ShowResult(connected);
     if (list_ != nullptr) list_->ProcessEventsDuringTest();
+    return connected;
+}
+
+bool GXPort::ConnectQuietly() {
+    quiet_ = true;
+    const bool connected = Connect();
+    quiet_ = false;
     return connected;
 }
 

@@ -22,6 +22,8 @@ class PortIndicator {
     virtual ~PortIndicator() = default;
     virtual void ShowResult(bool connected) = 0;
     virtual void Hide() = 0;
+    // The port was lost and is being retried ("Automatisch neu verbinden"): a yellow mark.
+    virtual void ShowRetrying() {}
 };
 
 // Base of the port kinds (serial, UDP, URL). A port owns its receive thread between Connect
@@ -47,8 +49,21 @@ class GXPort : public Persistent {
     virtual void Send(std::string_view text) = 0;
     // Short description for the terminal page's port choice.
     virtual std::string Name() const { return {}; }
+    // Whether the kind can lose its connection and so offers AutoReconnect (serial, TCP,
+    // MQTT; a UDP or URL port is never lost).
+    virtual bool CanReconnect() const { return false; }
+
+    // Connect without touching the indicator: a retry after a loss, run on a worker thread
+    // while the user-interface thread leaves this port alone (see PortList::RetryLost).
+    bool ConnectQuietly();
 
     bool Disabled = false;
+    // "Automatisch neu verbinden": a lost port is retried by the supervision tick instead of
+    // being given up. User-interface thread.
+    bool AutoReconnect = false;
+    // Lost and being retried; counts as connected for the hub. Written on the user-interface
+    // thread, read by any.
+    std::atomic<bool> Retrying{false};
     std::atomic<bool> Connected{false};
     std::atomic<bool> IsTerminalPort{false};
     ChannelFilter Filter;
@@ -78,6 +93,7 @@ class GXPort : public Persistent {
     Terminal& hub_;
     PortIndicator* indicator_ = nullptr;
     PortList* list_ = nullptr;
+    bool quiet_ = false;  // set by ConnectQuietly, read by ConnectTail in the same thread
     mutable std::mutex errorLock_;
     std::string lastError_;
     std::thread thread_;

@@ -12,7 +12,9 @@
 #include "fleintxy.h"
 #include "flestring.h"
 #include "flset.h"
+#include "mqttport.h"
 #include "portlist.h"
+#include "tcpport.h"
 #include "udpport.h"
 #include "urlport.h"
 
@@ -42,6 +44,36 @@ void AddFilter(FLSet& set) {
                                      [](GXPort& p, std::int32_t v) { p.Filter.High = v; }));
 }
 
+// Written only when on, so projects without it keep their exact text.
+void AddAutoReconnect(FLSet& set) {
+    set.Add<FLEBool>("autoReconnect", Field(&GXPort::AutoReconnect))
+        .SetStoredWhen(StoredIf<GXPort>([](const GXPort& p, int) { return p.AutoReconnect; }));
+}
+
+// Applies one change to the settings of a port that keeps them behind a lock.
+template <class Port, class Change>
+void Update(Port& port, Change change) {
+    typename Port::Config config = port.Settings();
+    change(config);
+    port.SetSettings(std::move(config));
+}
+
+// A string setting of a locked settings record, read and written as one accessor.
+template <class Port>
+Accessor<std::string> ConfigText(std::string Port::Config::*member) {
+    return Access<Port, std::string>([member](const Port& p) { return p.Settings().*member; },
+                                     [member](Port& p, std::string text) {
+                                         Update(p, [&](auto& c) { c.*member = std::move(text); });
+                                     });
+}
+
+template <class Port>
+Accessor<std::int32_t> ConfigInteger(int Port::Config::*member) {
+    return Access<Port, std::int32_t>(
+        [member](const Port& p) { return p.Settings().*member; },
+        [member](Port& p, std::int32_t value) { Update(p, [&](auto& c) { c.*member = value; }); });
+}
+
 void AddComKeys(FLSet& set) {
     using P = ComPort;
     AddDisabled(set);
@@ -65,6 +97,7 @@ void AddComKeys(FLSet& set) {
         Access<P, std::int32_t>([](const P& p) { return p.Settings.stopBits; },
                                 [](P& p, std::int32_t bits) { p.Settings.stopBits = bits; }));
     AddFilter(set);
+    AddAutoReconnect(set);
 }
 
 void AddUdpKeys(FLSet& set) {
@@ -80,14 +113,6 @@ void AddUdpKeys(FLSet& set) {
                                                                 p.SetPeer(p.PeerIP(), port);
                                                             }));
     AddFilter(set);
-}
-
-// Applies one change to a URL port's settings.
-template <class Change>
-void Update(UrlPort& port, Change change) {
-    UrlPort::Config config = port.Settings();
-    change(config);
-    port.SetSettings(std::move(config));
 }
 
 void AddUrlKeys(FLSet& set) {
@@ -120,6 +145,37 @@ void AddUrlKeys(FLSet& set) {
     AddFilter(set);
 }
 
+void AddTcpKeys(FLSet& set) {
+    using P = TcpPort;
+    AddDisabled(set);
+    set.Add<FLEString>("host", ConfigText<P>(&P::Config::host));
+    set.Add<FLEInteger>("port", ConfigInteger<P>(&P::Config::port));
+    AddFilter(set);
+    AddAutoReconnect(set);
+}
+
+void AddMqttKeys(FLSet& set) {
+    using P = MqttPort;
+    AddDisabled(set);
+    set.Add<FLEString>("host", ConfigText<P>(&P::Config::host));
+    set.Add<FLEInteger>("port", ConfigInteger<P>(&P::Config::port));
+    // Only a typed id is kept; a generated one is new at every connect.
+    set.Add<FLEString>("clientId", ConfigText<P>(&P::Config::clientId));
+    set.Add<FLEString>("username", ConfigText<P>(&P::Config::userName));
+    // As for the URL port: always written empty; a value found in a file is still taken.
+    set.Add<FLEString>("passwort", Access<P, std::string>([](const P&) { return std::string(); },
+                                                          [](P& p, std::string password) {
+                                                              if (password.empty()) return;
+                                                              Update(p, [&](auto& c) {
+                                                                  c.password = std::move(password);
+                                                              });
+                                                          }));
+    set.Add<FLEString>("subscribeTopic", ConfigText<P>(&P::Config::subscribeTopic));
+    set.Add<FLEString>("publishTopic", ConfigText<P>(&P::Config::publishTopic));
+    AddFilter(set);
+    AddAutoReconnect(set);
+}
+
 }  // namespace
 
 PortFileSets::PortFileSets(FileLoad& fileLoad, PortList& ports) {
@@ -129,12 +185,18 @@ PortFileSets::PortFileSets(FileLoad& fileLoad, PortList& ports) {
     AddUdpKeys(*udp_);
     url_ = &fileLoad.AddSet("GXURLPORT", Creator<UrlPort>(ports));
     AddUrlKeys(*url_);
+    tcp_ = &fileLoad.AddSet("GXTCPPORT", Creator<TcpPort>(ports));
+    AddTcpKeys(*tcp_);
+    mqtt_ = &fileLoad.AddSet("GXMQTTPORT", Creator<MqttPort>(ports));
+    AddMqttKeys(*mqtt_);
 }
 
 const FLSet* PortFileSets::SetFor(const GXPort& port) const {
     if (dynamic_cast<const ComPort*>(&port) != nullptr) return com_;
     if (dynamic_cast<const UdpPort*>(&port) != nullptr) return udp_;
     if (dynamic_cast<const UrlPort*>(&port) != nullptr) return url_;
+    if (dynamic_cast<const TcpPort*>(&port) != nullptr) return tcp_;
+    if (dynamic_cast<const MqttPort*>(&port) != nullptr) return mqtt_;
     return nullptr;
 }
 

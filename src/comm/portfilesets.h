@@ -11,10 +11,12 @@ class FLSet;
 class GXPort;
 class PortList;
 
-// The project-file sets of the three port kinds: "GXCOMPORT", "GXUDPPORT" and "GXURLPORT".
+// The project-file sets of the port kinds: "GXCOMPORT", "GXUDPPORT", "GXURLPORT", "GXTCPPORT"
+// and "GXMQTTPORT".
 // Registered once at start-up; a block read from a project file appends a new port of its kind
-// to the port list. The URL port's password is written with an empty value (it is never
-// stored in the clear); a password found in an older file is still taken.
+// to the port list. The URL and MQTT ports' passwords are written with an empty value (they are
+// never stored in the clear); a password found in a file is still taken. "autoReconnect" is
+// written only when switched on.
 // User-interface thread only. The sets live in the FileLoad registry.
 class PortFileSets {
   public:
@@ -28,6 +30,8 @@ class PortFileSets {
     FLSet* com_ = nullptr;
     FLSet* udp_ = nullptr;
     FLSet* url_ = nullptr;
+    FLSet* tcp_ = nullptr;
+    FLSet* mqtt_ = nullptr;
 };
 
 }  // namespace gaugix

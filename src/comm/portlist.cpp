@@ -11,6 +11,22 @@ PortList::~PortList() {
     FreeAll();
 }
 
+void PortList::StopRetries(const GXPort* port) {
+    for (auto it = retries_.begin(); it != retries_.end();) {
+        Retry& retry = **it;
+        if (port != nullptr && retry.port != port) {
+            ++it;
+            continue;
+        }
+        if (retry.attempt.joinable()) retry.attempt.join();
+        retry.port->Retrying.store(false);
+        // A port that came back just now is closed again with the rest.
+        retry.port->Disconnect();
+        if (retry.port->Indicator() != nullptr) retry.port->Indicator()->Hide();
+        it = retries_.erase(it);
+    }
+}
+
 GXPort& PortList::Add(std::unique_ptr<GXPort> port) {
     port->SetList(this);
     ports_.push_back(std::move(port));
@@ -19,6 +35,7 @@ GXPort& PortList::Add(std::unique_ptr<GXPort> port) {
 }
 
 void PortList::Remove(GXPort& port) {
+    StopRetries(&port);
     port.Disconnect();
     if (observer_ != nullptr) observer_->PortRemoving(port);
     ports_.erase(std::remove_if(ports_.begin(), ports_.end(),
@@ -27,6 +44,7 @@ void PortList::Remove(GXPort& port) {
 }
 
 void PortList::FreeAll() {
+    StopRetries(nullptr);
     while (!ports_.empty()) {
         ports_.back()->Disconnect();
         if (observer_ != nullptr) observer_->PortRemoving(*ports_.back());
@@ -35,12 +53,17 @@ void PortList::FreeAll() {
 }
 
 bool PortList::ConnectAll() {
+    StopRetries(nullptr);
+    lostForGood_ = false;
     bool any = false;
     bool all = true;
     for (auto& port : ports_) {
         if (port->Disabled) continue;
         const bool connected = port->Connect();
-        if (!connected) hub_.SetWarning(Warning::ConnectionLost);
+        if (!connected) {
+            hub_.SetWarning(Warning::ConnectionLost);
+            lostForGood_ = true;
+        }
         any = any || connected;
         all = all && connected;
     }
@@ -50,6 +73,7 @@ bool PortList::ConnectAll() {
 }
 
 void PortList::DisconnectAll() {
+    StopRetries(nullptr);
     for (auto& port : ports_)
         port->Disconnect();
 }
@@ -90,18 +114,65 @@ bool PortList::CanSend(int channel) const {
 bool PortList::CheckLost() {
     bool lost = false;
     for (auto& port : ports_) {
-        if (port->Connected.load() && port->IsLost()) {
-            hub_.SetWarning(Warning::ConnectionLost);
-            port->Disconnect();
-            lost = true;
+        if (!port->Connected.load() || !port->IsLost()) continue;
+        hub_.SetWarning(Warning::ConnectionLost);
+        port->Disconnect();
+        lost = true;
+        if (!port->AutoReconnect || !port->CanReconnect()) {
+            lostForGood_ = true;
+            continue;
         }
+        // Counts as connected from now on while it is retried.
+        port->Retrying.store(true);
+        if (port->Indicator() != nullptr) port->Indicator()->ShowRetrying();
+        auto retry = std::make_unique<Retry>();
+        retry->port = port.get();
+        retry->next = std::chrono::steady_clock::now() + kFirstRetry;
+        retries_.push_back(std::move(retry));
     }
+    if (RetryLost() && onRestored_) onRestored_();
     return lost;
 }
 
+bool PortList::RetryLost() {
+    if (retries_.empty()) return false;
+    const auto now = std::chrono::steady_clock::now();
+    bool reopened = false;
+    for (auto it = retries_.begin(); it != retries_.end();) {
+        Retry& retry = **it;
+        if (retry.attempt.joinable()) {
+            if (!retry.done.load(std::memory_order_acquire)) {
+                ++it;
+                continue;
+            }
+            retry.attempt.join();
+            if (retry.reopened) {
+                GXPort& port = *retry.port;
+                port.Retrying.store(false);
+                if (port.Indicator() != nullptr) port.Indicator()->ShowResult(true);
+                port.Start();
+                reopened = true;
+                it = retries_.erase(it);
+                continue;
+            }
+            retry.delay = std::min(retry.delay * 2, kLongestRetry);
+            retry.next = now + retry.delay;
+        } else if (now >= retry.next) {
+            retry.done.store(false);
+            retry.attempt = std::thread([&retry] {
+                retry.reopened = retry.port->ConnectQuietly();
+                retry.done.store(true, std::memory_order_release);
+            });
+        }
+        ++it;
+    }
+    return reopened && retries_.empty() && !lostForGood_;
+}
+
 bool PortList::AnyConnected() const {
-    return std::any_of(ports_.begin(), ports_.end(),
-                       [](const auto& port) { return port->Connected.load(); });
+    return std::any_of(ports_.begin(), ports_.end(), [](const auto& port) {
+        return port->Connected.load() || port->Retrying.load();
+    });
 }
 
 void PortList::SetTerminalPort(int n) {

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <atomic>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "gxport.h"
@@ -50,8 +53,17 @@ class PortList : public PortsControl {
     void HideIndicators() override;
     void SendToAll(int channel, std::string_view text) override;
     bool CanSend(int channel) const override;
+    // Asks every connected port whether it is lost; a lost port raises the connection-lost
+    // warning and is disconnected, and with AutoReconnect it is retried from then on: each
+    // call (the supervision tick) starts or collects the next attempt. Returns whether a port
+    // was lost just now.
     bool CheckLost() override;
+    // Connected ports and lost ones being retried.
     bool AnyConnected() const override;
+
+    // Told when the last retried port came back and no other was lost for good since the
+    // connect: the connection-lost warning may go out. User-interface thread.
+    void SetOnRestored(std::function<void()> restored) { onRestored_ = std::move(restored); }
 
     // Marks the n-th port (1-based) as terminal port; 0 clears all.
     void SetTerminalPort(int n);
@@ -66,12 +78,39 @@ class PortList : public PortsControl {
     }
     void ProcessEventsDuringTest();
 
+    // Back-off between two attempts to reopen a lost port: doubles from the first to the
+    // longest.
+    static constexpr std::chrono::milliseconds kFirstRetry{500};
+    static constexpr std::chrono::milliseconds kLongestRetry{5000};
+
   private:
+    // One lost port being retried. An attempt runs on its own thread so that a slow open (a
+    // board's settle time, a host that does not answer within its second) never holds the
+    // window; the supervision tick starts attempts and collects their results.
+    struct Retry {
+        GXPort* port = nullptr;
+        std::chrono::steady_clock::time_point next;
+        std::chrono::milliseconds delay = kFirstRetry;
+        std::thread attempt;
+        std::atomic<bool> done{false};
+        bool reopened = false;  // written by the attempt before `done`
+    };
+    // Starts due attempts and takes the results of finished ones. Returns true when a port
+    // came back and nothing else is lost any more.
+    bool RetryLost();
+    // Ends the retries of `port` (all when null), waiting for a running attempt.
+    void StopRetries(const GXPort* port);
+
     Terminal& hub_;
     std::vector<std::unique_ptr<GXPort>> ports_;
     bool testRunning_ = false;
     std::function<void()> processEvents_;
     PortListObserver* observer_ = nullptr;
+    std::vector<std::unique_ptr<Retry>> retries_;
+    std::function<void()> onRestored_;
+    // A port failed at connect or was lost without retrying since the last ConnectAll: the
+    // connection-lost warning stays even when every retried port came back.
+    bool lostForGood_ = false;
 };
 
 }  // namespace gaugix

@@ -21,15 +21,7 @@ QComboBox* EditableList(QWidget* parent) {
     return box;
 }
 
-// Names offered in the port list: the usual USB serial adapters and boards.
-QStringList OfferedDevices() {
-    QStringList names;
-    for (const char* stem : {"/dev/ttyUSB", "/dev/ttyACM"}) {
-        for (int i = 0; i < 10; ++i)
-            names << QString::fromLatin1(stem) + QString::number(i);
-    }
-    return names;
-}
+constexpr int kNameRole = Qt::UserRole;
 
 }  // namespace
 
@@ -38,7 +30,7 @@ const int ComPortPage::kBaudRates[15] = {300,   600,   1200,  2400,   4800,   72
 
 ComPortPage::ComPortPage(QWidget* parent)
     : PortPage(parent),
-      listDevices(&ComPort::ListPorts),
+      listDevices(&PresentSerialDevices),
       portName_(EditableList(this)),
       baud_(EditableList(this)),
       dataBits_(new QComboBox(this)),
@@ -47,7 +39,6 @@ ComPortPage::ComPortPage(QWidget* parent)
       devicesTitle_(new QLabel(this)),
       devices_(new QTableWidget(0, 1, this)),
       refresh_(new QPushButton(this)) {
-    portName_->addItems(OfferedDevices());
     for (int baud : kBaudRates)
         baud_->addItem(QString::number(baud));
     dataBits_->addItems({QStringLiteral("7"), QStringLiteral("8")});
@@ -76,6 +67,8 @@ ComPortPage::ComPortPage(QWidget* parent)
     connect(refresh_, &QPushButton::clicked, this, &ComPortPage::UpdateComDevices);
     connect(devices_, &QTableWidget::cellClicked, this,
             [this](int row, int) { DeviceClicked(row); });
+    // Five rows and the reconnect box.
+    SetExtraHeight(30);
     ComPortPage::Retranslate();
 }
 
@@ -112,6 +105,8 @@ void ComPortPage::LoadKind(GXPort& port) {
     }
     parity_->setCurrentIndex(parity);
     stopBits_->setCurrentIndex(s.stopBits == 2 ? 1 : 0);
+    // What is plugged in may have changed since the page was last shown.
+    UpdateComDevices();
 }
 
 void ComPortPage::Apply() {
@@ -131,19 +126,41 @@ void ComPortPage::Apply() {
 }
 
 void ComPortPage::UpdateComDevices() {
-    const std::vector<std::string> names = listDevices ? listDevices() : std::vector<std::string>{};
+    const std::vector<SerialDeviceEntry> devices =
+        WithProjectDevices(listDevices ? listDevices() : std::vector<SerialDeviceEntry>{},
+                           projectDevices ? projectDevices() : std::vector<std::string>{});
+    const QString absent = tr("nicht angeschlossen");
     devices_->setRowCount(0);
-    for (const std::string& name : names) {
+    // The port list offers the same names; what is typed there stays as it is.
+    const QString typed = portName_->currentText();
+    portName_->clear();
+    for (const SerialDeviceEntry& device : devices) {
         const int row = devices_->rowCount();
         devices_->insertRow(row);
-        devices_->setItem(row, 0, new QTableWidgetItem(QString::fromStdString(name)));
+        const QString text = DeviceText(device, absent);
+        auto* item = new QTableWidgetItem(text);
+        item->setData(kNameRole, device.name);
+        // The column is narrow: the whole text, and the USB ids, show on hovering.
+        item->setToolTip(device.usbId.isEmpty() ? text
+                                                : text + QStringLiteral("\nUSB ") + device.usbId);
+        if (!device.present)
+            item->setForeground(palette().color(QPalette::Disabled, QPalette::Text));
+        devices_->setItem(row, 0, item);
+        portName_->addItem(device.name);
     }
+    if (devices.empty()) {
+        devices_->insertRow(0);
+        devices_->setItem(0, 0, new QTableWidgetItem(QStringLiteral("-")));
+    }
+    portName_->setEditText(typed);
 }
 
 void ComPortPage::DeviceClicked(int row) {
     const QTableWidgetItem* item = devices_->item(row, 0);
-    if (item == nullptr || item->text() == QStringLiteral("-")) return;
-    portName_->setEditText(item->text());
+    if (item == nullptr) return;
+    const QString name = item->data(kNameRole).toString();
+    if (name.isEmpty()) return;  // the "-" of an empty list
+    portName_->setEditText(name);
     Apply();
 }
 

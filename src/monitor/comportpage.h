@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "portpage.h"
+#include "serialdevicelist.h"
 
 namespace gaugix {
 
@@ -16,7 +17,10 @@ class ComPort;
 
 // The settings page of a serial port: "Port" and "Baudrate" as editable lists, "Datenbit",
 // "Parität" and "Stoppbit" as fixed lists, and beside them the devices present ("Verfügbare
-// Schnittstellen", filled by "Aktualisieren"; clicking one takes it as the port).
+// Schnittstellen": name and what the system says it is, refreshed whenever a serial port's page
+// is shown and by "Aktualisieren"; clicking one takes it as the port). Devices the project names
+// but that are not plugged in are listed too, marked absent. Any name may still be typed (a
+// pseudo-terminal, a link).
 // A typed baud rate that is not a number is ignored; a negative one is taken as its absolute
 // value. The settings are read when the port connects.
 // User-interface thread only.
@@ -37,8 +41,10 @@ class ComPortPage : public PortPage {
     QTableWidget* Devices() const { return devices_; }
     QPushButton* RefreshButton() const { return refresh_; }
 
-    // The device lister; replaceable so that tests can offer a pseudo-terminal.
-    std::function<std::vector<std::string>()> listDevices;
+    // The device lister; replaceable so that tests can offer devices of their own.
+    std::function<std::vector<SerialDeviceEntry>()> listDevices;
+    // The devices the project's serial ports name (set by the interface page).
+    std::function<std::vector<std::string>()> projectDevices;
 
     // Parity letters in the order of the list: "Keine", "Gerade", "Ungerade", "Markierung",
     // "Leerzeichen".

@@ -8,9 +8,15 @@
 
 #include "comport.h"
 #include "comportpage.h"
+#include "mqttport.h"
+#include "mqttportpage.h"
 #include "pbcom.h"
+#include "pbmqtt.h"
+#include "pbtcp.h"
 #include "pbudp.h"
 #include "pburl.h"
+#include "tcpport.h"
+#include "tcpportpage.h"
 #include "terminal.h"
 #include "udpport.h"
 #include "udpportpage.h"
@@ -72,6 +78,14 @@ void InterfaceSheet::AddUrlPort() {
     if (!Connected()) ports_.Add(std::make_unique<UrlPort>(hub_));
 }
 
+void InterfaceSheet::AddTcpPort() {
+    if (!Connected()) ports_.Add(std::make_unique<TcpPort>(hub_));
+}
+
+void InterfaceSheet::AddMqttPort() {
+    if (!Connected()) ports_.Add(std::make_unique<MqttPort>(hub_));
+}
+
 void InterfaceSheet::RemoveSelected() {
     if (Connected() || selected_ == nullptr) return;
     HideSettings();
@@ -112,7 +126,18 @@ void InterfaceSheet::AddPage(PortPage* page) {
 }
 
 ComPortPage* InterfaceSheet::ComPage() {
-    if (comPage_ == nullptr) AddPage(comPage_ = new ComPortPage(notebook_));
+    if (comPage_ == nullptr) {
+        AddPage(comPage_ = new ComPortPage(notebook_));
+        // Devices the project names stay listed while unplugged.
+        comPage_->projectDevices = [this] {
+            std::vector<std::string> names;
+            for (int i = 0; i < ports_.Count(); ++i) {
+                if (const auto* com = dynamic_cast<const ComPort*>(&ports_.At(i)))
+                    names.push_back(com->Settings.portName);
+            }
+            return names;
+        };
+    }
     return comPage_;
 }
 
@@ -126,10 +151,21 @@ UrlPortPage* InterfaceSheet::UrlPage() {
     return urlPage_;
 }
 
+TcpPortPage* InterfaceSheet::TcpPage() {
+    if (tcpPage_ == nullptr) AddPage(tcpPage_ = new TcpPortPage(notebook_));
+    return tcpPage_;
+}
+
+MqttPortPage* InterfaceSheet::MqttPage() {
+    if (mqttPage_ == nullptr) AddPage(mqttPage_ = new MqttPortPage(notebook_));
+    return mqttPage_;
+}
+
 std::vector<PortPage*> InterfaceSheet::BuiltPages() const {
     std::vector<PortPage*> pages;
     for (PortPage* page : {static_cast<PortPage*>(comPage_), static_cast<PortPage*>(udpPage_),
-                           static_cast<PortPage*>(urlPage_)}) {
+                           static_cast<PortPage*>(urlPage_), static_cast<PortPage*>(tcpPage_),
+                           static_cast<PortPage*>(mqttPage_)}) {
         if (page != nullptr) pages.push_back(page);
     }
     return pages;
@@ -146,6 +182,12 @@ void InterfaceSheet::ShowSettings(PortBox& box) {
             break;
         case PortBox::Kind::Url:
             page = UrlPage();
+            break;
+        case PortBox::Kind::Tcp:
+            page = TcpPage();
+            break;
+        case PortBox::Kind::Mqtt:
+            page = MqttPage();
             break;
     }
     page->Load(box.Port());
@@ -186,6 +228,10 @@ void InterfaceSheet::PortAdded(GXPort& port) {
         box = new PBUDP(*udp, column_);
     } else if (auto* url = dynamic_cast<UrlPort*>(&port)) {
         box = new PBURL(*url, column_);
+    } else if (auto* tcp = dynamic_cast<TcpPort*>(&port)) {
+        box = new PBTCP(*tcp, column_);
+    } else if (auto* mqtt = dynamic_cast<MqttPort*>(&port)) {
+        box = new PBMQTT(*mqtt, column_);
     } else {
         return;
     }

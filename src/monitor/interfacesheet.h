@@ -11,8 +11,10 @@
 namespace gaugix {
 
 class ComPortPage;
+class MqttPortPage;
 class PortBox;
 class PortPage;
+class TcpPortPage;
 class Terminal;
 class UdpPortPage;
 class UrlPortPage;
@@ -32,12 +34,15 @@ class InterfaceSheet : public QWidget, public PortListObserver {
     InterfaceSheet(Terminal& hub, PortList& ports, QWidget* parent = nullptr);
     ~InterfaceSheet() override;
 
-    // Toolbar: "Serielle", "UDP-Verbindung", "URL-Anfrage" append a port with its defaults,
+    // Toolbar: "Serielle", "UDP-Verbindung", "URL-Anfrage", "TCP-Verbindung", "MQTT-Broker"
+    // append a port with its defaults,
     // "Entfernen" removes the selected one, "Verbindungstest" connects and disconnects every
     // enabled port once so that each box shows whether its port works.
     void AddComPort();
     void AddUdpPort();
     void AddUrlPort();
+    void AddTcpPort();
+    void AddMqttPort();
     void RemoveSelected();
     void ConnectionTest();
 
@@ -57,6 +62,8 @@ class InterfaceSheet : public QWidget, public PortListObserver {
     ComPortPage* ComPage();
     UdpPortPage* UdpPage();
     UrlPortPage* UrlPage();
+    TcpPortPage* TcpPage();
+    MqttPortPage* MqttPage();
     QWidget* Column() const { return column_; }
 
     // PortListObserver
@@ -85,6 +92,8 @@ class InterfaceSheet : public QWidget, public PortListObserver {
     ComPortPage* comPage_ = nullptr;
     UdpPortPage* udpPage_ = nullptr;
     UrlPortPage* urlPage_ = nullptr;
+    TcpPortPage* tcpPage_ = nullptr;
+    MqttPortPage* mqttPage_ = nullptr;
     std::vector<PortBox*> boxes_;
     PortBox* selected_ = nullptr;
 };

@@ -26,6 +26,7 @@ const QColor PortBox::kNormal{0xDE, 0xDE, 0xDE};
 const QColor PortBox::kSelected{0xC4, 0xDE, 0xE1};
 const QColor PortBox::kConnected{0x00, 0x80, 0x00};
 const QColor PortBox::kFailed{0xFF, 0x00, 0x00};
+const QColor PortBox::kRetrying{0xFF, 0xCC, 0x00};
 
 PortBox::PortBox(GXPort& port, Kind kind, QWidget* parent)
     : QWidget(parent),
@@ -90,6 +91,13 @@ void PortBox::ShowResult(bool connected) {
     indicator_->show();
     // The port keeps the reason of a failed connect until its next attempt.
     ShowError(connected ? QString() : QString::fromLocal8Bit(port_.LastError()));
+}
+
+void PortBox::ShowRetrying() {
+    indicatorColor_ = kRetrying;
+    SetBackground(*indicator_, indicatorColor_);
+    indicator_->show();
+    ShowError({});
 }
 
 void PortBox::Hide() {

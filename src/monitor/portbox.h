@@ -9,7 +9,8 @@ namespace gaugix {
 
 // One port's panel in the column of the interface page: the kind's picture and title, a line
 // with the port's main settings, the filter range at the right and a 6-pixel result bar along
-// the right edge (green after a successful connect, red after a failed one, hidden otherwise).
+// the right edge (green after a successful connect, red after a failed one, yellow while a lost
+// port is being retried, hidden otherwise).
 // With the red bar a third, small red line tells why the port could not be opened, in the
 // system's words (the port's LastError; the whole text is also the box's tooltip).
 // Selected boxes take a light blue background and the keyboard focus; Delete on a selected box
@@ -20,7 +21,7 @@ namespace gaugix {
 class PortBox : public QWidget, public PortIndicator {
     Q_OBJECT
   public:
-    enum class Kind { Com = 1, Udp = 2, Url = 3 };
+    enum class Kind { Com = 1, Udp = 2, Url = 3, Tcp = 4, Mqtt = 5 };
 
     PortBox(GXPort& port, Kind kind, QWidget* parent);
     ~PortBox() override;
@@ -38,6 +39,7 @@ class PortBox : public QWidget, public PortIndicator {
     // PortIndicator
     void ShowResult(bool connected) override;
     void Hide() override;
+    void ShowRetrying() override;
     bool IndicatorShown() const { return !indicator_->isHidden(); }
     QColor IndicatorColor() const { return indicatorColor_; }
 
@@ -50,7 +52,7 @@ class PortBox : public QWidget, public PortIndicator {
     static constexpr int kHeight = 55;
     static constexpr int kIndicatorWidth = 6;
     static constexpr int kErrorPixelSize = 10;
-    static const QColor kNormal, kSelected, kConnected, kFailed;
+    static const QColor kNormal, kSelected, kConnected, kFailed, kRetrying;
 
   signals:
     void clicked(PortBox* box);

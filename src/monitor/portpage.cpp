@@ -24,6 +24,7 @@ PortPage::PortPage(QWidget* parent)
       enabled_(new QCheckBox(panel_)),
       fieldsArea_(new QWidget(panel_)),
       fields_(new QGridLayout(fieldsArea_)),
+      reconnect_(new QCheckBox(panel_)),
       filterArea_(new QWidget(panel_)),
       filterTitle_(new QLabel(filterArea_)),
       filter_(new QCheckBox(filterArea_)),
@@ -56,6 +57,7 @@ PortPage::PortPage(QWidget* parent)
     head->addWidget(enabled_);
     column->addLayout(head);
     column->addWidget(fieldsArea_);
+    column->addWidget(reconnect_, 0, Qt::AlignLeft);
     column->addWidget(filterArea_);
     column->addStretch(1);
     fields_->setContentsMargins(0, 0, 0, 0);
@@ -85,6 +87,7 @@ PortPage::PortPage(QWidget* parent)
     rangeRows_->hide();
 
     connect(enabled_, &QCheckBox::toggled, this, &PortPage::EnabledChanged);
+    connect(reconnect_, &QCheckBox::toggled, this, &PortPage::ReconnectChanged);
     connect(filter_, &QCheckBox::toggled, this, &PortPage::FilterChanged);
     connect(low_, &RangeEdit::boundChanged, this, [this](int bound) { BoundChanged(true, bound); });
     connect(high_, &RangeEdit::boundChanged, this,
@@ -94,6 +97,9 @@ PortPage::PortPage(QWidget* parent)
 
 void PortPage::Retranslate() {
     enabled_->setText(tr("aktiviert"));
+    reconnect_->setText(tr("Automatisch neu verbinden"));
+    reconnect_->setToolTip(
+        tr("Eine verlorene Verbindung wird wieder aufgebaut, sobald das Gerät wieder da ist."));
     filterTitle_->setText(tr("Kanalfilter"));
     filter_->setText(tr("aktiv"));
     range1_->setText(tr("Bereich 1"));
@@ -114,6 +120,8 @@ void PortPage::Load(GXPort& port) {
     port_ = &port;
     loading_ = true;
     enabled_->setChecked(!port.Disabled);
+    reconnect_->setVisible(port.CanReconnect());
+    reconnect_->setChecked(port.AutoReconnect);
     filter_->setChecked(port.Filter.FilterActive.load());
     low_->SetBound(port.Filter.Low.load());
     high_->SetBound(port.Filter.High.load());
@@ -142,6 +150,17 @@ void PortPage::EnabledChanged(bool checked) {
     EndChange();
 }
 
+void PortPage::ReconnectChanged(bool checked) {
+    if (loading_ || port_ == nullptr) return;
+    port_->AutoReconnect = checked;
+    EndChange();
+}
+
+void PortPage::SetExtraHeight(int pixels) {
+    extraHeight_ = pixels;
+    ShowFilter(!rangeRows_->isHidden());
+}
+
 void PortPage::FilterChanged(bool checked) {
     if (loading_ || port_ == nullptr) return;
     port_->Filter.FilterActive.store(checked);
@@ -156,13 +175,14 @@ void PortPage::BoundChanged(bool low, int bound) {
 }
 
 void PortPage::ShowEnabled(bool enabled) {
-    for (QWidget* part : {static_cast<QWidget*>(heading_), fieldsArea_, filterArea_, sideArea_})
+    for (QWidget* part : {static_cast<QWidget*>(heading_), fieldsArea_,
+                          static_cast<QWidget*>(reconnect_), filterArea_, sideArea_})
         part->setEnabled(enabled);
 }
 
 void PortPage::ShowFilter(bool active) {
     rangeRows_->setVisible(active);
-    panel_->setFixedHeight(active ? kPanelWithFilter : kPanelWithoutFilter);
+    panel_->setFixedHeight(PanelHeight(active));
 }
 
 }  // namespace gaugix

@@ -13,7 +13,8 @@ namespace gaugix {
 
 // Base of the settings pages of the three port kinds, shown on the right of the interface page
 // for the selected box. The settings panel holds a heading with the enabled box at its top
-// right, the kind's own rows and the channel filter ("Kanalfilter" with "aktiv", "Bereich 1"
+// right, the kind's own rows, "Automatisch neu verbinden" for kinds that can lose their
+// connection, and the channel filter ("Kanalfilter" with "aktiv", "Bereich 1"
 // fixed at #0 bis #49, "Bereich 2" with its two bounds); a side area right of it takes the
 // kind's helper lists. Every edit is written to the port at once and reported by `changed`.
 //
@@ -34,6 +35,12 @@ class PortPage : public QWidget {
     virtual void Retranslate();
 
     QCheckBox* EnabledBox() const { return enabled_; }
+    // "Automatisch neu verbinden", shown for kinds that can lose their connection.
+    QCheckBox* ReconnectBox() const { return reconnect_; }
+    // The settings panel's height with and without the range rows.
+    int PanelHeight(bool filterShown) const {
+        return (filterShown ? kPanelWithFilter : kPanelWithoutFilter) + extraHeight_;
+    }
     QCheckBox* FilterBox() const { return filter_; }
     RangeEdit* LowEdit() const { return low_; }
     RangeEdit* HighEdit() const { return high_; }
@@ -55,6 +62,8 @@ class PortPage : public QWidget {
     QVBoxLayout& Side() { return *side_; }
     void SetHeading(const QString& text) { heading_->setText(text); }
     QLabel* AddRow(QWidget* control);
+    // Kinds with more rows than the serial page make the panel taller by `pixels`.
+    void SetExtraHeight(int pixels);
 
     // Fills the kind's controls from `port` (the page is loading; nothing is written back).
     virtual void LoadKind(GXPort& port) = 0;
@@ -66,6 +75,7 @@ class PortPage : public QWidget {
 
   private:
     void EnabledChanged(bool checked);
+    void ReconnectChanged(bool checked);
     void FilterChanged(bool checked);
     void BoundChanged(bool low, int bound);
     void ShowEnabled(bool enabled);
@@ -78,6 +88,8 @@ class PortPage : public QWidget {
     QCheckBox* enabled_;
     QWidget* fieldsArea_;
     QGridLayout* fields_;
+    QCheckBox* reconnect_;
+    int extraHeight_ = 0;
     QWidget* filterArea_;
     QLabel* filterTitle_;
     QCheckBox* filter_;

@@ -9,6 +9,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -42,6 +43,8 @@ class ComPortTest : public ::testing::Test {
         hub->SetMonitor(&monitor);
         hub->SetView(&view);
         hub->SetPorts(&ports);
+        // As the main window does: the warning goes out when every lost port is back.
+        ports.SetOnRestored([this] { view.EnableWarningLabel(Warning::ConnectionLost, false); });
         hub->RegisterInput(5, &r5);
         port = &static_cast<ComPort&>(ports.Add(std::make_unique<ComPort>(*hub)));
         port->SetIndicator(&indicator);
@@ -122,6 +125,57 @@ TEST_F(ComPortTest, VanishedDeviceIsLostAndDisconnected) {
     EXPECT_FALSE(hub->Connected);
     EXPECT_EQ(view.states.back(), ConnectionState::Disconnected);
     EXPECT_TRUE(view.Label(Warning::ConnectionLost)) << "\"Verbindungsabbruch\" lights";
+}
+
+// "Automatisch neu verbinden": the board resets and its device comes back under the same name.
+// The port opens a link the test re-points at a new pseudo-terminal, as udev does for a
+// re-plugged adapter.
+TEST_F(ComPortTest, DeviceThatReappearsUnderItsNameIsReconnected) {
+    const std::string link =
+        (std::filesystem::temp_directory_path() / ("gaugix-tty-" + std::to_string(::getpid())))
+            .string();
+    const auto pointLinkAt = [&](const std::string& target) {
+        std::filesystem::remove(link);
+        std::filesystem::create_symlink(target, link);
+    };
+    pointLinkAt(port->Settings.portName);
+    port->Settings.portName = link;
+    port->AutoReconnect = true;
+    hub->Connect();
+    ASSERT_TRUE(port->Connected);
+    DeviceWrites("#5F1;");
+    ASSERT_TRUE(WaitFor([&] { return hub->Value(5) == 1.0; }));
+
+    ::close(master);  // unplugged
+    master = -1;
+    std::filesystem::remove(link);
+    ASSERT_TRUE(WaitFor([&] { return port->IsLost(); }));
+    hub->SupervisionTick();
+    EXPECT_TRUE(hub->Connected) << "a port being retried keeps the hub connected";
+    EXPECT_EQ(indicator.shown, RecordingIndicator::Shown::Yellow);
+
+    int slave = -1;
+    char name[256] = {};
+    ASSERT_EQ(::openpty(&master, &slave, name, nullptr, nullptr), 0);
+    ::close(slave);
+    pointLinkAt(name);  // plugged in again
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            hub->SupervisionTick();
+            return port->Connected.load();
+        },
+        10000));
+    EXPECT_EQ(indicator.shown, RecordingIndicator::Shown::Green);
+    DeviceWrites("#5F2;");
+    ASSERT_TRUE(WaitFor([&] { return hub->Value(5) == 2.0; }));
+    {
+        auto lock = hub->LockReceive();
+        EXPECT_EQ(r5.numbers, (std::vector<double>{1.0, 2.0}));
+    }
+    EXPECT_TRUE(hub->Send(60, "#60F3;"));
+    EXPECT_EQ(DeviceReads(6), "#60F3;");
+    hub->Disconnect();
+    std::filesystem::remove(link);
 }
 
 TEST_F(ComPortTest, UnusableDeviceFailsRedWithTheSystemsReason) {

@@ -9,7 +9,9 @@
 
 #include "comport.h"
 #include "fileloader.h"
+#include "mqttport.h"
 #include "portlist.h"
+#include "tcpport.h"
 #include "terminal.h"
 #include "udpport.h"
 #include "urlport.h"
@@ -93,6 +95,88 @@ TEST_F(PortFileSetsTest, RoundTripKeepsEverySettingButThePassword) {
     EXPECT_EQ(url.Settings().userName, "anna");
     EXPECT_EQ(url.Settings().password, "");
     EXPECT_EQ(url.Settings().timeoutMs, 1500);
+}
+
+std::size_t Count(const std::string& text, const std::string& what) {
+    std::size_t n = 0;
+    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
+        ++n;
+    return n;
+}
+
+TEST_F(PortFileSetsTest, TcpAndMqttPortsRoundTripWithoutThePassword) {
+    {
+        PortList ports(*hub);
+        FileLoad fileLoad;
+        PortFileSets sets(fileLoad, ports);
+        auto& tcp = static_cast<TcpPort&>(ports.Add(std::make_unique<TcpPort>(*hub)));
+        tcp.SetSettings({"board.local", 8023});
+        tcp.Filter.FilterActive = true;
+        tcp.Filter.High = 300;
+        auto& mqtt = static_cast<MqttPort&>(ports.Add(std::make_unique<MqttPort>(*hub)));
+        mqtt.SetSettings(
+            {"broker.lan", 8883, "werkbank", "anna", "geheim", "halle/+/aus", "halle/1/ein"});
+        mqtt.AutoReconnect = true;
+        ports.Add(std::make_unique<MqttPort>(*hub));  // defaults
+        fileLoad.SetProjectFileName(file);
+        ASSERT_TRUE(fileLoad.SaveProject(sets.Blocks(ports)));
+    }
+    const std::string text = ReadFile();
+    EXPECT_NE(text.find("GXTCPPORT\r\ndisabled false\r\nhost \"board.local\"\r\nport 8023\r\n"),
+              std::string::npos)
+        << text;
+    EXPECT_EQ(Count(text, "GXMQTTPORT\r\n"), 2u);
+    EXPECT_EQ(text.find("geheim"), std::string::npos) << "the password never reaches the file";
+    EXPECT_EQ(Count(text, "autoReconnect"), 1u) << "written only where it is on";
+
+    PortList ports(*hub);
+    FileLoad fileLoad;
+    PortFileSets sets(fileLoad, ports);
+    fileLoad.SetProjectFileName(file);
+    ASSERT_TRUE(fileLoad.LoadProject());
+    ASSERT_EQ(ports.Count(), 3);
+    const auto& tcp = dynamic_cast<const TcpPort&>(ports.At(0));
+    EXPECT_EQ(tcp.Settings().host, "board.local");
+    EXPECT_EQ(tcp.Settings().port, 8023);
+    EXPECT_TRUE(tcp.Filter.FilterActive);
+    EXPECT_EQ(tcp.Filter.High, 300);
+    EXPECT_FALSE(tcp.AutoReconnect);
+    const auto& mqtt = dynamic_cast<const MqttPort&>(ports.At(1));
+    const MqttPort::Config c = mqtt.Settings();
+    EXPECT_EQ(c.host, "broker.lan");
+    EXPECT_EQ(c.port, 8883);
+    EXPECT_EQ(c.clientId, "werkbank");
+    EXPECT_EQ(c.userName, "anna");
+    EXPECT_EQ(c.password, "");
+    EXPECT_EQ(c.subscribeTopic, "halle/+/aus");
+    EXPECT_EQ(c.publishTopic, "halle/1/ein");
+    EXPECT_TRUE(mqtt.AutoReconnect);
+    const MqttPort::Config defaults;
+    EXPECT_EQ(dynamic_cast<const MqttPort&>(ports.At(2)).Settings().clientId, "");
+    EXPECT_EQ(dynamic_cast<const MqttPort&>(ports.At(2)).Settings().subscribeTopic,
+              defaults.subscribeTopic);
+}
+
+// A project that never used the option loads and saves to the same bytes.
+TEST_F(PortFileSetsTest, ProjectsWithoutReconnectSaveByteIdentical) {
+    const std::string before =
+        "GXCOMPORT\r\nport \"/dev/ttyUSB1\"\r\nGXUDPPORT\r\nGXURLPORT\r\nurl \"http://x/\"\r\n";
+    std::string first;
+    for (int round = 0; round < 2; ++round) {
+        {
+            if (round == 0) std::ofstream(file, std::ios::binary) << before;
+            PortList ports(*hub);
+            FileLoad fileLoad;
+            PortFileSets sets(fileLoad, ports);
+            fileLoad.SetProjectFileName(file);
+            ASSERT_TRUE(fileLoad.LoadProject());
+            ASSERT_TRUE(fileLoad.SaveProject(sets.Blocks(ports)));
+        }
+        if (round == 0) first = ReadFile();
+    }
+    EXPECT_EQ(ReadFile(), first);
+    EXPECT_EQ(first.find("autoReconnect"), std::string::npos);
+    EXPECT_EQ(Count(first, "filterBounds x=50 y=999\r\n"), 3u) << first;
 }
 
 TEST_F(PortFileSetsTest, StoredPasswordIsStillReadAndDefaultsFillMissingKeys) {

@@ -82,10 +82,11 @@ class LoopbackPeer {
 };
 
 struct RecordingIndicator : PortIndicator {
-    enum class Shown { Unchanged, Hidden, Green, Red };
+    enum class Shown { Unchanged, Hidden, Green, Red, Yellow };
     Shown shown = Shown::Unchanged;
     void ShowResult(bool connected) override { shown = connected ? Shown::Green : Shown::Red; }
     void Hide() override { shown = Shown::Hidden; }
+    void ShowRetrying() override { shown = Shown::Yellow; }
 };
 
 // Stands in for the main window until it exists.

@@ -189,14 +189,20 @@ TEST_F(InterfaceSheetTest, SerialPageMapsItsListsToTheSettings) {
     EXPECT_EQ(page->Baud()->count(), 15) << "typed rates are applied, not collected";
 
     // "Aktualisieren" lists the devices; clicking one takes it, "-" (none present) does not.
-    page->listDevices = [] { return std::vector<std::string>{"/dev/ttyACM3", "-"}; };
+    const std::string before = com.Settings.portName;
+    page->projectDevices = {};
+    page->listDevices = [] { return std::vector<SerialDeviceEntry>{}; };
     Click(page->RefreshButton());
-    ASSERT_EQ(page->Devices()->rowCount(), 2);
+    ASSERT_EQ(page->Devices()->rowCount(), 1);
+    EXPECT_EQ(page->Devices()->item(0, 0)->text(), "-");
+    const QRect none = page->Devices()->visualItemRect(page->Devices()->item(0, 0));
+    QTest::mouseClick(page->Devices()->viewport(), Qt::LeftButton, {}, none.center());
+    EXPECT_EQ(com.Settings.portName, before);
+    page->listDevices = [] { return std::vector<SerialDeviceEntry>{{"/dev/ttyACM3", "", ""}}; };
+    Click(page->RefreshButton());
+    ASSERT_EQ(page->Devices()->rowCount(), 1);
     const QRect first = page->Devices()->visualItemRect(page->Devices()->item(0, 0));
     QTest::mouseClick(page->Devices()->viewport(), Qt::LeftButton, {}, first.center());
-    EXPECT_EQ(com.Settings.portName, "/dev/ttyACM3");
-    const QRect none = page->Devices()->visualItemRect(page->Devices()->item(1, 0));
-    QTest::mouseClick(page->Devices()->viewport(), Qt::LeftButton, {}, none.center());
     EXPECT_EQ(com.Settings.portName, "/dev/ttyACM3");
     EXPECT_EQ(BoxOf(com)->DetailLabel()->text(), "/dev/ttyACM3 | 14400 |");
     EXPECT_EQ(com.Name(), "/dev/ttyACM3 | 14400");
@@ -279,14 +285,16 @@ TEST_F(InterfaceSheetTest, FilterBoxShowsTheRangeRowsAndTheBoxLabel) {
     Select(com);
     PortPage* page = Interface().ComPage();
     EXPECT_FALSE(page->RangeRowsShown());
-    EXPECT_EQ(page->SettingsPanel()->height(), PortPage::kPanelWithoutFilter);
+    EXPECT_EQ(page->SettingsPanel()->height(), page->PanelHeight(false));
     Click(page->FilterBox());
     EXPECT_TRUE(page->RangeRowsShown());
-    EXPECT_EQ(page->SettingsPanel()->height(), PortPage::kPanelWithFilter);
+    EXPECT_EQ(page->SettingsPanel()->height(), page->PanelHeight(true));
+    EXPECT_EQ(page->PanelHeight(true) - page->PanelHeight(false),
+              PortPage::kPanelWithFilter - PortPage::kPanelWithoutFilter);
     EXPECT_EQ(BoxOf(com)->FilterLabel()->text(), "50 - 999");
     Click(page->FilterBox());
     EXPECT_FALSE(page->RangeRowsShown());
-    EXPECT_EQ(page->SettingsPanel()->height(), PortPage::kPanelWithoutFilter);
+    EXPECT_EQ(page->SettingsPanel()->height(), page->PanelHeight(false));
     EXPECT_EQ(BoxOf(com)->FilterLabel()->text(), "");
     EXPECT_FALSE(com.Filter.FilterActive);
 }

@@ -89,6 +89,8 @@ MainForm::MainForm(QWidget* parent)
 
     hub_->SetCalcSink(functions_.get());
     hub_->SetPorts(ports_.get());
+    // Every retried port is back: "Verbindungsabbruch" goes out again.
+    ports_->SetOnRestored([this] { EnableWarningLabel(Warning::ConnectionLost, false); });
     hub_->SetView(this);
     hub_->SetDisplayClients(this);
     files_ = std::make_unique<FileHandling>(FileHandling::Parts{this, *hub_, *ports_, *sheets_,

@@ -220,6 +220,8 @@ void MainForm::WireMonitors() {
     connect(r.addSerial, &RibbonButton::clicked, this, [this] { interfaceSheet_->AddComPort(); });
     connect(r.addUdp, &RibbonButton::clicked, this, [this] { interfaceSheet_->AddUdpPort(); });
     connect(r.addUrl, &RibbonButton::clicked, this, [this] { interfaceSheet_->AddUrlPort(); });
+    connect(r.addTcp, &RibbonButton::clicked, this, [this] { interfaceSheet_->AddTcpPort(); });
+    connect(r.addMqtt, &RibbonButton::clicked, this, [this] { interfaceSheet_->AddMqttPort(); });
     connect(r.interfaceDelete, &RibbonButton::clicked, this,
             [this] { interfaceSheet_->RemoveSelected(); });
     connect(r.connectionTest, &RibbonButton::clicked, this,

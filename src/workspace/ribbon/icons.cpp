@@ -277,6 +277,29 @@ QPixmap DrawIcon(Icon icon, int size) {
             c.P().drawEllipse(QRectF(34, 14, 32, 72));
             c.P().drawLine(QPointF(14, 50), QPointF(86, 50));
             break;
+        case Icon::TcpPort:
+            // Two ends joined by one line that carries both ways.
+            c.Pen(kBlue, 6);
+            c.Fill(kPaper);
+            c.P().drawRoundedRect(QRectF(10, 34, 24, 32), 4, 4);
+            c.P().drawRoundedRect(QRectF(66, 34, 24, 32), 4, 4);
+            c.P().drawLine(QPointF(34, 50), QPointF(66, 50));
+            c.NoPen();
+            c.Fill(kBlue);
+            c.P().drawEllipse(QPointF(50, 50), 7, 7);
+            break;
+        case Icon::MqttPort:
+            // A broker in the middle with three clients around it.
+            c.Pen(kBlue, 5);
+            for (const QPointF end : {QPointF(18, 22), QPointF(82, 22), QPointF(50, 86)})
+                c.P().drawLine(QPointF(50, 50), end);
+            c.NoPen();
+            c.Fill(kBlue);
+            for (const QPointF end : {QPointF(18, 22), QPointF(82, 22), QPointF(50, 86)})
+                c.P().drawEllipse(end, 9, 9);
+            c.Fill(kGreen);
+            c.P().drawEllipse(QPointF(50, 50), 14, 14);
+            break;
         case Icon::ConnectionTest:
             c.Pen(kInk, 5);
             c.Fill(kPaper);

@@ -33,6 +33,8 @@ enum class Icon {
     SerialPort,
     UdpPort,
     UrlPort,
+    TcpPort,
+    MqttPort,
     ConnectionTest,
     Send,
 };

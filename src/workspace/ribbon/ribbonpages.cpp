@@ -208,18 +208,20 @@ RibbonPages::RibbonPages(QWidget* parent) : QStackedWidget(parent) {
     g = Group(page, 4, 90, &title);
     remember(QT_TR_NOOP("Bearbeiten"));
     interfaceDelete = Button(g, QRect(4, 4, 82, 67), Icon::Delete, true);
-    g = Group(page, 100, 290, &title);
+    g = Group(page, 100, 432, &title);
     remember(QT_TR_NOOP("Schnittstelle Hinzufügen"));
     addSerial = Button(g, QRect(4, 4, 136, 32), Icon::SerialPort);
     addUdp = Button(g, QRect(4, 39, 136, 32), Icon::UdpPort);
     addUrl = Button(g, QRect(146, 4, 136, 32), Icon::UrlPort);
-    g = Group(page, 396, 150, &title);
+    addTcp = Button(g, QRect(146, 39, 136, 32), Icon::TcpPort);
+    addMqtt = Button(g, QRect(288, 4, 136, 32), Icon::MqttPort);
+    g = Group(page, 538, 150, &title);
     remember(QT_TR_NOOP("Hilfsmittel"));
     connectionTest = Button(g, QRect(4, 4, 142, 32), Icon::ConnectionTest);
-    g = Group(page, 552, 120, &title);
+    g = Group(page, 694, 120, &title);
     remember(QT_TR_NOOP("Schnittstelle"));
     connectPair(g, pageConnect[2], pageDisconnect[2]);
-    g = Group(page, 678, 420, &title);
+    g = Group(page, 820, 420, &title);
     remember(QT_TR_NOOP("Hilfe"));
     helpInterface_ = HelpText(g, 420);
 
@@ -271,6 +273,8 @@ void RibbonPages::Retranslate() {
     addSerial->SetCaption(tr("Serielle"));
     addUdp->SetCaption(tr("UDP-Verbindung"));
     addUrl->SetCaption(tr("URL-Anfrage"));
+    addTcp->SetCaption(tr("TCP-Verbindung"));
+    addMqtt->SetCaption(tr("MQTT-Broker"));
     connectionTest->SetCaption(tr("Verbindungstest"));
     helpConsole_->setText(
         tr("Wenn aktiviert, zeigt die Konsole alle Werte und Zeichenketten an, die über Kanal 0 "

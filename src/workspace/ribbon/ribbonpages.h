@@ -65,6 +65,8 @@ class RibbonPages : public QStackedWidget {
     RibbonButton* addSerial = nullptr;
     RibbonButton* addUdp = nullptr;
     RibbonButton* addUrl = nullptr;
+    RibbonButton* addTcp = nullptr;
+    RibbonButton* addMqtt = nullptr;
     RibbonButton* connectionTest = nullptr;
     // The connect and disconnect buttons of the console, terminal and interface pages.
     std::array<RibbonButton*, 3> pageConnect{};
