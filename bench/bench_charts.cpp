@@ -118,40 +118,36 @@ void BM_PlainQCustomPlotReplot(benchmark::State& state) {
 }
 BENCHMARK(BM_PlainQCustomPlotReplot)->Unit(benchmark::kMillisecond);
 
-// One 400 ms display tick at 0.01 s: 40 rows into 10 curves already holding 100,000 points,
-// so each tick starting over the limit cuts 5,000 from every curve (every 125th tick).
+// One 400 ms display tick at 0.01 s: 40 rows into 10 curves already holding 100,000 points.
+// Every 125th tick pushes the curves over the limit and cuts 5,000 points from each; 1,000
+// ticks pass eight cuts (and the container's occasional compaction), whose worst tick is
+// reported as "max tick ms".
 void BM_TimeChartDisplayTick(benchmark::State& state) {
     FullTimeChart full;
     full.rig.manager.CompileAll();
+    // As after a long run: the curves grew point by point, not from one block.
     std::uint64_t ms = kPoints * 10;
+    for (int tick = 0; tick < 300; ++tick) {
+        for (int i = 0; i < 40; ++i)
+            full.chart->Sample(ms += 10);
+        full.chart->UpdateDisplay();
+    }
+    double worst = 0;
     for (auto _ : state) {
         state.PauseTiming();
         for (int i = 0; i < 40; ++i)
             full.chart->Sample(ms += 10);
         state.ResumeTiming();
+        const auto begin = std::chrono::steady_clock::now();
         full.chart->UpdateDisplay();
+        const std::chrono::duration<double, std::milli> took =
+            std::chrono::steady_clock::now() - begin;
+        worst = std::max(worst, took.count());
     }
+    state.counters["max tick ms"] = worst;
     state.counters["points per curve"] = static_cast<double>(full.chart->CurvePoints(1).size());
 }
-BENCHMARK(BM_TimeChartDisplayTick)->Unit(benchmark::kMicrosecond)->Iterations(500);
-
-// The tick that cuts: every curve at 100,000 points, 40 rows push it over.
-void BM_TimeChartDisplayTickWithCut(benchmark::State& state) {
-    for (auto _ : state) {
-        state.PauseTiming();
-        FullTimeChart full;
-        full.rig.manager.CompileAll();
-        std::uint64_t ms = kPoints * 10;
-        for (int i = 0; i < 40; ++i)
-            full.chart->Sample(ms += 10);
-        state.ResumeTiming();
-        full.chart->UpdateDisplay();
-        state.PauseTiming();
-        if (full.chart->CurvePoints(1).size() != kPoints + 40 - 5000) state.SkipWithError("no cut");
-        state.ResumeTiming();
-    }
-}
-BENCHMARK(BM_TimeChartDisplayTickWithCut)->Unit(benchmark::kMicrosecond)->Iterations(5);
+BENCHMARK(BM_TimeChartDisplayTick)->Unit(benchmark::kMicrosecond)->Iterations(1000);
 
 // --- XY chart ---
 

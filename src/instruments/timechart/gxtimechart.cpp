@@ -41,6 +41,8 @@ GXTimeChart::GXTimeChart(Terminal& hub, QWidget* parent)
     for (QCPGraph*& graph : graphs_) {
         graph = Plot().addGraph(Plot().xAxis, Plot().yAxis);
         graph->setAdaptiveSampling(true);
+        // The room of cut points is given back by UpdateDisplay, one curve per tick.
+        graph->data()->setAutoSqueeze(false);
     }
     buffer_.SetOnOverflow([this](BufferBase&) { Hub().SetWarning(Warning::ReceiveLoss); });
     buffer_.SetWidth(CurveQty() + 1);
@@ -192,9 +194,20 @@ void GXTimeChart::UpdateDisplay() {
         if (pending_[i].isEmpty()) continue;
         QCPGraphDataContainer& data = *graphs_[i]->data();
         data.add(pending_[i], true);
-        while (data.size() > kMaxPoints)
+        while (data.size() > kMaxPoints) {
+            // Cutting only moves the start of the points in use.
             data.removeBefore((data.constBegin() + kCutPoints)->key);
+            squeezePending_[i] = true;
+        }
         graphs_[i]->setAntialiased(data.size() <= kSmoothLimit);
+    }
+    // The room in front of a cut curve is given back by moving its points, one curve per tick,
+    // so that no tick copies more than one curve (the curves are cut in the same tick).
+    for (std::size_t i = 0; i < graphs_.size(); ++i) {
+        if (!squeezePending_[i]) continue;
+        graphs_[i]->data()->squeeze(true, false);
+        squeezePending_[i] = false;
+        break;
     }
     if (newest != kNoKey) {
         Page(UseTimeDate() ? newest - static_cast<double>(startMs_) / 1000.0 : newest);

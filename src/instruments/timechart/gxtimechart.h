@@ -110,6 +110,7 @@ class GXTimeChart : public GXChart {
     std::array<QCPGraph*, kMaxCurves> graphs_{};
     std::array<ChartInput*, kMaxCurves - 1> inputs_{};
     std::array<QVector<QCPGraphData>, kMaxCurves> pending_;
+    std::array<bool, kMaxCurves> squeezePending_{};
     DoubleArrayBuffer buffer_{kBufferRows, 2};
     QSharedPointer<ClockTicker> clockTicker_;
     std::atomic<double> dutycycle_{0.2};
