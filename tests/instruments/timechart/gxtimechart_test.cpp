@@ -184,6 +184,25 @@ TEST(GXTimeChart, ControlChannelClearsOrRestartsOnItsWords) {
     }
 }
 
+// "Werte löschen": the curves empty, the zoom ends and the time starts again at 0.
+TEST(GXTimeChart, ValueResetStartsTheTimeAgain) {
+    InstrumentRig rig;
+    auto* chart = rig.Add<GXTimeChart>("1");
+    rig.manager.CompileAll();
+    chart->Sample(25000);
+    chart->UpdateDisplay();
+    chart->Plot().xAxis->setRange(21, 22);
+    ASSERT_TRUE(chart->UserZoomed());
+    rig.walks.ResetAllValues();
+    EXPECT_TRUE(chart->CurvePoints(1).empty());
+    EXPECT_FALSE(chart->UserZoomed());
+    EXPECT_EQ(chart->Plot().xAxis->range(), QCPRange(0, 20));
+    EXPECT_EQ(chart->SampleTime(), 0.0);
+    chart->Sample(200);
+    chart->UpdateDisplay();
+    EXPECT_EQ(Keys(*chart, 1), std::vector<double>{0.2});
+}
+
 TEST(GXTimeChart, CurvesFollowTheirAxesAndFallBackToAxisOne) {
     InstrumentRig rig;
     auto* chart = rig.Add<GXTimeChart>();
