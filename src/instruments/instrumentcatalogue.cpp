@@ -24,6 +24,8 @@
 #include "gxremotelabel.h"
 #include "gxstringsend.h"
 #include "gxswitch.h"
+#include "gxtimechart.h"
+#include "gxxychart.h"
 
 namespace gaugix {
 
@@ -37,8 +39,8 @@ constexpr std::array<InstrumentKindInfo, 22> kCatalogue = {{
     {"GXNumericOut", "Analog/Digital", "Numerische Ausgabe", "Numerische Ausgabe", GXNumericOut::kFileSection, GXNumericOut::kKind, 15, &CreateInstrument<GXNumericOut>, &GXNumericOut::AddFileSet, &GXNumericOut::BuildPage},
     {"GXAnalogDisp", "Analog/Digital", "Analoganzeige/-schieber", "Analoganzeige/-schieber", GXAnalogDisp::kFileSection, GXAnalogDisp::kKind, 1, &CreateInstrument<GXAnalogDisp>, &GXAnalogDisp::AddFileSet, &GXAnalogDisp::BuildPage},
     {"GXBargraph", "Analog/Digital", "Balkenanzeige", "Balkenanzeige", GXBargraph::kFileSection, GXBargraph::kKind, 14, &CreateInstrument<GXBargraph>, &GXBargraph::AddFileSet, &GXBargraph::BuildPage},
-    {"GXTimeChart", "Diagramme", "Zeitdiagramm", "Zeitdiagramm", "GXTIMECHART", 3, 3, nullptr, nullptr, nullptr},
-    {"GXXYChart", "Diagramme", "XY-Diagramm", "XY-Diagramm", "GXXYCHART", 4, 4, nullptr, nullptr, nullptr},
+    {"GXTimeChart", "Diagramme", "Zeitdiagramm", "Zeitdiagramm", GXTimeChart::kFileSection, GXTimeChart::kKind, 3, &CreateInstrument<GXTimeChart>, &GXTimeChart::AddFileSet, &GXTimeChart::BuildPage},
+    {"GXXYChart", "Diagramme", "XY-Diagramm", "XY-Diagramm", GXXYChart::kFileSection, GXXYChart::kKind, 4, &CreateInstrument<GXXYChart>, &GXXYChart::AddFileSet, &GXXYChart::BuildPage},
     {"GXRemoteLabel", "Textinstrumente", "Fernanzeige", "Fernanzeige", GXRemoteLabel::kFileSection, GXRemoteLabel::kKind, 5, &CreateInstrument<GXRemoteLabel>, &GXRemoteLabel::AddFileSet, &GXRemoteLabel::BuildPage},
     {"GXStringSend", "Textinstrumente", "Zeichenausgabe", "Zeichenausgabe", GXStringSend::kFileSection, GXStringSend::kKind, 6, &CreateInstrument<GXStringSend>, &GXStringSend::AddFileSet, &GXStringSend::BuildPage},
     {"GXButton", "Schaltinstrumente", "Taster", "Taster", GXButton::kFileSection, GXButton::kKind, 7, &CreateInstrument<GXButton>, &GXButton::AddFileSet, &GXButton::BuildPage},

@@ -92,7 +92,7 @@ bool Contains(const std::vector<std::string>& list, const std::string& item) {
 // channel got values.
 void ExpectLiveSignals(const ProgramSide& gaugix) {
     EXPECT_TRUE(gaugix.Rejected().empty()) << gaugix.Rejected().front();
-    for (int channel : {10, 11, 12, 14, 15}) {
+    for (int channel : {10, 11, 12, 14, 15, 16, 17}) {
         SCOPED_TRACE(channel);
         EXPECT_GE(gaugix.User(channel).numbers.size(), 2u);
     }

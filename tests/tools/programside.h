@@ -17,7 +17,7 @@ namespace gaugix::testing {
 // console, so "all forwarded" means "all framed and parseable".
 class ProgramSide {
   public:
-    static constexpr int kChannels[] = {10, 11, 12, 13, 14, 15, 21, 23, 31};
+    static constexpr int kChannels[] = {10, 11, 12, 13, 14, 15, 16, 17, 21, 23, 31};
 
     ProgramSide() : calc_(*hub_), framer_(*hub_) {
         hub_->SetCalcSink(&calc_);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "numberformat.h"
 #include "options.h"
 #include "signalschedule.h"
 
@@ -102,12 +103,14 @@ TEST(SignalScheduleTest, ConsoleAndStatusWhenDueOtherwiseTheSignalsInTurn) {
     options.consoleEvery = 2.0;
     EXPECT_EQ(Sequence(options, {0, 0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.7, 1.1, 1.2, 2.0, 2.1, 2.2}),
               (std::vector<std::string>{"#0Sd", "#13S", "#10F", "#11F", "#12F", "#14F", "#15F",
-                                        "#10F", "#13S", "#11F", "#0Sd", "#13S", "#12F"}));
+                                        "#17F", "#16F", "#13S", "#0Sd", "#10F", "#13S"}))
+        << "the Lissajous X follows its Y before anything else that is due";
 
     options.consoleEvery = 0;
     options.counterChannel = 0;
     options.pulseChannel = 0;
     options.rampChannel = 0;
+    options.lissajousXChannel = 0;
     options.sineChannel = 250;
     EXPECT_EQ(Sequence(options, {0, 0.1, 0.2, 0.3}),
               (std::vector<std::string>{"#13S", "#250", "#12F", "#250"}));
@@ -116,6 +119,26 @@ TEST(SignalScheduleTest, ConsoleAndStatusWhenDueOtherwiseTheSignalsInTurn) {
     options.walkChannel = 0;
     EXPECT_EQ(Sequence(options, {0, 0.5, 1.0, 1.5}),
               (std::vector<std::string>{"#13S", "none", "#13S", "none"}));
+}
+
+// Y first, X last, from the same moment: the XY chart plots (X, Y) when X arrives.
+TEST(SignalScheduleTest, TheLissajousFigureSendsYThenXOfTheSameMoment) {
+    Options options;
+    options.consoleEvery = 0;
+    options.statusChannel = 0;
+    options.sineChannel = options.rampChannel = options.walkChannel = 0;
+    options.counterChannel = options.pulseChannel = 0;
+    SignalSchedule schedule(options);
+    const double t = 2.5;
+    const auto y = schedule.Next(t);
+    const auto x = schedule.Next(t + 0.1);
+    ASSERT_TRUE(x && y);
+    EXPECT_EQ(y->channel, 17);
+    EXPECT_EQ(x->channel, 16);
+    EXPECT_EQ(SignalGenerator::LissajousX(0), 0.0);
+    EXPECT_EQ(SignalGenerator::LissajousY(0), 10.0);
+    EXPECT_EQ(x->text, "#16F" + FormatNumber(SignalGenerator::LissajousX(t), '.') + ";");
+    EXPECT_EQ(y->text, "#17F" + FormatNumber(SignalGenerator::LissajousY(t), '.') + ";");
 }
 
 TEST(SignalScheduleTest, CommandsAreWhatGaugixParses) {

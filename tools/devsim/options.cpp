@@ -89,6 +89,8 @@ class OptionReader {
         if (name == "--status") return SignalChannel(name, value, o_.statusChannel);
         if (name == "--counter") return SignalChannel(name, value, o_.counterChannel);
         if (name == "--pulse") return SignalChannel(name, value, o_.pulseChannel);
+        if (name == "--lissajous-x") return SignalChannel(name, value, o_.lissajousXChannel);
+        if (name == "--lissajous-y") return SignalChannel(name, value, o_.lissajousYChannel);
         if (name == "--echo") return Pair(name, value, echoGiven_, o_.echoes);
         if (name == "--switch") return Pair(name, value, switchGiven_, o_.switches);
         if (name == "--toggle") return Pair(name, value, toggleGiven_, o_.toggles);
@@ -238,6 +240,8 @@ Signals (CH from 1 to 999, or "off"):
   --status CH            status text, once a second (default 13)
   --counter CH           counter 0..255, one up every second (default 14)
   --pulse CH             1 for half a second every 3 s, else 0 (default 15)
+  --lissajous-x CH       X of a Lissajous figure, 3:2 over 20 s, amplitude 10 (default 16)
+  --lissajous-y CH       its Y, sent right before X, for an XY chart (default 17)
   --console-every S      a console line on channel 0 every S seconds (default 5; "off")
   --seed N               seed of the random walk (default 1)
 

@@ -33,6 +33,9 @@ struct Options {
     int statusChannel = 13;
     int counterChannel = 14;
     int pulseChannel = 15;
+    // The Lissajous figure for the XY chart: Y is sent first, X right after it.
+    int lissajousXChannel = 16;
+    int lissajousYChannel = 17;
     std::uint64_t seed = 1;
 
     std::vector<ChannelPair> echoes{{20, 21}};

@@ -37,6 +37,16 @@ double SignalGenerator::Sine(double t) {
     return Round(kSineAmplitude * std::sin(2.0 * std::numbers::pi * t / kSinePeriod), 1000.0);
 }
 
+double SignalGenerator::LissajousX(double t) {
+    const double w = 2.0 * std::numbers::pi / kLissajousPeriod;
+    return Round(kLissajousAmplitude * std::sin(3.0 * w * t), 1000.0);
+}
+
+double SignalGenerator::LissajousY(double t) {
+    const double w = 2.0 * std::numbers::pi / kLissajousPeriod;
+    return Round(kLissajousAmplitude * std::cos(2.0 * w * t), 1000.0);
+}
+
 double SignalGenerator::Ramp(double t) {
     const double phase = std::fmod(std::max(t, 0.0), kRampPeriod) / kRampPeriod;
     return Round(kRampTop * phase, 10.0);

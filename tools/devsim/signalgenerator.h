@@ -26,6 +26,8 @@ class SignalGenerator {
     static constexpr int kCounterWrap = 256;
     static constexpr double kPulsePeriod = 3.0;  // seconds
     static constexpr double kPulseLength = 0.5;  // seconds
+    static constexpr double kLissajousAmplitude = 10.0;
+    static constexpr double kLissajousPeriod = 20.0;  // seconds for the whole figure
 
     // kSineAmplitude * sin(2 pi t / kSinePeriod), three decimals.
     static double Sine(double t);
@@ -38,6 +40,10 @@ class SignalGenerator {
     static double Counter(double t);
     // 1 during the first kPulseLength of every kPulsePeriod, else 0.
     static double Pulse(double t);
+    // A Lissajous figure of three turns across and two up and down per kLissajousPeriod:
+    // X = A sin(3 w t), Y = A cos(2 w t) with w = 2 pi / kLissajousPeriod; three decimals.
+    static double LissajousX(double t);
+    static double LissajousY(double t);
     // "Betrieb mm:ss" with the running time.
     static std::string StatusText(double t);
     // A line for the console on channel 0, ending with the console's line break "\n".

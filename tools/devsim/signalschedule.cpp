@@ -4,8 +4,11 @@ namespace gaugix::devsim {
 
 SignalSchedule::SignalSchedule(const Options& options)
     : generator_(options.seed),
-      channels_{options.sineChannel, options.rampChannel, options.walkChannel,
-                options.counterChannel, options.pulseChannel},
+      channels_{
+          options.sineChannel,  options.rampChannel,
+          options.walkChannel,  options.counterChannel,
+          options.pulseChannel, options.lissajousXChannel != 0 ? options.lissajousYChannel : 0},
+      lissajousXChannel_(options.lissajousXChannel),
       statusChannel_(options.statusChannel),
       consoleEvery_(options.consoleEvery) {}
 
@@ -19,12 +22,19 @@ double SignalSchedule::Value(int signal, double t) {
             return generator_.Walk(t);
         case 3:
             return SignalGenerator::Counter(t);
-        default:
+        case 4:
             return SignalGenerator::Pulse(t);
+        default:
+            return SignalGenerator::LissajousY(t);
     }
 }
 
 std::optional<OutCommand> SignalSchedule::Next(double t) {
+    if (pendingX_) {
+        const double at = *pendingX_;
+        pendingX_.reset();
+        return NumberCommand(lissajousXChannel_, SignalGenerator::LissajousX(at));
+    }
     if (consoleEvery_ > 0 && t >= nextConsole_) {
         nextConsole_ = t + consoleEvery_;
         return TextCommand(0, generator_.ConsoleLine(t));
@@ -38,6 +48,7 @@ std::optional<OutCommand> SignalSchedule::Next(double t) {
         turn_ = (turn_ + 1) % kSignals;
         const int channel = channels_[index];
         if (channel == 0) continue;
+        if (index == kLissajous) pendingX_ = t;
         return NumberCommand(channel, Value(index, t));
     }
     return std::nullopt;

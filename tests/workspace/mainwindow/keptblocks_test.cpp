@@ -1,4 +1,4 @@
-// Blocks of kinds this version does not know (a newer version's, or one not built yet) are
+// Blocks of kinds this version does not know (a newer version's) are
 // kept where they stood and saved again, so that opening and saving a project never loses
 // instruments. A project the program fully understands is not touched by this.
 #include <QDir>
@@ -34,7 +34,8 @@ constexpr const char* kSeed =
 
 constexpr const char* kLed =
     "GXOLDLAMP\r\ndenom \"Lampe\"\r\nposition x=10 y=20\r\nsource \"#3\"\r\n";
-constexpr const char* kChart = "GXTIMECHART\r\ndenom \"Verlauf\"\r\nsource1 \"#1\"\r\n";
+// An instrument kind of a newer version, with the keys every instrument has.
+constexpr const char* kDial = "GXROUNDDIAL\r\ndenom \"Regler\"\r\nsource \"#1\"\r\n";
 constexpr const char* kFuture = "GXFUTUREKIND\r\nsomething new 1\r\n";
 
 class KeptBlocksTest : public ::testing::Test {
@@ -102,10 +103,10 @@ TEST_F(KeptBlocksTest, UnknownBlocksAreSavedWhereTheyStood) {
     ASSERT_NE(canonical.find("GXUDPPORT"), std::string::npos);
     // After a sheet's own block, between instruments, two in a row, and at the end.
     std::string text = Insert(canonical, "denom \"A\"", kLed);
-    text = Insert(text, "denom \"B\"", kChart);
+    text = Insert(text, "denom \"B\"", kDial);
     text = Insert(text, "name \"Zwei\"", kFuture);
     text = Insert(text, "GXNUMERICOUT", std::string(kLed) + kFuture);
-    text = Insert(text, "", kChart);
+    text = Insert(text, "", kDial);
     ASSERT_TRUE(Open(text));
     EXPECT_EQ(Saved(), text);
     EXPECT_TRUE(errors.isEmpty());
@@ -132,21 +133,21 @@ TEST_F(KeptBlocksTest, BlocksBeforeTheFirstSheetFollowThePortBlocks) {
 
 TEST_F(KeptBlocksTest, DeletingAnInstrumentOrASheetAndPastingKeepTheRuleSimple) {
     std::string text = Insert(canonical, "denom \"A\"", kLed);
-    text = Insert(text, "denom \"B\"", kChart);           // follows A
-    text = Insert(text, "name \"Zwei\"", kFuture);        // follows B
-    text = Insert(text, "", std::string(kLed) + kChart);  // on sheet two
+    text = Insert(text, "denom \"B\"", kDial);           // follows A
+    text = Insert(text, "name \"Zwei\"", kFuture);       // follows B
+    text = Insert(text, "", std::string(kLed) + kDial);  // on sheet two
     ASSERT_TRUE(Open(text));
 
-    // The chart that followed A now follows the instrument before A: the sheet's own block
+    // The slider that followed A now follows the instrument before A: the sheet's own block
     // and the LED kept after it.
     Sheet& first = window.Sheets().At(0);
     first.DeleteElement(Named(0, "A"));
     std::string expected = Insert(canonical, "denom \"A\"", kLed);
-    expected = Insert(expected, "denom \"A\"", kChart);
+    expected = Insert(expected, "denom \"A\"", kDial);
     const std::size_t a = expected.rfind("\r\nGX", expected.find("denom \"A\"")) + 2;
     expected.erase(a, expected.find("\r\nGX", a) + 2 - a);
     expected = Insert(expected, "name \"Zwei\"", kFuture);
-    EXPECT_EQ(Saved(), expected + kLed + kChart);
+    EXPECT_EQ(Saved(), expected + kLed + kDial);
 
     // A copy of B does not take the block kept after B along.
     window.Edit().Copy(*Named(0, "B"));
@@ -158,7 +159,7 @@ TEST_F(KeptBlocksTest, DeletingAnInstrumentOrASheetAndPastingKeepTheRuleSimple) 
     window.Sheets().Strip().DeleteTab(1);
     const std::string oneSheet = Saved();
     EXPECT_EQ(oneSheet.find("GXOLDLAMP"), oneSheet.rfind("GXOLDLAMP"));
-    EXPECT_EQ(oneSheet.find("GXTIMECHART"), oneSheet.rfind("GXTIMECHART"));
+    EXPECT_EQ(oneSheet.find("GXROUNDDIAL"), oneSheet.rfind("GXROUNDDIAL"));
 }
 
 TEST_F(KeptBlocksTest, AFileOverTheBlockCapIsRefusedWithTheFileError) {

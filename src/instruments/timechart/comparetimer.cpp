@@ -1,0 +1,106 @@
+#include "comparetimer.h"
+
+#include <algorithm>
+#include <chrono>
+
+#include "virtualtickcount64.h"
+
+namespace gaugix {
+
+namespace {
+
+// The moment the millisecond clock reads `ms` (it counts the steady clock's milliseconds).
+std::chrono::steady_clock::time_point AtTick(std::uint64_t ms) {
+    return std::chrono::steady_clock::time_point(
+        std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+            std::chrono::milliseconds(ms)));
+}
+
+}  // namespace
+
+CompareTimer::CompareTimer(Handler onTimer) : onTimer_(std::move(onTimer)) {
+    thread_ = std::thread([this] { Run(); });
+}
+
+CompareTimer::~CompareTimer() {
+    {
+        std::lock_guard lock(lock_);
+        stop_ = true;
+    }
+    wake_.notify_all();
+    thread_.join();
+}
+
+int CompareTimer::Interval() const {
+    std::lock_guard lock(lock_);
+    return interval_;
+}
+
+void CompareTimer::SetInterval(int ms) {
+    {
+        std::lock_guard lock(lock_);
+        interval_ = std::max(ms, 1);
+    }
+    wake_.notify_all();
+}
+
+bool CompareTimer::Enabled() const {
+    std::lock_guard lock(lock_);
+    return enabled_;
+}
+
+void CompareTimer::SetEnabled(bool enabled) {
+    std::lock_guard handler(handlerLock_);
+    {
+        std::lock_guard lock(lock_);
+        if (enabled == enabled_) return;
+        const std::uint64_t now = VirtualTickcount64::Now();
+        if (enabled) {
+            lastTick_ = now;
+            start_ = now - accumulated_;
+        } else {
+            accumulated_ = now - start_;
+        }
+        enabled_ = enabled;
+    }
+    wake_.notify_all();
+}
+
+void CompareTimer::Reset() {
+    std::lock_guard handler(handlerLock_);
+    {
+        std::lock_guard lock(lock_);
+        accumulated_ = 0;
+        start_ = lastTick_ = VirtualTickcount64::Now();
+    }
+    wake_.notify_all();
+}
+
+void CompareTimer::Run() {
+    for (;;) {
+        {
+            std::unique_lock lock(lock_);
+            // Sleeps until the next tick is due, or until something changes.
+            wake_.wait(lock, [this] { return stop_ || enabled_; });
+            if (stop_) return;
+            const std::uint64_t due = lastTick_ + static_cast<std::uint64_t>(interval_);
+            if (VirtualTickcount64::Now() < due) {
+                wake_.wait_until(lock, AtTick(due));
+                continue;
+            }
+        }
+        std::lock_guard handler(handlerLock_);
+        std::uint64_t elapsed = 0;
+        {
+            std::lock_guard lock(lock_);
+            // Checked again: the owner may have disabled or reset the timer meanwhile.
+            const std::uint64_t due = lastTick_ + static_cast<std::uint64_t>(interval_);
+            if (stop_ || !enabled_ || VirtualTickcount64::Now() < due) continue;
+            lastTick_ = due;
+            elapsed = lastTick_ - start_;
+        }
+        onTimer_(elapsed);
+    }
+}
+
+}  // namespace gaugix

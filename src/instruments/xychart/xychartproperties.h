@@ -1,0 +1,14 @@
+#pragma once
+
+#include "accessor.h"
+#include "gxxychart.h"
+
+namespace gaugix {
+
+// The XY chart's own property, named once for its file entry and its editor row.
+struct XYChartProperties {
+    using X = GXXYChart;
+    static auto LineVisible() { return Property(&X::LineVisible, &X::SetLineVisible); }
+};
+
+}  // namespace gaugix
