@@ -9,7 +9,7 @@ packages=(
     qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n
     libqcustomplot-dev libgl-dev
     libgtest-dev libgmock-dev libbenchmark-dev libmuparser-dev
-    xvfb xauth time
+    xvfb xauth time fonts-wqy-microhei
     librsvg2-bin help2man desktop-file-utils dpkg-dev
 )
 
