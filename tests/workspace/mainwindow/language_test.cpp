@@ -14,7 +14,9 @@
 
 #include "about.h"
 #include "globalsettingsform.h"
+#include "gxelement.h"
 #include "gxnumericdisp.h"
+#include "instrumentcatalogue.h"
 #include "language.h"
 #include "propertyeditor.h"
 #include "ribbonbutton.h"
@@ -63,6 +65,13 @@ bool BelongsTo(const QObject* object, const std::vector<const QObject*>& owners)
     return false;
 }
 
+bool InsideInstrument(const QObject* object) {
+    for (; object != nullptr; object = object->parent()) {
+        if (qobject_cast<const GXElement*>(object) != nullptr) return true;
+    }
+    return false;
+}
+
 // Every text that the window shows or can show, keyed by the widget and the kind of text:
 // captions, labels, list items, menu entries, tooltips, the property pages of every kind
 // (built at start-up, hidden until opened) and the two dialogs.
@@ -77,6 +86,8 @@ std::map<QString, QString> ShownTexts(MainForm& window) {
             if (!text.isEmpty()) texts[key + kind] = text;
         };
         add(QStringLiteral(" tip"), widget->toolTip());
+        // What an instrument shows on its face (its name, its captions) is project data.
+        if (InsideInstrument(widget)) continue;
         if (auto* label = qobject_cast<QLabel*>(widget))
             add(QStringLiteral(" label"), label->text());
         if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
@@ -112,6 +123,12 @@ class LanguageTest : public StartupTest {};
 
 TEST_F(LanguageTest, EveryTextFollowsTheLanguageAndGermanComesBackWhole) {
     Start();
+    // One instrument of every built kind, for the texts they show themselves.
+    for (const InstrumentKindInfo& info : InstrumentCatalogue()) {
+        if (info.Built()) {
+            ASSERT_NE(window->AddInstrument(info.className), nullptr);
+        }
+    }
     const std::map<QString, QString> german = ShownTexts(*window);
     ASSERT_GT(german.size(), 300U) << "the walk misses the pages";
     for (const char* code : {"en", "zh"}) {
