@@ -10,7 +10,7 @@ packages=(
     libqcustomplot-dev libgl-dev
     libgtest-dev libgmock-dev libbenchmark-dev libmuparser-dev
     libmosquitto-dev mosquitto mosquitto-clients
-    xvfb xauth time
+    xvfb xauth time fonts-wqy-microhei
     librsvg2-bin help2man desktop-file-utils dpkg-dev
 )
 

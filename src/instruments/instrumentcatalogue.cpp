@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include <QtGlobal>
+
 #include "commonrows.h"
 #include "gxanalogdisp.h"
 #include "gxbargraph.h"
@@ -33,8 +35,10 @@ namespace {
 
 // clang-format off
 constexpr std::array<InstrumentKindInfo, 22> kCatalogue = {{
-    // class, ribbon group, menu entry, editor title, file section, kind, file order,
+    // class, ribbon group, menu entry (translated in the main window's menus), editor title
+    // (translated as a listing text), file section, kind, file order,
     // then creator, file-set builder and page builder (none while the kind is not built)
+<<<<<<< ours
     {"GXNumericDisp", "Analog/Digital", "Numerische Anzeige", "Numerische Digitalanzeige", GXNumericDisp::kFileSection, GXNumericDisp::kKind, 2, &CreateInstrument<GXNumericDisp>, &GXNumericDisp::AddFileSet, &GXNumericDisp::BuildPage},
     {"GXNumericOut", "Analog/Digital", "Numerische Ausgabe", "Numerische Ausgabe", GXNumericOut::kFileSection, GXNumericOut::kKind, 15, &CreateInstrument<GXNumericOut>, &GXNumericOut::AddFileSet, &GXNumericOut::BuildPage},
     {"GXAnalogDisp", "Analog/Digital", "Analoganzeige/-schieber", "Analoganzeige/-schieber", GXAnalogDisp::kFileSection, GXAnalogDisp::kKind, 1, &CreateInstrument<GXAnalogDisp>, &GXAnalogDisp::AddFileSet, &GXAnalogDisp::BuildPage},
@@ -57,6 +61,30 @@ constexpr std::array<InstrumentKindInfo, 22> kCatalogue = {{
     {"GXBmpButton", "Bitmap-Instr.", "Taster", "Bitmap-Taster", GXBmpButton::kFileSection, GXBmpButton::kKind, 20, &CreateInstrument<GXBmpButton>, &GXBmpButton::AddFileSet, &GXBmpButton::BuildPage},
     {"GXBmpSwitch", "Bitmap-Instr.", "Schalter", "Bitmap-Schalter", GXBmpSwitch::kFileSection, GXBmpSwitch::kKind, 21, &CreateInstrument<GXBmpSwitch>, &GXBmpSwitch::AddFileSet, &GXBmpSwitch::BuildPage},
     {"GXBmpSlider", "Bitmap-Instr.", "Schieberegler", "Bitmap-Schieberegler", GXBmpSlider::kFileSection, GXBmpSlider::kKind, 22, &CreateInstrument<GXBmpSlider>, &GXBmpSlider::AddFileSet, &GXBmpSlider::BuildPage},
+=======
+    {"GXNumericDisp", "Analog/Digital", QT_TRANSLATE_NOOP("gaugix::MainForm", "Numerische Anzeige"), QT_TRANSLATE_NOOP("ListingTexts", "Numerische Digitalanzeige"), GXNumericDisp::kFileSection, GXNumericDisp::kKind, 2, &CreateInstrument<GXNumericDisp>, &GXNumericDisp::AddFileSet, &GXNumericDisp::BuildPage},
+    {"GXNumericOut", "Analog/Digital", QT_TRANSLATE_NOOP("gaugix::MainForm", "Numerische Ausgabe"), QT_TRANSLATE_NOOP("ListingTexts", "Numerische Ausgabe"), GXNumericOut::kFileSection, GXNumericOut::kKind, 15, &CreateInstrument<GXNumericOut>, &GXNumericOut::AddFileSet, &GXNumericOut::BuildPage},
+    {"GXAnalogDisp", "Analog/Digital", QT_TRANSLATE_NOOP("gaugix::MainForm", "Analoganzeige/-schieber"), QT_TRANSLATE_NOOP("ListingTexts", "Analoganzeige/-schieber"), GXAnalogDisp::kFileSection, GXAnalogDisp::kKind, 1, &CreateInstrument<GXAnalogDisp>, &GXAnalogDisp::AddFileSet, &GXAnalogDisp::BuildPage},
+    {"GXBargraph", "Analog/Digital", QT_TRANSLATE_NOOP("gaugix::MainForm", "Balkenanzeige"), QT_TRANSLATE_NOOP("ListingTexts", "Balkenanzeige"), GXBargraph::kFileSection, GXBargraph::kKind, 14, &CreateInstrument<GXBargraph>, &GXBargraph::AddFileSet, &GXBargraph::BuildPage},
+    {"GXTimeChart", "Diagramme", QT_TRANSLATE_NOOP("gaugix::MainForm", "Zeitdiagramm"), QT_TRANSLATE_NOOP("ListingTexts", "Zeitdiagramm"), "GXTIMECHART", 3, 3, nullptr, nullptr, nullptr},
+    {"GXXYChart", "Diagramme", QT_TRANSLATE_NOOP("gaugix::MainForm", "XY-Diagramm"), QT_TRANSLATE_NOOP("ListingTexts", "XY-Diagramm"), "GXXYCHART", 4, 4, nullptr, nullptr, nullptr},
+    {"GXRemoteLabel", "Textinstrumente", QT_TRANSLATE_NOOP("gaugix::MainForm", "Fernanzeige"), QT_TRANSLATE_NOOP("ListingTexts", "Fernanzeige"), GXRemoteLabel::kFileSection, GXRemoteLabel::kKind, 5, &CreateInstrument<GXRemoteLabel>, &GXRemoteLabel::AddFileSet, &GXRemoteLabel::BuildPage},
+    {"GXStringSend", "Textinstrumente", QT_TRANSLATE_NOOP("gaugix::MainForm", "Zeichenausgabe"), QT_TRANSLATE_NOOP("ListingTexts", "Zeichenausgabe"), GXStringSend::kFileSection, GXStringSend::kKind, 6, &CreateInstrument<GXStringSend>, &GXStringSend::AddFileSet, &GXStringSend::BuildPage},
+    {"GXButton", "Schaltinstrumente", QT_TRANSLATE_NOOP("gaugix::MainForm", "Taster"), QT_TRANSLATE_NOOP("ListingTexts", "Taster"), GXButton::kFileSection, GXButton::kKind, 7, &CreateInstrument<GXButton>, &GXButton::AddFileSet, &GXButton::BuildPage},
+    {"GXSwitch", "Schaltinstrumente", QT_TRANSLATE_NOOP("gaugix::MainForm", "Schaltleiste"), QT_TRANSLATE_NOOP("ListingTexts", "Schalterleiste"), GXSwitch::kFileSection, GXSwitch::kKind, 12, &CreateInstrument<GXSwitch>, &GXSwitch::AddFileSet, &GXSwitch::BuildPage},
+    {"GXled", "Optisch/Akustisch", QT_TRANSLATE_NOOP("gaugix::MainForm", "LED-Anzeige"), QT_TRANSLATE_NOOP("ListingTexts", "LED-Anzeige"), GXled::kFileSection, GXled::kKind, 8, &CreateInstrument<GXled>, &GXled::AddFileSet, &GXled::BuildPage},
+    {"GXBlinkLED", "Optisch/Akustisch", QT_TRANSLATE_NOOP("gaugix::MainForm", "Blink-LED"), QT_TRANSLATE_NOOP("ListingTexts", "Blink-LED"), GXBlinkLED::kFileSection, GXBlinkLED::kKind, 9, &CreateInstrument<GXBlinkLED>, &GXBlinkLED::AddFileSet, &GXBlinkLED::BuildPage},
+    {"GXMultiLED", "Optisch/Akustisch", QT_TRANSLATE_NOOP("gaugix::MainForm", "LED-Leiste"), QT_TRANSLATE_NOOP("ListingTexts", "LED-Leiste"), GXMultiLED::kFileSection, GXMultiLED::kKind, 18, &CreateInstrument<GXMultiLED>, &GXMultiLED::AddFileSet, &GXMultiLED::BuildPage},
+    {"GXPicture", "Optisch/Akustisch", QT_TRANSLATE_NOOP("gaugix::MainForm", "Bildanzeige"), QT_TRANSLATE_NOOP("ListingTexts", "Bildanzeige"), GXPicture::kFileSection, GXPicture::kKind, 11, &CreateInstrument<GXPicture>, &GXPicture::AddFileSet, &GXPicture::BuildPage},
+    {"GXBeep", "Optisch/Akustisch", QT_TRANSLATE_NOOP("gaugix::MainForm", "Tongeber"), QT_TRANSLATE_NOOP("ListingTexts", "Signalton"), GXBeep::kFileSection, GXBeep::kKind, 17, &CreateInstrument<GXBeep>, &GXBeep::AddFileSet, &GXBeep::BuildPage},
+    {"GXInOut", "Erweiterte Instr.", QT_TRANSLATE_NOOP("gaugix::MainForm", "E/A-Kanal"), QT_TRANSLATE_NOOP("ListingTexts", "Eingabe/Ausgabe"), GXInOut::kFileSection, GXInOut::kKind, 13, &CreateInstrument<GXInOut>, &GXInOut::AddFileSet, &GXInOut::BuildPage},
+    {"GXFileRec", "Erweiterte Instr.", QT_TRANSLATE_NOOP("gaugix::MainForm", "Dateirekorder"), QT_TRANSLATE_NOOP("ListingTexts", "Dateirekorder"), "GXFILEREC", 10, 10, nullptr, nullptr, nullptr},
+    {"GXClock", "Erweiterte Instr.", QT_TRANSLATE_NOOP("gaugix::MainForm", "Getaktete Ausgabe"), QT_TRANSLATE_NOOP("ListingTexts", "Getaktete Ausgabe"), GXClock::kFileSection, GXClock::kKind, 16, &CreateInstrument<GXClock>, &GXClock::AddFileSet, &GXClock::BuildPage},
+    {"GXLUT", "Erweiterte Instr.", QT_TRANSLATE_NOOP("gaugix::MainForm", "Lookup-Tabelle"), QT_TRANSLATE_NOOP("ListingTexts", "Lookup-Tabelle"), GXLUT::kFileSection, GXLUT::kKind, 19, &CreateInstrument<GXLUT>, &GXLUT::AddFileSet, &GXLUT::BuildPage},
+    {"GXBmpButton", "Bitmap-Instr.", QT_TRANSLATE_NOOP("gaugix::MainForm", "Taster"), QT_TRANSLATE_NOOP("ListingTexts", "Bitmap-Taster"), "GXBMPBUTTON", 19, 20, nullptr, nullptr, nullptr},
+    {"GXBmpSwitch", "Bitmap-Instr.", QT_TRANSLATE_NOOP("gaugix::MainForm", "Schalter"), QT_TRANSLATE_NOOP("ListingTexts", "Bitmap-Schalter"), "GXBmpSwitch", 20, 21, nullptr, nullptr, nullptr},
+    {"GXBmpSlider", "Bitmap-Instr.", QT_TRANSLATE_NOOP("gaugix::MainForm", "Schieberegler"), QT_TRANSLATE_NOOP("ListingTexts", "Bitmap-Schieberegler"), "GXBmpSlider", 21, 22, nullptr, nullptr, nullptr},
+>>>>>>> theirs
 }};
 // clang-format on
 

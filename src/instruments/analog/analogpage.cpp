@@ -18,8 +18,6 @@ namespace gaugix {
 
 namespace {
 
-using Tr = ListingTexts;
-
 // The rows of the input only in the modes that show it, those of the output only in the
 // modes that send.
 std::function<bool(const Persistent&)> WhenMode(bool (*rule)(int)) {
@@ -36,55 +34,64 @@ void GXAnalogDisp::BuildPage(PropertyEditor& editor, const QString& title) {
     const auto input = WhenMode(&ShowsInput);
     const auto output = WhenMode(&SendsOutput);
     editor.BeginListing(kFileSection);
-    editor.Add<ActiveTitleRow>({title, Tr::tr("aktiv")}, DisabledProperty());
+    editor.Add<ActiveTitleRow>({title, ListingTexts::tr("aktiv")}, DisabledProperty());
     editor.Add<LineRow>({});
-    editor.Add<TextCheckRow>({Tr::tr("Name"), Tr::tr("zeigen")}, DenomProperty(), P::ShowName());
+    editor.Add<TextCheckRow>({ListingTexts::tr("Name"), ListingTexts::tr("zeigen")},
+                             DenomProperty(), P::ShowName());
     editor
-        .Add<TextCheckRow>({Tr::tr("Name Ausgang"), Tr::tr("zeigen")}, P::OutDenom(),
-                           P::ShowOutName())
+        .Add<TextCheckRow>({ListingTexts::tr("Name Ausgang"), ListingTexts::tr("zeigen")},
+                           P::OutDenom(), P::ShowOutName())
         .SetShownWhen(output);
     editor
-        .Add<InputCheckRow>({Tr::tr("Eingang"), Tr::tr("Zeigen")}, SourceProperty(),
-                            P::ShowSource())
+        .Add<InputCheckRow>({ListingTexts::tr("Eingang"), ListingTexts::tr("Zeigen")},
+                            SourceProperty(), P::ShowSource())
         .SetShownWhen(input);
     editor
-        .Add<OutputCheckRow>({Tr::tr("Ausgang"), Tr::tr("Zeigen")}, P::OutSource(),
-                             P::ShowOutSource())
+        .Add<OutputCheckRow>({ListingTexts::tr("Ausgang"), ListingTexts::tr("Zeigen")},
+                             P::OutSource(), P::ShowOutSource())
         .SetShownWhen(output);
-    editor.Add<TextCheckRow>({Tr::tr("Einheit"), Tr::tr("zeigen")}, P::UnitText(), P::ShowUnit());
-    editor.Add<ChoiceRow>(
-        {Tr::tr("Modus"), Tr::tr("Eingang"), Tr::tr("Ausgang"), Tr::tr("Ein- und Ausgang")},
-        P::Mode());
-    editor.Add<ChoiceRow>({Tr::tr("Ausrichtung"), Tr::tr("Horizontal"), Tr::tr("Vertikal")},
+    editor.Add<TextCheckRow>({ListingTexts::tr("Einheit"), ListingTexts::tr("zeigen")},
+                             P::UnitText(), P::ShowUnit());
+    editor.Add<ChoiceRow>({ListingTexts::tr("Modus"), ListingTexts::tr("Eingang"),
+                           ListingTexts::tr("Ausgang"), ListingTexts::tr("Ein- und Ausgang")},
+                          P::Mode());
+    editor.Add<ChoiceRow>({ListingTexts::tr("Ausrichtung"), ListingTexts::tr("Horizontal"),
+                           ListingTexts::tr("Vertikal")},
                           P::Orientation());
-    editor.Add<CheckRow>({Tr::tr("Numerischen Wert"), Tr::tr("zeigen")}, P::ShowNumeric());
-    editor.Add<CheckRow>({Tr::tr("Skalenbeschriftung"), Tr::tr("zeigen")}, P::ScaleLabeling());
-    editor.Add<IntRow>({Tr::tr("Nachkommastellen")}, P::Decimals());
-    editor.Add<CheckRow>({Tr::tr("Feste Kommastellen")}, P::FixedDecimals());
+    editor.Add<CheckRow>({ListingTexts::tr("Numerischen Wert"), ListingTexts::tr("zeigen")},
+                         P::ShowNumeric());
+    editor.Add<CheckRow>({ListingTexts::tr("Skalenbeschriftung"), ListingTexts::tr("zeigen")},
+                         P::ScaleLabeling());
+    editor.Add<IntRow>({ListingTexts::tr("Nachkommastellen")}, P::Decimals());
+    editor.Add<CheckRow>({ListingTexts::tr("Feste Kommastellen")}, P::FixedDecimals());
     AddPlacementRows(editor);
-    editor.Add<RealPairRow>({Tr::tr("Skalenbereich"), Tr::tr("Min"), Tr::tr("Max")}, P::MinScale(),
-                            P::MaxScale());
-    editor.Add<IntTwinRow>({Tr::tr("Teilung"), QString(), Tr::tr("Feinteilung")}, P::Spacing(),
-                           P::SubSpacing());
-    editor.Add<RealTwinRow>({Tr::tr("Skalenstärke"), QString(), Tr::tr("Fein")}, P::Thickness(),
-                            P::SubThickness());
-    editor.Add<IntRow>({Tr::tr("Schritte Schieber")}, P::SliderSteps()).SetShownWhen(output);
+    editor.Add<RealPairRow>(
+        {ListingTexts::tr("Skalenbereich"), ListingTexts::tr("Min"), ListingTexts::tr("Max")},
+        P::MinScale(), P::MaxScale());
+    editor.Add<IntTwinRow>(
+        {ListingTexts::tr("Teilung"), QString(), ListingTexts::tr("Feinteilung")}, P::Spacing(),
+        P::SubSpacing());
+    editor.Add<RealTwinRow>({ListingTexts::tr("Skalenstärke"), QString(), ListingTexts::tr("Fein")},
+                            P::Thickness(), P::SubThickness());
+    editor.Add<IntRow>({ListingTexts::tr("Schritte Schieber")}, P::SliderSteps())
+        .SetShownWhen(output);
     editor.Add<LineRow>({});
     AddSendAnimationRow(editor);
-    editor.Add<FontRow>({Tr::tr("Schriftart")}, P::Font());
-    editor.Add<ColorRow>({Tr::tr("Zeigerfarbe")}, P::NeedleColor());
-    editor.Add<ColorRow>({Tr::tr("Skalenfarbe")}, P::ScaleColor());
-    editor.Add<ColorRow>({Tr::tr("Hintergrundfarbe")}, BackColorProperty());
-    editor.Add<ColorRow>({Tr::tr("Skalenhintergrund")}, P::ScaleBackColor());
-    editor.Add<ColorRow>({Tr::tr("Rahmenfarbe")}, FrameColorProperty());
-    editor.Add<IntRow>({Tr::tr("Rahmenbreite")}, FrameWidthProperty());
+    editor.Add<FontRow>({ListingTexts::tr("Schriftart")}, P::Font());
+    editor.Add<ColorRow>({ListingTexts::tr("Zeigerfarbe")}, P::NeedleColor());
+    editor.Add<ColorRow>({ListingTexts::tr("Skalenfarbe")}, P::ScaleColor());
+    editor.Add<ColorRow>({ListingTexts::tr("Hintergrundfarbe")}, BackColorProperty());
+    editor.Add<ColorRow>({ListingTexts::tr("Skalenhintergrund")}, P::ScaleBackColor());
+    editor.Add<ColorRow>({ListingTexts::tr("Rahmenfarbe")}, FrameColorProperty());
+    editor.Add<IntRow>({ListingTexts::tr("Rahmenbreite")}, FrameWidthProperty());
     AddDescriptionRows(
         editor,
-        Tr::tr("Zeigt das Ergebnis der Eingangsformel mit einem Zeiger auf einer Skala an, oder "
-               "sendet als Schieber den eingestellten Wert beim Loslassen an den Ausgangskanal, "
-               "oder beides. Der Schieber rastet in der gewählten Zahl von Schritten ein; wer "
-               "ihn außerhalb der Skala loslässt, sendet nichts.\nBeispiel: Bereich 0 bis 100, "
-               "20 Schritte, Ausgang #5: beim dritten Schritt losgelassen sendet #5F15;."));
+        ListingTexts::tr(
+            "Zeigt das Ergebnis der Eingangsformel mit einem Zeiger auf einer Skala an, oder "
+            "sendet als Schieber den eingestellten Wert beim Loslassen an den Ausgangskanal, "
+            "oder beides. Der Schieber rastet in der gewählten Zahl von Schritten ein; wer "
+            "ihn außerhalb der Skala loslässt, sendet nichts.\nBeispiel: Bereich 0 bis 100, "
+            "20 Schritte, Ausgang #5: beim dritten Schritt losgelassen sendet #5F15;."));
     editor.EndListing();
 }
 

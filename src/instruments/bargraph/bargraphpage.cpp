@@ -21,8 +21,6 @@ namespace gaugix {
 
 namespace {
 
-using Tr = ListingTexts;
-
 template <bool (*inMode)(int)>
 bool BargraphIn(const Persistent& object) {
     const auto* bargraph = dynamic_cast<const GXBargraph*>(&object);
@@ -34,47 +32,56 @@ bool BargraphIn(const Persistent& object) {
 void GXBargraph::BuildPage(PropertyEditor& editor, const QString& title) {
     using P = BargraphProperties;
     editor.BeginListing(kFileSection);
-    editor.Add<ActiveTitleRow>({title, Tr::tr("aktiv")}, DisabledProperty());
+    editor.Add<ActiveTitleRow>({title, ListingTexts::tr("aktiv")}, DisabledProperty());
     editor.Add<LineRow>({});
-    editor.Add<TextCheckRow>({Tr::tr("Name"), Tr::tr("zeigen")}, DenomProperty(), P::ShowName());
+    editor.Add<TextCheckRow>({ListingTexts::tr("Name"), ListingTexts::tr("zeigen")},
+                             DenomProperty(), P::ShowName());
     editor
-        .Add<InputCheckRow>({Tr::tr("Eingang"), Tr::tr("Zeigen")}, SourceProperty(),
-                            P::ShowSource())
+        .Add<InputCheckRow>({ListingTexts::tr("Eingang"), ListingTexts::tr("Zeigen")},
+                            SourceProperty(), P::ShowSource())
         .SetShownWhen(&BargraphIn<ShowsInput>);
-    editor.Add<OutputRow>({Tr::tr("Ausgang")}, P::OutSource())
+    editor.Add<OutputRow>({ListingTexts::tr("Ausgang")}, P::OutSource())
         .SetShownWhen(&BargraphIn<SendsOutput>);
-    editor.Add<TextCheckRow>({Tr::tr("Einheit"), Tr::tr("zeigen")}, P::UnitText(), P::ShowUnit());
-    editor.Add<ChoiceRow>(
-        {Tr::tr("Modus"), Tr::tr("Eingang"), Tr::tr("Ausgang"), Tr::tr("Ein- und Ausgang")},
-        P::Mode());
-    editor.Add<ChoiceRow>({Tr::tr("Ausrichtung"), Tr::tr("Horizontal"), Tr::tr("Vertikal")},
+    editor.Add<TextCheckRow>({ListingTexts::tr("Einheit"), ListingTexts::tr("zeigen")},
+                             P::UnitText(), P::ShowUnit());
+    editor.Add<ChoiceRow>({ListingTexts::tr("Modus"), ListingTexts::tr("Eingang"),
+                           ListingTexts::tr("Ausgang"), ListingTexts::tr("Ein- und Ausgang")},
+                          P::Mode());
+    editor.Add<ChoiceRow>({ListingTexts::tr("Ausrichtung"), ListingTexts::tr("Horizontal"),
+                           ListingTexts::tr("Vertikal")},
                           P::Orientation());
     AddPlacementRows(editor);
-    editor.Add<CheckRow>({Tr::tr("Skalenbeschriftung"), Tr::tr("zeigen")}, P::ShowMarks());
-    editor.Add<RealPairRow>({Tr::tr("Skalenbereich"), Tr::tr("Min"), Tr::tr("Max")}, P::MinScale(),
-                            P::MaxScale());
-    editor.Add<IntRow>({Tr::tr("Anzahl Stufen")}, P::StepCount());
-    editor.Add<IntRow>({Tr::tr("Stufenabstand")}, P::StepClearance());
-    editor.Add<IntPairRow>({Tr::tr("Randabstand"), Tr::tr("X="), Tr::tr("Y=")}, P::BorderX(),
-                           P::BorderY());
+    editor.Add<CheckRow>({ListingTexts::tr("Skalenbeschriftung"), ListingTexts::tr("zeigen")},
+                         P::ShowMarks());
+    editor.Add<RealPairRow>(
+        {ListingTexts::tr("Skalenbereich"), ListingTexts::tr("Min"), ListingTexts::tr("Max")},
+        P::MinScale(), P::MaxScale());
+    editor.Add<IntRow>({ListingTexts::tr("Anzahl Stufen")}, P::StepCount());
+    editor.Add<IntRow>({ListingTexts::tr("Stufenabstand")}, P::StepClearance());
+    editor.Add<IntPairRow>(
+        {ListingTexts::tr("Randabstand"), ListingTexts::tr("X="), ListingTexts::tr("Y=")},
+        P::BorderX(), P::BorderY());
     editor.Add<LineRow>({});
     AddSendAnimationRow(editor);
-    editor.Add<CheckRow>({Tr::tr("Leuchteffekt"), Tr::tr("Leuchtfarbe")}, P::EffectLit());
-    editor.Add<CheckRow>({Tr::tr("Leuchteffekt"), Tr::tr("Schattenfarbe")}, P::EffectDark());
-    editor.Add<ColorRow>({Tr::tr("Leuchtfarbe")}, P::LightColor());
-    editor.Add<ColorRow>({Tr::tr("Schattenfarbe")}, P::DarkColor());
-    editor.Add<ColorRow>({Tr::tr("Balkenhintergrund")}, P::BarBackColor());
-    editor.Add<ColorRow>({Tr::tr("Hintergrundfarbe")}, BackColorProperty());
-    editor.Add<ColorRow>({Tr::tr("Rahmenfarbe")}, FrameColorProperty());
-    editor.Add<IntRow>({Tr::tr("Rahmenbreite")}, FrameWidthProperty());
+    editor.Add<CheckRow>({ListingTexts::tr("Leuchteffekt"), ListingTexts::tr("Leuchtfarbe")},
+                         P::EffectLit());
+    editor.Add<CheckRow>({ListingTexts::tr("Leuchteffekt"), ListingTexts::tr("Schattenfarbe")},
+                         P::EffectDark());
+    editor.Add<ColorRow>({ListingTexts::tr("Leuchtfarbe")}, P::LightColor());
+    editor.Add<ColorRow>({ListingTexts::tr("Schattenfarbe")}, P::DarkColor());
+    editor.Add<ColorRow>({ListingTexts::tr("Balkenhintergrund")}, P::BarBackColor());
+    editor.Add<ColorRow>({ListingTexts::tr("Hintergrundfarbe")}, BackColorProperty());
+    editor.Add<ColorRow>({ListingTexts::tr("Rahmenfarbe")}, FrameColorProperty());
+    editor.Add<IntRow>({ListingTexts::tr("Rahmenbreite")}, FrameWidthProperty());
     AddDescriptionRows(
         editor,
-        Tr::tr("Zeigt eine Zahl als Balken aus Stufen an, wie eine Reihe von Lampen. Als Ausgang "
-               "zieht der Bediener den Balken mit der Maus; beim Loslassen wird der Wert der "
-               "erreichten Stufe gesendet, beim Loslassen neben dem Balken nichts.\nBeispiel: "
-               "10 Stufen, Bereich 0 bis 10: der Wert 2,5 lässt 2 Stufen leuchten, 7,5 lässt 8 "
-               "leuchten. Ausgang #5, Bereich 0 bis 100: Loslassen auf der dritten Stufe sendet "
-               "#5F30;. Im Modus „Ausgang“ bewegen empfangene Werte den Balken nicht."));
+        ListingTexts::tr(
+            "Zeigt eine Zahl als Balken aus Stufen an, wie eine Reihe von Lampen. Als Ausgang "
+            "zieht der Bediener den Balken mit der Maus; beim Loslassen wird der Wert der "
+            "erreichten Stufe gesendet, beim Loslassen neben dem Balken nichts.\nBeispiel: "
+            "10 Stufen, Bereich 0 bis 10: der Wert 2,5 lässt 2 Stufen leuchten, 7,5 lässt 8 "
+            "leuchten. Ausgang #5, Bereich 0 bis 100: Loslassen auf der dritten Stufe sendet "
+            "#5F30;. Im Modus „Ausgang“ bewegen empfangene Werte den Balken nicht."));
     editor.EndListing();
 }
 

@@ -16,8 +16,6 @@ namespace gaugix {
 
 namespace {
 
-using Tr = ListingTexts;
-
 // The on time matters only to the modes that switch the tone off by themselves.
 bool UsesOnTime(const Persistent& object) {
     const auto* beep = dynamic_cast<const GXBeep*>(&object);
@@ -29,37 +27,44 @@ bool UsesOnTime(const Persistent& object) {
 void GXBeep::BuildPage(PropertyEditor& editor, const QString& title) {
     using P = BeepProperties;
     editor.BeginListing(kFileSection);
-    editor.Add<ActiveTitleRow>({title, Tr::tr("aktiv")}, DisabledProperty());
+    editor.Add<ActiveTitleRow>({title, ListingTexts::tr("aktiv")}, DisabledProperty());
     editor.Add<LineRow>({});
-    editor.Add<TextCheckRow>({Tr::tr("Name"), Tr::tr("zeigen")}, DenomProperty(), P::ShowName());
-    editor.Add<InputRow>({Tr::tr("Eingang")}, SourceProperty());
+    editor.Add<TextCheckRow>({ListingTexts::tr("Name"), ListingTexts::tr("zeigen")},
+                             DenomProperty(), P::ShowName());
+    editor.Add<InputRow>({ListingTexts::tr("Eingang")}, SourceProperty());
     editor.Add<LineRow>({});
-    editor.Add<IntPairRow>({Tr::tr("Position"), Tr::tr("X ="), Tr::tr("Y =")}, PositionXProperty(),
-                           PositionYProperty());
+    editor.Add<IntPairRow>(
+        {ListingTexts::tr("Position"), ListingTexts::tr("X ="), ListingTexts::tr("Y =")},
+        PositionXProperty(), PositionYProperty());
     // The height follows "Name zeigen".
     editor
-        .Add<IntPairRow>({Tr::tr("Abmaße"), Tr::tr("Breite"), Tr::tr("Höhe")}, SizeXProperty(),
-                         P::Height())
+        .Add<IntPairRow>(
+            {ListingTexts::tr("Abmaße"), ListingTexts::tr("Breite"), ListingTexts::tr("Höhe")},
+            SizeXProperty(), P::Height())
         .SetEditableWhen(1, [](const Persistent&) { return false; });
     editor.Add<LineRow>({});
-    editor.Add<ChoiceRow>(
-        {Tr::tr("Modus"), Tr::tr("Dauerton"), Tr::tr("Intervallton"), Tr::tr("Einzelimpuls")},
-        P::Mode());
-    editor.Add<RealRow>({Tr::tr("Signaldauer (Sek)")}, P::OnTime()).SetShownWhen(&UsesOnTime);
-    editor.Add<IntRow>({Tr::tr("Tonfrequenz (Hz)")}, P::Frequency());
-    editor.Add<CheckRow>({Tr::tr("Beim Ausführen"), Tr::tr("ausblenden")}, P::HideInRun());
-    editor.Add<CheckRow>({Tr::tr("Tonausgabe"), Tr::tr("zeigen")}, P::ShowSound());
+    editor.Add<ChoiceRow>({ListingTexts::tr("Modus"), ListingTexts::tr("Dauerton"),
+                           ListingTexts::tr("Intervallton"), ListingTexts::tr("Einzelimpuls")},
+                          P::Mode());
+    editor.Add<RealRow>({ListingTexts::tr("Signaldauer (Sek)")}, P::OnTime())
+        .SetShownWhen(&UsesOnTime);
+    editor.Add<IntRow>({ListingTexts::tr("Tonfrequenz (Hz)")}, P::Frequency());
+    editor.Add<CheckRow>({ListingTexts::tr("Beim Ausführen"), ListingTexts::tr("ausblenden")},
+                         P::HideInRun());
+    editor.Add<CheckRow>({ListingTexts::tr("Tonausgabe"), ListingTexts::tr("zeigen")},
+                         P::ShowSound());
     editor.Add<LineRow>({});
     editor.Add<DescriptionRow>(
-        {Tr::tr("Gibt einen Ton der eingestellten Frequenz aus, solange die Eingangsformel "
-                "einen Wert über 0 ergibt. „Dauerton“ klingt, bis ein Wert von 0 oder darunter "
-                "kommt; „Intervallton“ wechselt Ton und Pause von je gleicher Signaldauer; "
-                "„Einzelimpuls“ gibt je positivem Wert einen Ton der Signaldauer mit einer "
-                "ebenso langen Pause danach, und von allen Werten, die währenddessen kommen, "
-                "folgt nur noch ein Impuls. Klingen mehrere Tongeber zugleich, ist der zuletzt "
-                "gestartete zu hören; endet er, klingt der vorige wieder.\nBeispiel: Eingang "
-                "#2, Dauerton: #2F1; startet den Ton, #2F0; beendet ihn. Der Rahmen wird weiß, "
-                "solange der Ton klingt, wenn „Tonausgabe zeigen“ gewählt ist.")},
+        {ListingTexts::tr(
+            "Gibt einen Ton der eingestellten Frequenz aus, solange die Eingangsformel "
+            "einen Wert über 0 ergibt. „Dauerton“ klingt, bis ein Wert von 0 oder darunter "
+            "kommt; „Intervallton“ wechselt Ton und Pause von je gleicher Signaldauer; "
+            "„Einzelimpuls“ gibt je positivem Wert einen Ton der Signaldauer mit einer "
+            "ebenso langen Pause danach, und von allen Werten, die währenddessen kommen, "
+            "folgt nur noch ein Impuls. Klingen mehrere Tongeber zugleich, ist der zuletzt "
+            "gestartete zu hören; endet er, klingt der vorige wieder.\nBeispiel: Eingang "
+            "#2, Dauerton: #2F1; startet den Ton, #2F0; beendet ihn. Der Rahmen wird weiß, "
+            "solange der Ton klingt, wenn „Tonausgabe zeigen“ gewählt ist.")},
         240);
     editor.Add<LineRow>({});
     editor.EndListing();

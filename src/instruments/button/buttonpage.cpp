@@ -17,8 +17,6 @@ namespace gaugix {
 
 namespace {
 
-using Tr = ListingTexts;
-
 // The text row belongs to the mode that sends the text, the number row to the one that sends
 // the number; the editor reads the page again after each write, so they follow the mode.
 template <int mode>
@@ -35,26 +33,28 @@ void GXButton::BuildPage(PropertyEditor& editor, const QString& title) {
     AddHeadRows(editor, title, SourceRow::Output, P::ShowDenom(), P::ShowSource());
     AddPlacementRows(editor);
     editor.Add<ChoiceRow>(
-        {Tr::tr("Modus"), Tr::tr("Standard (F1)"), Tr::tr("Ein-Aus-Signal (F1+F0)"),
-         Tr::tr("Freitext Zeichen (S)"), Tr::tr("Freitext Zahl (F)")},
+        {ListingTexts::tr("Modus"), ListingTexts::tr("Standard (F1)"),
+         ListingTexts::tr("Ein-Aus-Signal (F1+F0)"), ListingTexts::tr("Freitext Zeichen (S)"),
+         ListingTexts::tr("Freitext Zahl (F)")},
         P::Mode());
-    auto& text = editor.Add<TextRow>({Tr::tr("Ausgabetext (S):")}, P::FreeText());
+    auto& text = editor.Add<TextRow>({ListingTexts::tr("Ausgabetext (S):")}, P::FreeText());
     text.SetShownWhen(&InMode<kFreeText>);
     if (!editor.Retranslating()) RefuseNonCommandText(*text.Field());
-    editor.Add<RealRow>({Tr::tr("Ausgabewert (F):")}, P::FreeNumber())
+    editor.Add<RealRow>({ListingTexts::tr("Ausgabewert (F):")}, P::FreeNumber())
         .SetShownWhen(&InMode<kFreeNumber>);
     editor.Add<LineRow>({});
     AddSendAnimationRow(editor);
-    editor.Add<FontRow>({Tr::tr("Schriftart")}, P::Font());
-    editor.Add<ColorRow>({Tr::tr("Rahmenfarbe")}, FrameColorProperty());
-    editor.Add<IntRow>({Tr::tr("Rahmenbreite")}, FrameWidthProperty());
+    editor.Add<FontRow>({ListingTexts::tr("Schriftart")}, P::Font());
+    editor.Add<ColorRow>({ListingTexts::tr("Rahmenfarbe")}, FrameColorProperty());
+    editor.Add<IntRow>({ListingTexts::tr("Rahmenbreite")}, FrameWidthProperty());
     AddDescriptionRows(
         editor,
-        Tr::tr("Ein Taster, der an den Ausgangskanal sendet: im Standard-Modus bei jedem Klick "
-               "eine 1, als Ein-Aus-Signal beim Drücken eine 1 und beim Loslassen eine 0, sonst "
-               "einen festen Text oder eine feste Zahl. Mit Tab erreichbar, mit Leertaste oder "
-               "Enter bedienbar. Der Text darf weder „;“ noch „#“ enthalten.\nBeispiel: Ausgang "
-               "#7, Ein-Aus-Signal: Drücken sendet #7F1;, Loslassen #7F0;."));
+        ListingTexts::tr(
+            "Ein Taster, der an den Ausgangskanal sendet: im Standard-Modus bei jedem Klick "
+            "eine 1, als Ein-Aus-Signal beim Drücken eine 1 und beim Loslassen eine 0, sonst "
+            "einen festen Text oder eine feste Zahl. Mit Tab erreichbar, mit Leertaste oder "
+            "Enter bedienbar. Der Text darf weder „;“ noch „#“ enthalten.\nBeispiel: Ausgang "
+            "#7, Ein-Aus-Signal: Drücken sendet #7F1;, Loslassen #7F0;."));
     editor.EndListing();
 }
 

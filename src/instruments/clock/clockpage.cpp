@@ -11,7 +11,6 @@
 namespace gaugix {
 
 void GXClock::BuildPage(PropertyEditor& editor, const QString& title) {
-    using Tr = ListingTexts;
     using P = ClockProperties;
     const auto whileValueShown = [](const Persistent& object) {
         const auto* clock = dynamic_cast<const GXClock*>(&object);
@@ -19,24 +18,28 @@ void GXClock::BuildPage(PropertyEditor& editor, const QString& title) {
     };
     editor.BeginListing(kFileSection);
     AddHeadRows(editor, title, SourceRow::Output, P::ShowName(), P::ShowOutput());
-    editor.Add<InputCheckRow>({Tr::tr("Wert"), Tr::tr("zeigen")}, P::Formula(), P::ShowFormula());
+    editor.Add<InputCheckRow>({ListingTexts::tr("Wert"), ListingTexts::tr("zeigen")}, P::Formula(),
+                              P::ShowFormula());
     AddPlacementRows(editor);
-    editor.Add<RealRow>({Tr::tr("Takt in Sekunden")}, P::Interval());
-    editor.Add<CheckRow>({Tr::tr("Ausgabewert"), Tr::tr("zeigen")}, P::ShowValue());
-    editor.Add<IntRow>({Tr::tr("Nachkommastellen")}, P::Decimals()).SetShownWhen(whileValueShown);
-    editor.Add<CheckRow>({Tr::tr("Feste Kommastellen")}, P::FixedDecimals())
+    editor.Add<RealRow>({ListingTexts::tr("Takt in Sekunden")}, P::Interval());
+    editor.Add<CheckRow>({ListingTexts::tr("Ausgabewert"), ListingTexts::tr("zeigen")},
+                         P::ShowValue());
+    editor.Add<IntRow>({ListingTexts::tr("Nachkommastellen")}, P::Decimals())
+        .SetShownWhen(whileValueShown);
+    editor.Add<CheckRow>({ListingTexts::tr("Feste Kommastellen")}, P::FixedDecimals())
         .SetShownWhen(whileValueShown);
     editor.Add<LineRow>({});
-    editor.Add<CheckRow>({Tr::tr("Beim Ausführen"), Tr::tr("ausblenden")}, P::HideInRun());
+    editor.Add<CheckRow>({ListingTexts::tr("Beim Ausführen"), ListingTexts::tr("ausblenden")},
+                         P::HideInRun());
     AddSendAnimationRow(editor);
     AddDescriptionRows(
-        editor,
-        Tr::tr("Sendet das Ergebnis der Formel unter „Wert“ im eingestellten Takt an den "
-               "Ausgangskanal, solange die Verbindung besteht, das erste Mal sofort beim "
-               "Verbinden. Die Formel wird erst beim Senden berechnet, nicht beim Eintreffen "
-               "der Kanäle, die sie liest; ans() liefert den Wert des vorigen Takts.\n"
-               "Beispiele: Ausgang #7, Wert time(), Takt 1: sendet jede Sekunde die Uhrzeit. "
-               "Wert ans()+1 zählt die Takte: 1, 2, 3, …"));
+        editor, ListingTexts::tr(
+                    "Sendet das Ergebnis der Formel unter „Wert“ im eingestellten Takt an den "
+                    "Ausgangskanal, solange die Verbindung besteht, das erste Mal sofort beim "
+                    "Verbinden. Die Formel wird erst beim Senden berechnet, nicht beim Eintreffen "
+                    "der Kanäle, die sie liest; ans() liefert den Wert des vorigen Takts.\n"
+                    "Beispiele: Ausgang #7, Wert time(), Takt 1: sendet jede Sekunde die Uhrzeit. "
+                    "Wert ans()+1 zählt die Takte: 1, 2, 3, …"));
     editor.EndListing();
 }
 

@@ -13,42 +13,43 @@
 
 namespace gaugix {
 
-using Tr = ListingTexts;
-
 void AddHeadRows(PropertyEditor& editor, const QString& title, SourceRow sourceRow,
                  Accessor<bool> showName, Accessor<bool> showSource) {
-    editor.Add<ActiveTitleRow>({title, Tr::tr("aktiv")}, DisabledProperty());
+    editor.Add<ActiveTitleRow>({title, ListingTexts::tr("aktiv")}, DisabledProperty());
     editor.Add<LineRow>({});
-    editor.Add<TextCheckRow>({Tr::tr("Name"), Tr::tr("zeigen")}, DenomProperty(),
-                             std::move(showName));
+    editor.Add<TextCheckRow>({ListingTexts::tr("Name"), ListingTexts::tr("zeigen")},
+                             DenomProperty(), std::move(showName));
     auto source = SourceProperty();
     if (sourceRow == SourceRow::Input) {
-        editor.Add<InputCheckRow>({Tr::tr("Eingang"), Tr::tr("Zeigen")}, std::move(source),
-                                  std::move(showSource));
+        editor.Add<InputCheckRow>({ListingTexts::tr("Eingang"), ListingTexts::tr("Zeigen")},
+                                  std::move(source), std::move(showSource));
     } else {
-        editor.Add<OutputCheckRow>({Tr::tr("Ausgang"), Tr::tr("Zeigen")}, std::move(source),
-                                   std::move(showSource));
+        editor.Add<OutputCheckRow>({ListingTexts::tr("Ausgang"), ListingTexts::tr("Zeigen")},
+                                   std::move(source), std::move(showSource));
     }
 }
 
 void AddPlacementRows(PropertyEditor& editor) {
     editor.Add<LineRow>({});
-    editor.Add<IntPairRow>({Tr::tr("Position"), Tr::tr("X ="), Tr::tr("Y =")}, PositionXProperty(),
-                           PositionYProperty());
-    editor.Add<IntPairRow>({Tr::tr("Abmaße"), Tr::tr("Breite"), Tr::tr("Höhe")}, SizeXProperty(),
-                           SizeYProperty());
+    editor.Add<IntPairRow>(
+        {ListingTexts::tr("Position"), ListingTexts::tr("X ="), ListingTexts::tr("Y =")},
+        PositionXProperty(), PositionYProperty());
+    editor.Add<IntPairRow>(
+        {ListingTexts::tr("Abmaße"), ListingTexts::tr("Breite"), ListingTexts::tr("Höhe")},
+        SizeXProperty(), SizeYProperty());
     editor.Add<LineRow>({});
 }
 
 void AddLookRows(PropertyEditor& editor, Accessor<FontSpec> font) {
-    editor.Add<FontRow>({Tr::tr("Schriftart")}, std::move(font));
-    editor.Add<ColorRow>({Tr::tr("Hintergrundfarbe")}, BackColorProperty());
-    editor.Add<ColorRow>({Tr::tr("Rahmenfarbe")}, FrameColorProperty());
-    editor.Add<IntRow>({Tr::tr("Rahmenbreite")}, FrameWidthProperty());
+    editor.Add<FontRow>({ListingTexts::tr("Schriftart")}, std::move(font));
+    editor.Add<ColorRow>({ListingTexts::tr("Hintergrundfarbe")}, BackColorProperty());
+    editor.Add<ColorRow>({ListingTexts::tr("Rahmenfarbe")}, FrameColorProperty());
+    editor.Add<IntRow>({ListingTexts::tr("Rahmenbreite")}, FrameWidthProperty());
 }
 
 void AddSendAnimationRow(PropertyEditor& editor) {
-    editor.Add<CheckRow>({Tr::tr("Sendeanimation"), Tr::tr("zeigen")}, ShowAnimProperty());
+    editor.Add<CheckRow>({ListingTexts::tr("Sendeanimation"), ListingTexts::tr("zeigen")},
+                         ShowAnimProperty());
 }
 
 void AddDescriptionRows(PropertyEditor& editor, const QString& description) {

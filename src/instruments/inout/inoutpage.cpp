@@ -32,24 +32,26 @@ FLSet& GXInOut::AddFileSet(FileLoad& fileLoad, FLSet::Provider create) {
 }
 
 void GXInOut::BuildPage(PropertyEditor& editor, const QString& title) {
-    using Tr = ListingTexts;
     using P = InOutProperties;
     editor.BeginListing(kFileSection);
-    editor.Add<ActiveTitleRow>({title, Tr::tr("aktiv")}, DisabledProperty());
+    editor.Add<ActiveTitleRow>({title, ListingTexts::tr("aktiv")}, DisabledProperty());
     editor.Add<LineRow>({});
-    editor.Add<TextCheckRow>({Tr::tr("Name"), Tr::tr("zeigen")}, DenomProperty(), P::ShowName());
-    editor.Add<InputRow>({Tr::tr("Eingang")}, SourceProperty());
-    editor.Add<OutputRow>({Tr::tr("Ausgang")}, P::OutSource());
+    editor.Add<TextCheckRow>({ListingTexts::tr("Name"), ListingTexts::tr("zeigen")},
+                             DenomProperty(), P::ShowName());
+    editor.Add<InputRow>({ListingTexts::tr("Eingang")}, SourceProperty());
+    editor.Add<OutputRow>({ListingTexts::tr("Ausgang")}, P::OutSource());
     AddPlacementRows(editor);
-    editor.Add<CheckRow>({Tr::tr("Beim Ausführen"), Tr::tr("ausblenden")}, P::HideInRun());
+    editor.Add<CheckRow>({ListingTexts::tr("Beim Ausführen"), ListingTexts::tr("ausblenden")},
+                         P::HideInRun());
     AddSendAnimationRow(editor);
     AddDescriptionRows(
         editor,
-        Tr::tr("Leitet jeden Wert, den die Eingangsformel liefert, sofort an den Ausgangskanal "
-               "weiter, etwa von einer Schnittstelle zu einer anderen. Ist der Eingang ein "
-               "einzelner Kanal, werden auch Texte weitergeleitet. Ohne Ausgang wird der "
-               "Eingang nur berechnet.\nBeispiel: Eingang #5*10, Ausgang #6: auf #5F2; folgt "
-               "#6F20;. Eingang #5, Ausgang #6: auf #5SHallo; folgt #6SHallo;."));
+        ListingTexts::tr(
+            "Leitet jeden Wert, den die Eingangsformel liefert, sofort an den Ausgangskanal "
+            "weiter, etwa von einer Schnittstelle zu einer anderen. Ist der Eingang ein "
+            "einzelner Kanal, werden auch Texte weitergeleitet. Ohne Ausgang wird der "
+            "Eingang nur berechnet.\nBeispiel: Eingang #5*10, Ausgang #6: auf #5F2; folgt "
+            "#6F20;. Eingang #5, Ausgang #6: auf #5SHallo; folgt #6SHallo;."));
     editor.EndListing();
 }
 

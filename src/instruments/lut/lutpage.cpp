@@ -27,13 +27,12 @@ constexpr int kDescriptionHeight = 320;
 }  // namespace
 
 void GXLUT::BuildPage(PropertyEditor& editor, const QString& title) {
-    using Tr = ListingTexts;
     using P = LutProperties;
     editor.BeginListing(kFileSection);
-    editor.Add<ActiveTitleRow>({title, Tr::tr("aktiv")}, DisabledProperty());
+    editor.Add<ActiveTitleRow>({title, ListingTexts::tr("aktiv")}, DisabledProperty());
     editor.Add<LineRow>({});
-    auto& name = editor.Add<TextCheckRow>({Tr::tr("Name"), Tr::tr("zeigen")}, DenomProperty(),
-                                          P::ShowName());
+    auto& name = editor.Add<TextCheckRow>({ListingTexts::tr("Name"), ListingTexts::tr("zeigen")},
+                                          DenomProperty(), P::ShowName());
     QPalette palette = name.Field()->palette();
     palette.setColor(QPalette::Base, ToQColor(kNameFieldColor));
     name.Field()->setPalette(palette);
@@ -45,10 +44,10 @@ void GXLUT::BuildPage(PropertyEditor& editor, const QString& title) {
         return path ? path() : std::string();
     };
     editor.Add<LutFileRow>(
-        {Tr::tr("Tabellendatei"), Tr::tr("Tabellendatei öffnen"),
-         Tr::tr("Textdateien") + QStringLiteral(" (*.txt *.dat *.csv);;") + Tr::tr("Alle Dateien") +
-             QStringLiteral(" (*)"),
-         Tr::tr("Datei prüfen")},
+        {ListingTexts::tr("Tabellendatei"), ListingTexts::tr("Tabellendatei öffnen"),
+         ListingTexts::tr("Textdateien") + QStringLiteral(" (*.txt *.dat *.csv);;") +
+             ListingTexts::tr("Alle Dateien") + QStringLiteral(" (*)"),
+         ListingTexts::tr("Datei prüfen")},
         P::FileName(projectPath),
         [](Persistent& object) {
             if (auto* table = dynamic_cast<GXLUT*>(&object)) table->PrepareLUT();
@@ -57,29 +56,33 @@ void GXLUT::BuildPage(PropertyEditor& editor, const QString& title) {
             const auto* table = dynamic_cast<const GXLUT*>(&object);
             return table != nullptr ? table->StatusText() : QString();
         });
-    editor.Add<LutGridRow>({Tr::tr("Tabellenwerte"), Tr::tr("X"), Tr::tr("Y")}, kGridRowHeight,
-                           [](const Persistent& object) -> std::shared_ptr<const LutTable> {
-                               const auto* table = dynamic_cast<const GXLUT*>(&object);
-                               return table != nullptr ? table->Table() : nullptr;
-                           });
+    editor.Add<LutGridRow>(
+        {ListingTexts::tr("Tabellenwerte"), ListingTexts::tr("X"), ListingTexts::tr("Y")},
+        kGridRowHeight, [](const Persistent& object) -> std::shared_ptr<const LutTable> {
+            const auto* table = dynamic_cast<const GXLUT*>(&object);
+            return table != nullptr ? table->Table() : nullptr;
+        });
     editor.Add<LineRow>({});
-    editor.Add<CheckRow>({Tr::tr("Zwischenwerte"), Tr::tr("linear interpolieren")},
-                         P::Interpolate());
-    editor.Add<CheckRow>({Tr::tr("Beim Ausführen"), Tr::tr("ausblenden")}, P::HideInRun());
+    editor.Add<CheckRow>(
+        {ListingTexts::tr("Zwischenwerte"), ListingTexts::tr("linear interpolieren")},
+        P::Interpolate());
+    editor.Add<CheckRow>({ListingTexts::tr("Beim Ausführen"), ListingTexts::tr("ausblenden")},
+                         P::HideInRun());
     editor.Add<LineRow>({});
     editor.Add<DescriptionRow>(
-        {Tr::tr("Lädt eine Tabelle aus zwei Zahlenspalten aus einer Textdatei und stellt sie "
-                "allen Formeln als Funktion mit dem Namen des Instruments zur Verfügung: eine "
-                "Tabelle namens „Kennlinie“ wird als kennlinie(#5) aufgerufen. Das Argument ist "
-                "ein X-Wert, das Ergebnis der Y-Wert der Zeile mit dem nächstkleineren oder "
-                "gleichen X, mit „linear interpolieren“ der Wert auf der Geraden zur nächsten "
-                "Zeile. Unterhalb der Tabelle gilt die erste Zeile, oberhalb die letzte.\n"
-                "Jede Zeile der Datei enthält X und Y, getrennt durch ein Leerzeichen oder einen "
-                "Tabulator; Dezimalpunkt oder -komma. Die X-Werte müssen aufsteigen. Eine leere "
-                "Zeile beendet die Tabelle. Ein Dateiname ohne Verzeichnis liegt im "
-                "Projektverzeichnis. Die Datei wird bei jedem Wechsel in den Ausführmodus neu "
-                "gelesen.\nBeispiel (Datei kennlinie.txt):\n0 0\n10 100\n20 400\n"
-                "kennlinie(15) ergibt 100, interpoliert 250.")},
+        {ListingTexts::tr(
+            "Lädt eine Tabelle aus zwei Zahlenspalten aus einer Textdatei und stellt sie "
+            "allen Formeln als Funktion mit dem Namen des Instruments zur Verfügung: eine "
+            "Tabelle namens „Kennlinie“ wird als kennlinie(#5) aufgerufen. Das Argument ist "
+            "ein X-Wert, das Ergebnis der Y-Wert der Zeile mit dem nächstkleineren oder "
+            "gleichen X, mit „linear interpolieren“ der Wert auf der Geraden zur nächsten "
+            "Zeile. Unterhalb der Tabelle gilt die erste Zeile, oberhalb die letzte.\n"
+            "Jede Zeile der Datei enthält X und Y, getrennt durch ein Leerzeichen oder einen "
+            "Tabulator; Dezimalpunkt oder -komma. Die X-Werte müssen aufsteigen. Eine leere "
+            "Zeile beendet die Tabelle. Ein Dateiname ohne Verzeichnis liegt im "
+            "Projektverzeichnis. Die Datei wird bei jedem Wechsel in den Ausführmodus neu "
+            "gelesen.\nBeispiel (Datei kennlinie.txt):\n0 0\n10 100\n20 400\n"
+            "kennlinie(15) ergibt 100, interpoliert 250.")},
         kDescriptionHeight);
     editor.Add<LineRow>({});
     editor.EndListing();

@@ -32,7 +32,7 @@ GXNumericOut::GXNumericOut(Terminal& hub, QWidget* parent)
     setFont(font);
     edit_->setFont(font);
     button_->setFocusPolicy(Qt::NoFocus);
-    button_->setToolTip(tr("Senden"));
+    button_->setToolTip(SendHint());
     edit_->installEventFilter(this);
     connect(button_, &QToolButton::clicked, this, [this] { Send(); });
     resize(200, 40);
@@ -186,6 +186,15 @@ FLSet& GXNumericOut::AddFileSet(FileLoad& fileLoad, FLSet::Provider create) {
     set.Add<FLEString>("edittext", NumericOutProperties::EditText());
     AddShowAnimEntry(set);
     return set;
+}
+
+void GXNumericOut::changeEvent(QEvent* event) {
+    GXAnimElement::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) button_->setToolTip(SendHint());
+}
+
+QString GXNumericOut::SendHint() {
+    return tr("Senden");
 }
 
 }  // namespace gaugix

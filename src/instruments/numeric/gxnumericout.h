@@ -60,9 +60,12 @@ class GXNumericOut : public GXAnimElement {
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // The send button's tooltip follows the interface language.
+    void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
   private:
+    static QString SendHint();
     // Whether a typed character may enter the edit field.
     bool Accepts(QChar ch) const;
     void DrawGlyph();

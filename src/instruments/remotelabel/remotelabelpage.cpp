@@ -12,22 +12,21 @@ namespace gaugix {
 // The property page of the remote label: it shows neither name nor source, so both rows come
 // without "zeigen".
 
-using Tr = ListingTexts;
-
 void GXRemoteLabel::BuildPage(PropertyEditor& editor, const QString& title) {
     editor.BeginListing(kFileSection);
-    editor.Add<ActiveTitleRow>({title, Tr::tr("aktiv")}, DisabledProperty());
+    editor.Add<ActiveTitleRow>({title, ListingTexts::tr("aktiv")}, DisabledProperty());
     editor.Add<LineRow>({});
-    editor.Add<TextRow>({Tr::tr("Name")}, DenomProperty());
-    editor.Add<InputRow>({Tr::tr("Eingang")}, SourceProperty());
+    editor.Add<TextRow>({ListingTexts::tr("Name")}, DenomProperty());
+    editor.Add<InputRow>({ListingTexts::tr("Eingang")}, SourceProperty());
     AddPlacementRows(editor);
     AddLookRows(editor, RemoteLabelProperties::Font());
     AddDescriptionRows(
         editor,
-        Tr::tr("Zeigt den Text an, der auf einem Kanal empfangen wird, zentriert und bei Bedarf "
-               "umgebrochen; Zahlen auf dem Kanal ändern die Anzeige nicht. Der Eingang ist genau "
-               "ein Kanal.\nBeispiel: Eingang #5, empfangen #5STest; zeigt Test. „Werte löschen“ "
-               "zeigt wieder „leer“."));
+        ListingTexts::tr(
+            "Zeigt den Text an, der auf einem Kanal empfangen wird, zentriert und bei Bedarf "
+            "umgebrochen; Zahlen auf dem Kanal ändern die Anzeige nicht. Der Eingang ist genau "
+            "ein Kanal.\nBeispiel: Eingang #5, empfangen #5STest; zeigt Test. „Werte löschen“ "
+            "zeigt wieder „leer“."));
     editor.EndListing();
 }
 

@@ -28,7 +28,7 @@ GXStringSend::GXStringSend(Terminal& hub, QWidget* parent)
     RefuseNonCommandText(*edit_);
     edit_->installEventFilter(this);
     button_->setFocusPolicy(Qt::NoFocus);
-    button_->setToolTip(tr("Senden"));
+    button_->setToolTip(SendHint());
     connect(button_, &QToolButton::clicked, this, [this] { Send(); });
     SetEditBackColor(editBackColor_);
     resize(200, 50);
@@ -150,6 +150,15 @@ FLSet& GXStringSend::AddFileSet(FileLoad& fileLoad, FLSet::Provider create) {
     set.Add<FLEString>("edittext", P::EditText());
     AddShowAnimEntry(set);
     return set;
+}
+
+void GXStringSend::changeEvent(QEvent* event) {
+    GXAnimElement::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) button_->setToolTip(SendHint());
+}
+
+QString GXStringSend::SendHint() {
+    return tr("Senden");
 }
 
 }  // namespace gaugix

@@ -62,9 +62,12 @@ class GXStringSend : public GXAnimElement {
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // The send button's tooltip follows the interface language.
+    void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
   private:
+    static QString SendHint();
     void DrawGlyph();
 
     QLineEdit* edit_;

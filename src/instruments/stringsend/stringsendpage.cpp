@@ -12,23 +12,23 @@
 namespace gaugix {
 
 void GXStringSend::BuildPage(PropertyEditor& editor, const QString& title) {
-    using Tr = ListingTexts;
     using P = StringSendProperties;
     editor.BeginListing(kFileSection);
     AddHeadRows(editor, title, SourceRow::Output, P::ShowName(), P::ShowSource());
     AddPlacementRows(editor);
     AddSendAnimationRow(editor);
-    editor.Add<FontRow>({Tr::tr("Schriftart")}, P::Font());
-    editor.Add<ColorRow>({Tr::tr("Hintergrundfarbe")}, BackColorProperty());
-    editor.Add<ColorRow>({Tr::tr("Farbe Schriftfeld")}, P::EditBackColor());
-    editor.Add<ColorRow>({Tr::tr("Rahmenfarbe")}, FrameColorProperty());
-    editor.Add<IntRow>({Tr::tr("Rahmenbreite")}, FrameWidthProperty());
+    editor.Add<FontRow>({ListingTexts::tr("Schriftart")}, P::Font());
+    editor.Add<ColorRow>({ListingTexts::tr("Hintergrundfarbe")}, BackColorProperty());
+    editor.Add<ColorRow>({ListingTexts::tr("Farbe Schriftfeld")}, P::EditBackColor());
+    editor.Add<ColorRow>({ListingTexts::tr("Rahmenfarbe")}, FrameColorProperty());
+    editor.Add<IntRow>({ListingTexts::tr("Rahmenbreite")}, FrameWidthProperty());
     AddDescriptionRows(
         editor,
-        Tr::tr("Der Bediener tippt einen Text ein und sendet ihn mit Enter oder der Sendetaste "
-               "als Textbefehl an den Ausgangskanal, genau wie getippt. „;“ und „#“ nimmt das "
-               "Feld nicht an, da sie den Befehl beenden oder einen neuen beginnen würden.\n"
-               "Beispiel: Ausgang #5, Eingabe Test12 und Enter sendet #5STest12;."));
+        ListingTexts::tr(
+            "Der Bediener tippt einen Text ein und sendet ihn mit Enter oder der Sendetaste "
+            "als Textbefehl an den Ausgangskanal, genau wie getippt. „;“ und „#“ nimmt das "
+            "Feld nicht an, da sie den Befehl beenden oder einen neuen beginnen würden.\n"
+            "Beispiel: Ausgang #5, Eingabe Test12 und Enter sendet #5STest12;."));
     editor.EndListing();
 }
 

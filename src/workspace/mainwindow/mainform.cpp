@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QEvent>
 #include <QLocale>
 #include <QShortcut>
 
@@ -12,6 +13,7 @@
 #include "cons.h"
 #include "copypaste.h"
 #include "dynafunctionmanager.h"
+#include "editmenus.h"
 #include "editmode.h"
 #include "elementwalks.h"
 #include "embeddedmodalform.h"
@@ -22,6 +24,7 @@
 #include "instrumentcatalogue.h"
 #include "instrumentfactory.h"
 #include "interfacesheet.h"
+#include "language.h"
 #include "portfilesets.h"
 #include "propertyeditor.h"
 #include "ribbonpages.h"
@@ -32,6 +35,7 @@
 #include "tabbar.h"
 #include "tableiste.h"
 #include "term.h"
+#include "termsheet.h"
 #include "viewmode.h"
 
 namespace gaugix {
@@ -50,7 +54,8 @@ MainForm::MainForm(QWidget* parent)
       hub_(std::make_unique<Terminal>()),
       engine_(*hub_),
       ports_(std::make_unique<PortList>(*hub_)),
-      globalSettings_(SystemSeparator()) {
+      globalSettings_(SystemSeparator()),
+      language_(std::make_unique<Language>()) {
     SetSystemDecimalSeparator(SystemSeparator());
     setWindowTitle(tr("Gaugix"));
     resize(1180, 720);
@@ -83,6 +88,7 @@ MainForm::MainForm(QWidget* parent)
     portSets_ = std::make_unique<PortFileSets>(fileLoad_, *ports_);
     ports_->Add(std::make_unique<ComPort>(*hub_));
     GlobalSettings::RegisterSet(settingLoad_, globalSettings_, fileLoad_);
+    globalSettings_.switchLanguage = [this](const std::string& code) { ApplyLanguage(code); };
     BuildBackgroundListing(*editor_, fileLoad_);
     InstrumentFactory::BuildListings(*editor_);
     factory_->RegisterFileSets(fileLoad_);
@@ -130,6 +136,9 @@ MainForm::MainForm(QWidget* parent)
     ShowConnectionState(ConnectionState::Disconnected);
     modeTabs_->SelectIndex(kEdit);
     LayoutPanels();
+    // Qt's German catalogue went in before the window was built: nothing to set again.
+    QCoreApplication::removePostedEvents(this, QEvent::LanguageChange);
+    built_ = true;
 }
 
 MainForm::~MainForm() {
@@ -163,7 +172,7 @@ void MainForm::BuildMenuArea() {
         auto* button = new IconButton(menuArea_);
         button->setGeometry(static_cast<int>(i) * 30, 0, 29, 29);
         button->SetPicture(DrawIcon(fileButtons[i].first, 64));
-        button->setToolTip(tr(fileButtons[i].second));
+        hints_.emplace_back(button, fileButtons[i].second);
         connect(button, &IconButton::clicked, this, [this, i] {
             switch (i) {
                 case 0:
@@ -182,8 +191,7 @@ void MainForm::BuildMenuArea() {
         });
     }
     modeTabs_ = new TabBar(menuArea_);
-    modeTabs_->SetCaptions(
-        {tr("Ausführen"), tr("Bearbeiten"), tr("Konsole"), tr("Terminal"), tr("Schnittstelle")});
+    RetranslateModeTabs();
     connect(modeTabs_, &TabBar::selectionChanged, this, &MainForm::ModeChanged);
     ribbon_ = new RibbonPages(menuArea_);
     statusLabel_ = new QLabel(menuArea_);
@@ -191,7 +199,7 @@ void MainForm::BuildMenuArea() {
     statusLabel_->setObjectName(QStringLiteral("connectStatus"));
     extrasButton_ = new IconButton(menuArea_);
     extrasButton_->SetPicture(DrawIcon(Icon::Extras, 64));
-    extrasButton_->setToolTip(tr("Extras"));
+    hints_.emplace_back(extrasButton_, QT_TR_NOOP("Extras"));
     alive_ = new QWidget(menuArea_);
     alive_->setFixedSize(4, 4);
     alive_->setAutoFillBackground(true);
@@ -222,7 +230,7 @@ void MainForm::BuildWorkArea() {
             auto* button = new IconButton(widget);
             button->setGeometry(x, 0, 29, 29);
             button->SetPicture(DrawIcon(icon, 64));
-            button->setToolTip(tr(hint));
+            hints_.emplace_back(button, hint);
             x += 30;
             made.push_back(button);
         }
@@ -255,7 +263,8 @@ void MainForm::BuildMenus() {
             if (std::string_view(info.ribbonGroup) != RibbonPages::kInstrumentGroups[group]) {
                 continue;
             }
-            QAction* action = menu->addAction(tr(info.menuEntry));
+            QAction* action = menu->addAction(QString());
+            menuEntries_.emplace_back(action, info.menuEntry);
             action->setEnabled(info.Built());
             const char* className = info.className;
             connect(action, &QAction::triggered, this,
@@ -267,19 +276,20 @@ void MainForm::BuildMenus() {
                 [menu, button] { menu->popup(button->mapToGlobal(QPoint(0, button->height()))); });
     }
     extrasMenu_ = new QMenu(this);
-    QMenu* language = extrasMenu_->addMenu(tr("Sprache"));
+    languageMenu_ = extrasMenu_->addMenu(QString());
     const std::array<std::pair<const char*, QString>, 3> languages = {
         {{"de", QStringLiteral("Deutsch")},
          {"en", QStringLiteral("English")},
          {"zh", QStringLiteral("中文")}}};
     for (const auto& [code, name] : languages) {
-        connect(language->addAction(name), &QAction::triggered, this,
+        connect(languageMenu_->addAction(name), &QAction::triggered, this,
                 [this, code = code] { SwitchLanguage(code); });
     }
-    QAction* settings = extrasMenu_->addAction(tr("Einstellungen"));
-    QAction* about = extrasMenu_->addAction(tr("Über Gaugix"));
-    connect(settings, &QAction::triggered, this, &MainForm::ShowSettings);
-    connect(about, &QAction::triggered, this, &MainForm::ShowAbout);
+    settingsAction_ = extrasMenu_->addAction(QString());
+    aboutAction_ = extrasMenu_->addAction(QString());
+    connect(settingsAction_, &QAction::triggered, this, &MainForm::ShowSettings);
+    connect(aboutAction_, &QAction::triggered, this, &MainForm::ShowAbout);
+    RetranslateMenus();
     connect(extrasButton_, &IconButton::clicked, this, [this] {
         const QPoint below =
             extrasButton_->mapToGlobal(QPoint(extrasButton_->width(), extrasButton_->height()));
@@ -381,8 +391,67 @@ void MainForm::SwitchLanguage(const char* code) {
     SaveSettings();
 }
 
-void MainForm::ApplyLanguage(const std::string& code) {
+bool MainForm::ApplyLanguage(const std::string& code) {
     globalSettings_.SetLanguage(code);
+    const QString current = QString::fromStdString(globalSettings_.Language());
+    // Its rows are captioned anew; an open page would show a mix of both languages.
+    editor_->Close();
+    const bool applied = language_->Apply(current);
+    if (applied) {
+        // Installing posted the change to every window: take it now, so that the texts are
+        // set again before this returns.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    } else {
+        RetranslateAll();
+    }
+    return applied;
+}
+
+QString MainForm::LanguageInEffect() const {
+    return language_->Current();
+}
+
+void MainForm::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange && built_) RetranslateAll();
+}
+
+void MainForm::RetranslateModeTabs() {
+    modeTabs_->SetCaptions(
+        {tr("Ausführen"), tr("Bearbeiten"), tr("Konsole"), tr("Terminal"), tr("Schnittstelle")});
+}
+
+void MainForm::RetranslateMenus() {
+    for (const auto& [action, entry] : menuEntries_)
+        action->setText(tr(entry));
+    languageMenu_->setTitle(tr("Sprache"));
+    settingsAction_->setText(tr("Einstellungen"));
+    aboutAction_->setText(tr("Über Gaugix"));
+}
+
+// Sets every text that code assigned again from the catalogue in effect, in the order in which
+// they depend on each other: the window's own, the property listings, the pages, the
+// dialogs, the title.
+void MainForm::RetranslateAll() {
+    RetranslateModeTabs();
+    ribbon_->Retranslate();
+    for (const auto& [widget, hint] : hints_)
+        widget->setToolTip(tr(hint));
+    RetranslateMenus();
+    RetranslateDialogs();
+    ShowConnectionState(connectionState_);
+    sheets_->Retranslate();
+    editMode_->Menus().Retranslate();
+    InstrumentFactory::BuildListings(*editor_);
+    interfaceSheet_->Retranslate();
+    terminalSheet_->Retranslate();
+    editor_->Retranslate();
+    channelTable_->LangUpdate();
+    BuildBackgroundListing(*editor_, fileLoad_);
+    about_->Retranslate();
+    files_->UpdateTitle(true);
+    update();
+    settingsForm_->Retranslate();
 }
 
 void MainForm::BuildDialogs() {
@@ -394,6 +463,13 @@ void MainForm::BuildDialogs() {
     settingsForm_ = new GlobalSettingsForm;
     settingsItem_ = std::make_unique<EmbeddedModalFormItem>(*dialogFrame_, settingsForm_);
     settingsItem_->showCancel = true;
+    RetranslateDialogs();
+}
+
+// The about box's button says "OK" until the first language switch, "Schließen" after it.
+void MainForm::RetranslateDialogs() {
+    if (built_) aboutItem_->okText = tr("Schließen");
+    aboutItem_->caption = tr("Über Gaugix");
     settingsItem_->okText = tr("OK");
     settingsItem_->cancelText = tr("Abbrechen");
     settingsItem_->caption = tr("Globale Einstellungen");

@@ -33,6 +33,7 @@ class GlobalSettingsForm;
 class GXElement;
 class IconButton;
 class InstrumentFactory;
+class Language;
 class PortFileSets;
 class PropertyEditor;
 class RibbonPages;
@@ -80,7 +81,13 @@ class MainForm : public QMainWindow, public ConnectionView, public DisplayClient
     void SwitchLanguage(const char* code);
     // Switches the language as the menu does, without writing the settings file (the command
     // line: the choice is stored at exit).
-    void ApplyLanguage(const std::string& code);
+    // Switches the interface to the language `code` ("de", "en", "zh"; its first two
+    // characters are kept as the global setting): closes the property editor, installs the
+    // catalogues and sets every text again. An unknown code is stored all the same and the
+    // texts stay in the language in effect; then false is returned.
+    bool ApplyLanguage(const std::string& code);
+    // The code of the catalogue in effect, "" while the designed German texts are shown.
+    QString LanguageInEffect() const;
     // "Einstellungen" and "Über Gaugix" of the Extras menu; both do nothing while connected.
     void ShowSettings();
     void ShowAbout();
@@ -144,6 +151,7 @@ class MainForm : public QMainWindow, public ConnectionView, public DisplayClient
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
   private:
     void BuildMenuArea();
@@ -167,6 +175,10 @@ class MainForm : public QMainWindow, public ConnectionView, public DisplayClient
     // The console, terminal and interface pages with their monitors, and their ribbon controls.
     void BuildMonitorPages();
     void WireMonitors();
+    void RetranslateAll();
+    void RetranslateModeTabs();
+    void RetranslateMenus();
+    void RetranslateDialogs();
 
     // Core objects, in start-up order.
     std::unique_ptr<Terminal> hub_;
@@ -179,6 +191,9 @@ class MainForm : public QMainWindow, public ConnectionView, public DisplayClient
     ProjectGeneralSettings generalSettings_;
     FLSet* generalSet_ = nullptr;
     std::unique_ptr<PortFileSets> portSets_;
+    std::unique_ptr<Language> language_;
+    bool built_ = false;
+    ConnectionState connectionState_ = ConnectionState::Disconnected;
 
     // Widgets (owned by Qt parents) and the workspace objects built on them.
     QWidget* central_ = nullptr;
@@ -202,6 +217,12 @@ class MainForm : public QMainWindow, public ConnectionView, public DisplayClient
     IconButton* extrasButton_ = nullptr;
     QMenu* extrasMenu_ = nullptr;
     std::vector<QMenu*> instrumentMenus_;
+    // Texts set again after a language switch: tooltips, instrument menu entries.
+    std::vector<std::pair<QWidget*, const char*>> hints_;
+    std::vector<std::pair<QAction*, const char*>> menuEntries_;
+    QMenu* languageMenu_ = nullptr;
+    QAction* settingsAction_ = nullptr;
+    QAction* aboutAction_ = nullptr;
 
     std::unique_ptr<SheetList> sheets_;
     std::unique_ptr<SheetSwitcher> sheetSwitcher_;

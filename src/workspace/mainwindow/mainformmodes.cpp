@@ -133,6 +133,7 @@ void MainForm::ShowConnectionState(ConnectionState state) {
     static constexpr Look kLooks[] = {{QT_TR_NOOP("Getrennt"), "#C0C0C0"},
                                       {QT_TR_NOOP("Verbinden..."), "#FFFF00"},
                                       {QT_TR_NOOP("Verbunden"), "#00FF00"}};
+    connectionState_ = state;
     const Look& look = kLooks[static_cast<int>(state)];
     statusLabel_->setText(tr(look.text));
     statusLabel_->setStyleSheet(

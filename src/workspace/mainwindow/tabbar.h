@@ -14,6 +14,7 @@ class TabBar : public QWidget {
 
     void SetCaptions(const QStringList& captions);
     int Count() const { return static_cast<int>(captions_.size()); }
+    const QStringList& Captions() const { return captions_; }
     int SelectedIndex() const { return selected_; }
     // Selects tab `index` and fires selectionChanged; an index equal to the selected one or
     // outside the tabs is ignored.

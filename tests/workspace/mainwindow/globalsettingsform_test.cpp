@@ -32,7 +32,9 @@ class GlobalSettingsFormTest : public StartupTest {
     }
     // Opens the dialog from the Extras menu and runs `act` in it.
     void OpenSettings(const std::function<void(GlobalSettingsForm&)>& act) {
-        QAction* entry = MenuEntry("Einstellungen");
+        // The entry reads "Einstellungen" in the language in effect.
+        QAction* entry =
+            MenuEntry(QCoreApplication::translate("gaugix::MainForm", "Einstellungen"));
         ASSERT_NE(entry, nullptr);
         ASSERT_TRUE(entry->isEnabled());
         RunDialog(
