@@ -589,6 +589,268 @@ Beispiel: Ausgang #5, DIP-Schalter, Schalter 0 und 2 gedrückt: #5F5;.</source>
         <translation>Eine Leiste aus 1 bis 10 Schaltern. Als XOR-Radioleiste ist genau einer gedrückt, und ein Klick sendet seine Nummer; als Schalterleiste schaltet ein Klick um und sendet Nummer und 1 oder 0; als DIP-Schalter sendet er die gedrückten Schalter als Bits einer Zahl. Mit Tab erreichbar, mit Leertaste oder Enter umzuschalten.
 Beispiel: Ausgang #5, DIP-Schalter, Schalter 0 und 2 gedrückt: #5F5;.</translation>
     </message>
+    <message>
+        <source>Bitmapdateien für Instrumentendarstellung</source>
+        <translation>Bitmapdateien für Instrumentendarstellung</translation>
+    </message>
+    <message>
+        <source>Taster ungedrückt</source>
+        <translation>Taster ungedrückt</translation>
+    </message>
+    <message>
+        <source>Taster gedrückt</source>
+        <translation>Taster gedrückt</translation>
+    </message>
+    <message>
+        <source>Taster markiert</source>
+        <translation>Taster markiert</translation>
+    </message>
+    <message>
+        <source>Ein Taster aus Bildern: ungedrückt, gedrückt und markiert (Maus darüber). Ohne eigene Bilddatei zeigt er eingebaute Bilder; ist ein eigenes Bild für „ungedrückt“ gewählt, erscheinen nur eigene Bilder. Die Größe folgt dem Bild. Er sendet an den Ausgangskanal wie der Taster; mit Tab erreichbar, mit Leertaste oder Enter bedienbar.
+Beispiel: Ausgang #5, Ein-Aus-Signal: Drücken sendet #5F1;, Loslassen #5F0;.</source>
+        <translation>Ein Taster aus Bildern: ungedrückt, gedrückt und markiert (Maus darüber). Ohne eigene Bilddatei zeigt er eingebaute Bilder; ist ein eigenes Bild für „ungedrückt“ gewählt, erscheinen nur eigene Bilder. Die Größe folgt dem Bild. Er sendet an den Ausgangskanal wie der Taster; mit Tab erreichbar, mit Leertaste oder Enter bedienbar.
+Beispiel: Ausgang #5, Ein-Aus-Signal: Drücken sendet #5F1;, Loslassen #5F0;.</translation>
+    </message>
+    <message>
+        <source>Hintergrund</source>
+        <translation>Hintergrund</translation>
+    </message>
+    <message>
+        <source>Schieber</source>
+        <translation>Schieber</translation>
+    </message>
+    <message>
+        <source>Hintergr. markiert</source>
+        <translation>Hintergr. markiert</translation>
+    </message>
+    <message>
+        <source>Schieber markiert</source>
+        <translation>Schieber markiert</translation>
+    </message>
+    <message>
+        <source>Versatz Anschlag</source>
+        <translation>Versatz Anschlag</translation>
+    </message>
+    <message>
+        <source>oberer</source>
+        <translation>oberer</translation>
+    </message>
+    <message>
+        <source>unterer</source>
+        <translation>unterer</translation>
+    </message>
+    <message>
+        <source>Achsenversatz</source>
+        <translation>Achsenversatz</translation>
+    </message>
+    <message>
+        <source>Ein Schieberegler aus Bildern: Hintergrund und Schieber, jeweils mit einem markierten Bild, das erscheint, solange die Maus darüber ist. Ohne eigene Bilddatei zeigt er eingebaute Bilder; die Größe folgt dem Hintergrund. Der Schieber rastet in Schritten ein (abgeschnitten, nicht gerundet) und sendet beim Loslassen; mit Tab erreichbar, Pfeiltasten bewegen ihn um einen Schritt. Die Anschläge verschieben die Enden der Bahn, der Achsenversatz den Schieber quer dazu.
+Beispiel: Ausgang #5, 20 Schritte, Skala 0 bis 100: bei 37 % losgelassen sendet #5F35;.</source>
+        <translation>Ein Schieberegler aus Bildern: Hintergrund und Schieber, jeweils mit einem markierten Bild, das erscheint, solange die Maus darüber ist. Ohne eigene Bilddatei zeigt er eingebaute Bilder; die Größe folgt dem Hintergrund. Der Schieber rastet in Schritten ein (abgeschnitten, nicht gerundet) und sendet beim Loslassen; mit Tab erreichbar, Pfeiltasten bewegen ihn um einen Schritt. Die Anschläge verschieben die Enden der Bahn, der Achsenversatz den Schieber quer dazu.
+Beispiel: Ausgang #5, 20 Schritte, Skala 0 bis 100: bei 37 % losgelassen sendet #5F35;.</translation>
+    </message>
+    <message>
+        <source>Standard (F)</source>
+        <translation>Standard (F)</translation>
+    </message>
+    <message>
+        <source>Schaltstellung 0</source>
+        <translation>Schaltstellung 0</translation>
+    </message>
+    <message>
+        <source>Schaltstellung 1</source>
+        <translation>Schaltstellung 1</translation>
+    </message>
+    <message>
+        <source>Stellung 0 markiert</source>
+        <translation>Stellung 0 markiert</translation>
+    </message>
+    <message>
+        <source>Stellung 1 markiert</source>
+        <translation>Stellung 1 markiert</translation>
+    </message>
+    <message>
+        <source>Ein Schalter aus Bildern für Stellung 0 und 1, jeweils mit einem markierten Bild, das erscheint, solange die Maus darüber ist. Ohne eigene Bilddatei zeigt er eingebaute Bilder; die Größe folgt dem Bild für Stellung 0. Ein Klick, die Leertaste oder Enter schaltet um und sendet die neue Stellung als letzte Ziffer.
+Beispiel: Ausgang #5, Freitext Zahl 12: Einschalten sendet #5F121;, Ausschalten #5F120;.</source>
+        <translation>Ein Schalter aus Bildern für Stellung 0 und 1, jeweils mit einem markierten Bild, das erscheint, solange die Maus darüber ist. Ohne eigene Bilddatei zeigt er eingebaute Bilder; die Größe folgt dem Bild für Stellung 0. Ein Klick, die Leertaste oder Enter schaltet um und sendet die neue Stellung als letzte Ziffer.
+Beispiel: Ausgang #5, Freitext Zahl 12: Einschalten sendet #5F121;, Ausschalten #5F120;.</translation>
+    </message>
+    <message>
+        <source>Achsentitel</source>
+        <translation>Achsentitel</translation>
+    </message>
+    <message>
+        <source>Skalenteilung</source>
+        <translation>Skalenteilung</translation>
+    </message>
+    <message>
+        <source>Achsfarbe</source>
+        <translation>Achsfarbe</translation>
+    </message>
+    <message>
+        <source>Titelschriftart</source>
+        <translation>Titelschriftart</translation>
+    </message>
+    <message>
+        <source>Einstellungen Y-Achse %1</source>
+        <translation>Einstellungen Y-Achse %1</translation>
+    </message>
+    <message>
+        <source>Anordnung</source>
+        <translation>Anordnung</translation>
+    </message>
+    <message>
+        <source>linksseitig</source>
+        <translation>linksseitig</translation>
+    </message>
+    <message>
+        <source>Werteskala Y</source>
+        <translation>Werteskala Y</translation>
+    </message>
+    <message>
+        <source>Einstellungen Kurve %1</source>
+        <translation>Einstellungen Kurve %1</translation>
+    </message>
+    <message>
+        <source>Kurvenfabe</source>
+        <translation>Kurvenfabe</translation>
+    </message>
+    <message>
+        <source>Linienstärke</source>
+        <translation>Linienstärke</translation>
+    </message>
+    <message>
+        <source>Y-Achse</source>
+        <translation>Y-Achse</translation>
+    </message>
+    <message>
+        <source>Achseneinstellungen</source>
+        <translation>Achseneinstellungen</translation>
+    </message>
+    <message>
+        <source>Anzahl Y-Achsen</source>
+        <translation>Anzahl Y-Achsen</translation>
+    </message>
+    <message>
+        <source>Steuerkanal</source>
+        <translation>Steuerkanal</translation>
+    </message>
+    <message>
+        <source>Kurvenhintergrund</source>
+        <translation>Kurvenhintergrund</translation>
+    </message>
+    <message>
+        <source>Anzahl Kanäle</source>
+        <translation>Anzahl Kanäle</translation>
+    </message>
+    <message>
+        <source>Eingang Spalte %1</source>
+        <translation>Eingang Spalte %1</translation>
+    </message>
+    <message>
+        <source>Dateiname</source>
+        <translation>Dateiname</translation>
+    </message>
+    <message>
+        <source>Nummerierung</source>
+        <translation>Nummerierung</translation>
+    </message>
+    <message>
+        <source>Aufzeichnen</source>
+        <translation>Aufzeichnen</translation>
+    </message>
+    <message>
+        <source>Zeitstempel</source>
+        <translation>Zeitstempel</translation>
+    </message>
+    <message>
+        <source>Dateiformat</source>
+        <translation>Dateiformat</translation>
+    </message>
+    <message>
+        <source>csv-kompatibel</source>
+        <translation>csv-kompatibel</translation>
+    </message>
+    <message>
+        <source>Schreibt für jeden Wert, der am Eingang (Spalte 1) eintrifft, eine Zeile in eine Textdatei: den Wert und daneben die letzten Werte der Spalten 2 bis zur Anzahl der Kanäle, Zahlen wie Texte. Davor stehen auf Wunsch eine laufende Nummer und die Sekunden seit Beginn der Aufzeichnung. Werte der übrigen Spalten allein schreiben keine Zeile.
+Die Datei wird beim ersten Verbinden nach dem Laden des Projekts oder nach „Werte löschen“ neu angelegt, bei jedem weiteren Verbinden fortgesetzt; jede Verbindung beginnt mit einer Zeile mit Datum und Uhrzeit. Ein Name ohne Verzeichnis liegt im Projektverzeichnis, ohne Namen heißt die Datei record.dat. Kann die Datei nicht angelegt oder geschrieben werden, wird der Rahmen rot und der Tooltip nennt den Grund.
+Beispiel: Eingang #5, Nummerierung an: auf #5F1,5; und #5SHallo; folgen die Zeilen „1 1,5“ und „2 Hallo“. „csv-kompatibel“ trennt die Spalten mit „;“.</source>
+        <translation>Schreibt für jeden Wert, der am Eingang (Spalte 1) eintrifft, eine Zeile in eine Textdatei: den Wert und daneben die letzten Werte der Spalten 2 bis zur Anzahl der Kanäle, Zahlen wie Texte. Davor stehen auf Wunsch eine laufende Nummer und die Sekunden seit Beginn der Aufzeichnung. Werte der übrigen Spalten allein schreiben keine Zeile.
+Die Datei wird beim ersten Verbinden nach dem Laden des Projekts oder nach „Werte löschen“ neu angelegt, bei jedem weiteren Verbinden fortgesetzt; jede Verbindung beginnt mit einer Zeile mit Datum und Uhrzeit. Ein Name ohne Verzeichnis liegt im Projektverzeichnis, ohne Namen heißt die Datei record.dat. Kann die Datei nicht angelegt oder geschrieben werden, wird der Rahmen rot und der Tooltip nennt den Grund.
+Beispiel: Eingang #5, Nummerierung an: auf #5F1,5; und #5SHallo; folgen die Zeilen „1 1,5“ und „2 Hallo“. „csv-kompatibel“ trennt die Spalten mit „;“.</translation>
+    </message>
+    <message>
+        <source>Anzahl Kurven</source>
+        <translation>Anzahl Kurven</translation>
+    </message>
+    <message>
+        <source>Eingang Kurve %1</source>
+        <translation>Eingang Kurve %1</translation>
+    </message>
+    <message>
+        <source>Abtastperiode/Sek</source>
+        <translation>Abtastperiode/Sek</translation>
+    </message>
+    <message>
+        <source>Zeitskala X</source>
+        <translation>Zeitskala X</translation>
+    </message>
+    <message>
+        <source>Zeit X</source>
+        <translation>Zeit X</translation>
+    </message>
+    <message>
+        <source>Wert Y</source>
+        <translation>Wert Y</translation>
+    </message>
+    <message>
+        <source>Uhrzeit und Datum</source>
+        <translation>Uhrzeit und Datum</translation>
+    </message>
+    <message>
+        <source>Einstellungen Zeitachse</source>
+        <translation>Einstellungen Zeitachse</translation>
+    </message>
+    <message>
+        <source>Über den Steuerkanal lässt sich das Diagramm vom Gerät aus steuern: ein Text, der mit &quot;Clear&quot; beginnt, löscht alle Kurven, die Zeit läuft weiter; ein Text, der mit &quot;Reset&quot; beginnt, löscht alle Kurven und beginnt die Zeit wieder bei 0. Groß- und Kleinschreibung zählen nicht.
+Beispiel: Steuerkanal #7, das Gerät sendet #7SReset;</source>
+        <translation>Über den Steuerkanal lässt sich das Diagramm vom Gerät aus steuern: ein Text, der mit &quot;Clear&quot; beginnt, löscht alle Kurven, die Zeit läuft weiter; ein Text, der mit &quot;Reset&quot; beginnt, löscht alle Kurven und beginnt die Zeit wieder bei 0. Groß- und Kleinschreibung zählen nicht.
+Beispiel: Steuerkanal #7, das Gerät sendet #7SReset;</translation>
+    </message>
+    <message>
+        <source>Zeichnet Zahlenwerte über der Zeit: bis zu 10 Kurven, jede aus einer eigenen Eingangsformel, an bis zu 6 Y-Achsen. Solange verbunden ist, werden alle Formeln in der Abtastperiode abgefragt; das Zeitfenster springt weiter, wenn die Zeit sein Ende erreicht. Ziehen und Mausrad verschieben und vergrößern, ein Doppelklick kehrt zur laufenden Anzeige zurück; das Kontextmenü speichert das Diagramm als Bild oder CSV.</source>
+        <translation>Zeichnet Zahlenwerte über der Zeit: bis zu 10 Kurven, jede aus einer eigenen Eingangsformel, an bis zu 6 Y-Achsen. Solange verbunden ist, werden alle Formeln in der Abtastperiode abgefragt; das Zeitfenster springt weiter, wenn die Zeit sein Ende erreicht. Ziehen und Mausrad verschieben und vergrößern, ein Doppelklick kehrt zur laufenden Anzeige zurück; das Kontextmenü speichert das Diagramm als Bild oder CSV.</translation>
+    </message>
+    <message>
+        <source>Eingang Y%1</source>
+        <translation>Eingang Y%1</translation>
+    </message>
+    <message>
+        <source>Im Feld Werteachse (Y-Achse) steht die Nummer der Y-Achse, an der die Kurve gezeichnet wird. Eine Achse über der Anzahl der Y-Achsen zeichnet die Kurve an Achse 1.</source>
+        <translation>Im Feld Werteachse (Y-Achse) steht die Nummer der Y-Achse, an der die Kurve gezeichnet wird. Eine Achse über der Anzahl der Y-Achsen zeichnet die Kurve an Achse 1.</translation>
+    </message>
+    <message>
+        <source>X-Achse</source>
+        <translation>X-Achse</translation>
+    </message>
+    <message>
+        <source>Kurvenlinie</source>
+        <translation>Kurvenlinie</translation>
+    </message>
+    <message>
+        <source>Einstellungen X-Achse</source>
+        <translation>Einstellungen X-Achse</translation>
+    </message>
+    <message>
+        <source>Über den Steuerkanal kann das Diagramm vom Gerät aus gelöscht werden: ein Text, der mit &quot;Clear&quot; oder &quot;Reset&quot; beginnt (beide wirken gleich, Groß- und Kleinschreibung zählen nicht), löscht alle Punkte und stellt den X-Bereich wieder ein.
+Beispiel: Steuerkanal #7, das Gerät sendet #7SClear;</source>
+        <translation>Über den Steuerkanal kann das Diagramm vom Gerät aus gelöscht werden: ein Text, der mit &quot;Clear&quot; oder &quot;Reset&quot; beginnt (beide wirken gleich, Groß- und Kleinschreibung zählen nicht), löscht alle Punkte und stellt den X-Bereich wieder ein.
+Beispiel: Steuerkanal #7, das Gerät sendet #7SClear;</translation>
+    </message>
+    <message>
+        <source>XY-Diagramm zur Anzeige von Punkten. Der Eingang liefert X, die Eingänge der Kurven die Y-Werte. Ein Punkt entsteht, wenn X einen neuen Wert erhält; das Gerät sendet daher zuerst die Y-Werte und zuletzt X, z. B. #3F1; dann #2F5;. Jede Kurve behält höchstens 100000 Punkte. Ziehen und Mausrad verschieben und vergrößern, ein Doppelklick stellt die Bereiche wieder her; das Kontextmenü speichert das Diagramm als Bild oder CSV.</source>
+        <translation>XY-Diagramm zur Anzeige von Punkten. Der Eingang liefert X, die Eingänge der Kurven die Y-Werte. Ein Punkt entsteht, wenn X einen neuen Wert erhält; das Gerät sendet daher zuerst die Y-Werte und zuletzt X, z. B. #3F1; dann #2F5;. Jede Kurve behält höchstens 100000 Punkte. Ziehen und Mausrad verschieben und vergrößern, ein Doppelklick stellt die Bereiche wieder her; das Kontextmenü speichert das Diagramm als Bild oder CSV.</translation>
+    </message>
 </context>
 <context>
     <name>PictureLoader</name>
@@ -771,6 +1033,10 @@ Beispiel: Ausgang #5, DIP-Schalter, Schalter 0 und 2 gedrückt: #5F5;.</translat
         <source>Leerzeichen</source>
         <translation>Leerzeichen</translation>
     </message>
+    <message>
+        <source>nicht angeschlossen</source>
+        <translation>nicht angeschlossen</translation>
+    </message>
 </context>
 <context>
     <name>gaugix::Cons</name>
@@ -844,6 +1110,27 @@ Beispiel: Ausgang #5, DIP-Schalter, Schalter 0 und 2 gedrückt: #5F5;.</translat
     </message>
 </context>
 <context>
+    <name>gaugix::GXBmpButton</name>
+    <message>
+        <source>Taster</source>
+        <translation>Taster</translation>
+    </message>
+</context>
+<context>
+    <name>gaugix::GXBmpSlider</name>
+    <message>
+        <source>Schieberegler</source>
+        <translation>Schieberegler</translation>
+    </message>
+</context>
+<context>
+    <name>gaugix::GXBmpSwitch</name>
+    <message>
+        <source>Schalter</source>
+        <translation>Schalter</translation>
+    </message>
+</context>
+<context>
     <name>gaugix::GXButton</name>
     <message>
         <source>Taster</source>
@@ -851,10 +1138,64 @@ Beispiel: Ausgang #5, DIP-Schalter, Schalter 0 und 2 gedrückt: #5F5;.</translat
     </message>
 </context>
 <context>
+    <name>gaugix::GXChart</name>
+    <message>
+        <source>Kurve %1</source>
+        <translation>Kurve %1</translation>
+    </message>
+    <message>
+        <source>Als Bild speichern…</source>
+        <translation>Als Bild speichern…</translation>
+    </message>
+    <message>
+        <source>Als CSV speichern…</source>
+        <translation>Als CSV speichern…</translation>
+    </message>
+    <message>
+        <source>Als Bild speichern</source>
+        <translation>Als Bild speichern</translation>
+    </message>
+    <message>
+        <source>Als CSV speichern</source>
+        <translation>Als CSV speichern</translation>
+    </message>
+    <message>
+        <source>PNG-Bild (*.png)</source>
+        <translation>PNG-Bild (*.png)</translation>
+    </message>
+    <message>
+        <source>CSV-Datei (*.csv)</source>
+        <translation>CSV-Datei (*.csv)</translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 konnte nicht geschrieben werden.</source>
+        <translation>Die Datei %1 konnte nicht geschrieben werden.</translation>
+    </message>
+</context>
+<context>
     <name>gaugix::GXClock</name>
     <message>
         <source>Taktausgabe</source>
         <translation>Taktausgabe</translation>
+    </message>
+</context>
+<context>
+    <name>gaugix::GXFileRec</name>
+    <message>
+        <source>Rekorder</source>
+        <translation>Rekorder</translation>
+    </message>
+    <message>
+        <source>Datei „%1“: %2</source>
+        <translation>Datei „%1“: %2</translation>
+    </message>
+    <message>
+        <source>Spalte %1: %2</source>
+        <translation>Spalte %1: %2</translation>
     </message>
 </context>
 <context>
@@ -918,6 +1259,17 @@ Beispiel: Ausgang #5, DIP-Schalter, Schalter 0 und 2 gedrückt: #5F5;.</translat
     <message>
         <source>Ein</source>
         <translation>Ein</translation>
+    </message>
+</context>
+<context>
+    <name>gaugix::GXTimeChart</name>
+    <message>
+        <source>Uhrzeit</source>
+        <translation>Uhrzeit</translation>
+    </message>
+    <message>
+        <source>Zeit/s</source>
+        <translation>Zeit/s</translation>
     </message>
 </context>
 <context>
@@ -1198,6 +1550,45 @@ Beispiel: Ausgang #5, DIP-Schalter, Schalter 0 und 2 gedrückt: #5F5;.</translat
     </message>
 </context>
 <context>
+    <name>gaugix::MqttPortPage</name>
+    <message>
+        <source>MQTT-Broker</source>
+        <translation>MQTT-Broker</translation>
+    </message>
+    <message>
+        <source>Broker</source>
+        <translation>Broker</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Client-ID</source>
+        <translation>Client-ID</translation>
+    </message>
+    <message>
+        <source>Benutzer</source>
+        <translation>Benutzer</translation>
+    </message>
+    <message>
+        <source>Passwort</source>
+        <translation>Passwort</translation>
+    </message>
+    <message>
+        <source>Abonnieren</source>
+        <translation>Abonnieren</translation>
+    </message>
+    <message>
+        <source>Veröffentlichen</source>
+        <translation>Veröffentlichen</translation>
+    </message>
+    <message>
+        <source>leer: bei jeder Verbindung neu</source>
+        <translation>leer: bei jeder Verbindung neu</translation>
+    </message>
+</context>
+<context>
     <name>gaugix::OpenFileRow</name>
     <message>
         <source>Datei Öffnen</source>
@@ -1227,6 +1618,20 @@ Beispiel: Ausgang #5, DIP-Schalter, Schalter 0 und 2 gedrückt: #5F5;.</translat
     <message>
         <source>Serielle Schnittstelle</source>
         <translation>Serielle Schnittstelle</translation>
+    </message>
+</context>
+<context>
+    <name>gaugix::PBMQTT</name>
+    <message>
+        <source>MQTT-Broker</source>
+        <translation>MQTT-Broker</translation>
+    </message>
+</context>
+<context>
+    <name>gaugix::PBTCP</name>
+    <message>
+        <source>TCP-Verbindung</source>
+        <translation>TCP-Verbindung</translation>
     </message>
 </context>
 <context>
@@ -1279,6 +1684,14 @@ Beispiel: Ausgang #5, DIP-Schalter, Schalter 0 und 2 gedrückt: #5F5;.</translat
     <message>
         <source>bis</source>
         <translation>bis</translation>
+    </message>
+    <message>
+        <source>Automatisch neu verbinden</source>
+        <translation>Automatisch neu verbinden</translation>
+    </message>
+    <message>
+        <source>Eine verlorene Verbindung wird wieder aufgebaut, sobald das Gerät wieder da ist.</source>
+        <translation>Eine verlorene Verbindung wird wieder aufgebaut, sobald das Gerät wieder da ist.</translation>
     </message>
 </context>
 <context>
@@ -1518,6 +1931,14 @@ Beispiel: Ausgang #5, DIP-Schalter, Schalter 0 und 2 gedrückt: #5F5;.</translat
         <source>Es können mehrere Schnittstellen eingerichtet werden. Bei aktiviertem Kanalfilter werden nur Befehle mit Kanälen innerhalb der angegebenen Bereiche entgegengenommen (Eingang) und gesendet (Ausgang). Kanal #0 bis #49 sind Broadcast-Kanäle (nicht filterbar).</source>
         <translation>Es können mehrere Schnittstellen eingerichtet werden. Bei aktiviertem Kanalfilter werden nur Befehle mit Kanälen innerhalb der angegebenen Bereiche entgegengenommen (Eingang) und gesendet (Ausgang). Kanal #0 bis #49 sind Broadcast-Kanäle (nicht filterbar).</translation>
     </message>
+    <message>
+        <source>TCP-Verbindung</source>
+        <translation>TCP-Verbindung</translation>
+    </message>
+    <message>
+        <source>MQTT-Broker</source>
+        <translation>MQTT-Broker</translation>
+    </message>
 </context>
 <context>
     <name>gaugix::TabLeiste</name>
@@ -1544,6 +1965,21 @@ Beispiel: Ausgang #5, DIP-Schalter, Schalter 0 und 2 gedrückt: #5F5;.</translat
     <message>
         <source>Umbenennen</source>
         <translation>Umbenennen</translation>
+    </message>
+</context>
+<context>
+    <name>gaugix::TcpPortPage</name>
+    <message>
+        <source>TCP-Verbindung</source>
+        <translation>TCP-Verbindung</translation>
+    </message>
+    <message>
+        <source>Host</source>
+        <translation>Host</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
     </message>
 </context>
 <context>

@@ -589,6 +589,268 @@ Beispiel: Ausgang #5, DIP-Schalter, Schalter 0 und 2 gedrückt: #5F5;.</source>
         <translation>A bar of 1 to 10 switches. As an XOR radio bar exactly one is pressed, and a click sends its number; as a switch bar a click toggles and sends the number and 1 or 0; as DIP switches it sends the pressed switches as bits of a number. Reachable with Tab, toggled with Space or Enter.
 Example: output #5, DIP switches, switches 0 and 2 pressed: #5F5;.</translation>
     </message>
+    <message>
+        <source>Bitmapdateien für Instrumentendarstellung</source>
+        <translation>Picture files for the instrument</translation>
+    </message>
+    <message>
+        <source>Taster ungedrückt</source>
+        <translation>Button released</translation>
+    </message>
+    <message>
+        <source>Taster gedrückt</source>
+        <translation>Button pressed</translation>
+    </message>
+    <message>
+        <source>Taster markiert</source>
+        <translation>Button under the mouse</translation>
+    </message>
+    <message>
+        <source>Ein Taster aus Bildern: ungedrückt, gedrückt und markiert (Maus darüber). Ohne eigene Bilddatei zeigt er eingebaute Bilder; ist ein eigenes Bild für „ungedrückt“ gewählt, erscheinen nur eigene Bilder. Die Größe folgt dem Bild. Er sendet an den Ausgangskanal wie der Taster; mit Tab erreichbar, mit Leertaste oder Enter bedienbar.
+Beispiel: Ausgang #5, Ein-Aus-Signal: Drücken sendet #5F1;, Loslassen #5F0;.</source>
+        <translation>A button made of pictures: released, pressed and under the mouse. Without picture files of its own it shows built-in pictures; once a picture of its own is chosen for “released”, only its own pictures appear. Its size follows the picture. It sends to the output channel like the button; it can be reached with Tab and operated with Space or Enter.
+Example: output #5, on-off signal: pressing sends #5F1;, releasing #5F0;.</translation>
+    </message>
+    <message>
+        <source>Hintergrund</source>
+        <translation>Background</translation>
+    </message>
+    <message>
+        <source>Schieber</source>
+        <translation>Handle</translation>
+    </message>
+    <message>
+        <source>Hintergr. markiert</source>
+        <translation>Background under the mouse</translation>
+    </message>
+    <message>
+        <source>Schieber markiert</source>
+        <translation>Handle under the mouse</translation>
+    </message>
+    <message>
+        <source>Versatz Anschlag</source>
+        <translation>End offset</translation>
+    </message>
+    <message>
+        <source>oberer</source>
+        <translation>upper</translation>
+    </message>
+    <message>
+        <source>unterer</source>
+        <translation>lower</translation>
+    </message>
+    <message>
+        <source>Achsenversatz</source>
+        <translation>Axial offset</translation>
+    </message>
+    <message>
+        <source>Ein Schieberegler aus Bildern: Hintergrund und Schieber, jeweils mit einem markierten Bild, das erscheint, solange die Maus darüber ist. Ohne eigene Bilddatei zeigt er eingebaute Bilder; die Größe folgt dem Hintergrund. Der Schieber rastet in Schritten ein (abgeschnitten, nicht gerundet) und sendet beim Loslassen; mit Tab erreichbar, Pfeiltasten bewegen ihn um einen Schritt. Die Anschläge verschieben die Enden der Bahn, der Achsenversatz den Schieber quer dazu.
+Beispiel: Ausgang #5, 20 Schritte, Skala 0 bis 100: bei 37 % losgelassen sendet #5F35;.</source>
+        <translation>A slider made of pictures: background and handle, each with a picture shown while the mouse is over it. Without picture files of its own it shows built-in pictures; its size follows the background. The handle snaps to steps (cut, not rounded) and sends when released; it can be reached with Tab, and the arrow keys move it by one step. The end offsets move the ends of the track, the axial offset moves the handle across it.
+Example: output #5, 20 steps, scale 0 to 100: released at 37 % it sends #5F35;.</translation>
+    </message>
+    <message>
+        <source>Standard (F)</source>
+        <translation>Standard (F)</translation>
+    </message>
+    <message>
+        <source>Schaltstellung 0</source>
+        <translation>Position 0</translation>
+    </message>
+    <message>
+        <source>Schaltstellung 1</source>
+        <translation>Position 1</translation>
+    </message>
+    <message>
+        <source>Stellung 0 markiert</source>
+        <translation>Position 0 under the mouse</translation>
+    </message>
+    <message>
+        <source>Stellung 1 markiert</source>
+        <translation>Position 1 under the mouse</translation>
+    </message>
+    <message>
+        <source>Ein Schalter aus Bildern für Stellung 0 und 1, jeweils mit einem markierten Bild, das erscheint, solange die Maus darüber ist. Ohne eigene Bilddatei zeigt er eingebaute Bilder; die Größe folgt dem Bild für Stellung 0. Ein Klick, die Leertaste oder Enter schaltet um und sendet die neue Stellung als letzte Ziffer.
+Beispiel: Ausgang #5, Freitext Zahl 12: Einschalten sendet #5F121;, Ausschalten #5F120;.</source>
+        <translation>A switch made of pictures for positions 0 and 1, each with a picture shown while the mouse is over it. Without picture files of its own it shows built-in pictures; its size follows the picture for position 0. A click, Space or Enter toggles it and sends the new position as the last digit.
+Example: output #5, free number 12: switching on sends #5F121;, switching off #5F120;.</translation>
+    </message>
+    <message>
+        <source>Achsentitel</source>
+        <translation>Axis title</translation>
+    </message>
+    <message>
+        <source>Skalenteilung</source>
+        <translation>Scale divisions</translation>
+    </message>
+    <message>
+        <source>Achsfarbe</source>
+        <translation>Axis colour</translation>
+    </message>
+    <message>
+        <source>Titelschriftart</source>
+        <translation>Title font</translation>
+    </message>
+    <message>
+        <source>Einstellungen Y-Achse %1</source>
+        <translation>Y axis %1 settings</translation>
+    </message>
+    <message>
+        <source>Anordnung</source>
+        <translation>Placement</translation>
+    </message>
+    <message>
+        <source>linksseitig</source>
+        <translation>on the left</translation>
+    </message>
+    <message>
+        <source>Werteskala Y</source>
+        <translation>Y value scale</translation>
+    </message>
+    <message>
+        <source>Einstellungen Kurve %1</source>
+        <translation>Curve %1 settings</translation>
+    </message>
+    <message>
+        <source>Kurvenfabe</source>
+        <translation>Curve colour</translation>
+    </message>
+    <message>
+        <source>Linienstärke</source>
+        <translation>Line width</translation>
+    </message>
+    <message>
+        <source>Y-Achse</source>
+        <translation>Y axis</translation>
+    </message>
+    <message>
+        <source>Achseneinstellungen</source>
+        <translation>Axis settings</translation>
+    </message>
+    <message>
+        <source>Anzahl Y-Achsen</source>
+        <translation>Number of Y axes</translation>
+    </message>
+    <message>
+        <source>Steuerkanal</source>
+        <translation>Control channel</translation>
+    </message>
+    <message>
+        <source>Kurvenhintergrund</source>
+        <translation>Plot background</translation>
+    </message>
+    <message>
+        <source>Anzahl Kanäle</source>
+        <translation>Number of channels</translation>
+    </message>
+    <message>
+        <source>Eingang Spalte %1</source>
+        <translation>Input column %1</translation>
+    </message>
+    <message>
+        <source>Dateiname</source>
+        <translation>File name</translation>
+    </message>
+    <message>
+        <source>Nummerierung</source>
+        <translation>Numbering</translation>
+    </message>
+    <message>
+        <source>Aufzeichnen</source>
+        <translation>Record</translation>
+    </message>
+    <message>
+        <source>Zeitstempel</source>
+        <translation>Time stamp</translation>
+    </message>
+    <message>
+        <source>Dateiformat</source>
+        <translation>File format</translation>
+    </message>
+    <message>
+        <source>csv-kompatibel</source>
+        <translation>CSV compatible</translation>
+    </message>
+    <message>
+        <source>Schreibt für jeden Wert, der am Eingang (Spalte 1) eintrifft, eine Zeile in eine Textdatei: den Wert und daneben die letzten Werte der Spalten 2 bis zur Anzahl der Kanäle, Zahlen wie Texte. Davor stehen auf Wunsch eine laufende Nummer und die Sekunden seit Beginn der Aufzeichnung. Werte der übrigen Spalten allein schreiben keine Zeile.
+Die Datei wird beim ersten Verbinden nach dem Laden des Projekts oder nach „Werte löschen“ neu angelegt, bei jedem weiteren Verbinden fortgesetzt; jede Verbindung beginnt mit einer Zeile mit Datum und Uhrzeit. Ein Name ohne Verzeichnis liegt im Projektverzeichnis, ohne Namen heißt die Datei record.dat. Kann die Datei nicht angelegt oder geschrieben werden, wird der Rahmen rot und der Tooltip nennt den Grund.
+Beispiel: Eingang #5, Nummerierung an: auf #5F1,5; und #5SHallo; folgen die Zeilen „1 1,5“ und „2 Hallo“. „csv-kompatibel“ trennt die Spalten mit „;“.</source>
+        <translation>For every value that arrives at the input (column 1), writes a line to a text file: the value and beside it the latest values of columns 2 up to the number of channels, numbers as well as texts. In front of it, if chosen, a running number and the seconds since recording began. Values of the other columns alone write no line.
+The file is created anew at the first connect after loading the project or after “Werte löschen” (clear values), and continued at every further connect; each connection begins with a line with date and time. A name without a folder lies in the project folder; without a name the file is called record.dat. If the file cannot be created or written, the frame turns red and the tooltip gives the reason.
+Example: input #5, numbering on: #5F1,5; and #5SHallo; give the lines “1 1,5” and “2 Hallo”. “CSV compatible” separates the columns with “;”.</translation>
+    </message>
+    <message>
+        <source>Anzahl Kurven</source>
+        <translation>Number of curves</translation>
+    </message>
+    <message>
+        <source>Eingang Kurve %1</source>
+        <translation>Input curve %1</translation>
+    </message>
+    <message>
+        <source>Abtastperiode/Sek</source>
+        <translation>Sampling period/s</translation>
+    </message>
+    <message>
+        <source>Zeitskala X</source>
+        <translation>Time scale X</translation>
+    </message>
+    <message>
+        <source>Zeit X</source>
+        <translation>Time X</translation>
+    </message>
+    <message>
+        <source>Wert Y</source>
+        <translation>Value Y</translation>
+    </message>
+    <message>
+        <source>Uhrzeit und Datum</source>
+        <translation>Time and date</translation>
+    </message>
+    <message>
+        <source>Einstellungen Zeitachse</source>
+        <translation>Time axis settings</translation>
+    </message>
+    <message>
+        <source>Über den Steuerkanal lässt sich das Diagramm vom Gerät aus steuern: ein Text, der mit &quot;Clear&quot; beginnt, löscht alle Kurven, die Zeit läuft weiter; ein Text, der mit &quot;Reset&quot; beginnt, löscht alle Kurven und beginnt die Zeit wieder bei 0. Groß- und Kleinschreibung zählen nicht.
+Beispiel: Steuerkanal #7, das Gerät sendet #7SReset;</source>
+        <translation>Through the control channel the device can control the chart: a text beginning with &quot;Clear&quot; clears all curves while the time runs on; a text beginning with &quot;Reset&quot; clears all curves and starts the time again at 0. Upper and lower case do not matter.
+Example: control channel #7, the device sends #7SReset;</translation>
+    </message>
+    <message>
+        <source>Zeichnet Zahlenwerte über der Zeit: bis zu 10 Kurven, jede aus einer eigenen Eingangsformel, an bis zu 6 Y-Achsen. Solange verbunden ist, werden alle Formeln in der Abtastperiode abgefragt; das Zeitfenster springt weiter, wenn die Zeit sein Ende erreicht. Ziehen und Mausrad verschieben und vergrößern, ein Doppelklick kehrt zur laufenden Anzeige zurück; das Kontextmenü speichert das Diagramm als Bild oder CSV.</source>
+        <translation>Plots numbers over time: up to 10 curves, each from an input formula of its own, on up to 6 Y axes. While connected, all formulas are read once per sampling period; the time window moves on when the time reaches its end. Dragging and the mouse wheel pan and zoom, a double-click returns to the live view; the context menu saves the chart as a picture or as CSV.</translation>
+    </message>
+    <message>
+        <source>Eingang Y%1</source>
+        <translation>Input Y%1</translation>
+    </message>
+    <message>
+        <source>Im Feld Werteachse (Y-Achse) steht die Nummer der Y-Achse, an der die Kurve gezeichnet wird. Eine Achse über der Anzahl der Y-Achsen zeichnet die Kurve an Achse 1.</source>
+        <translation>The field value axis (Y axis) holds the number of the Y axis the curve is drawn on. An axis above the number of Y axes draws the curve on axis 1.</translation>
+    </message>
+    <message>
+        <source>X-Achse</source>
+        <translation>X axis</translation>
+    </message>
+    <message>
+        <source>Kurvenlinie</source>
+        <translation>Curve line</translation>
+    </message>
+    <message>
+        <source>Einstellungen X-Achse</source>
+        <translation>X axis settings</translation>
+    </message>
+    <message>
+        <source>Über den Steuerkanal kann das Diagramm vom Gerät aus gelöscht werden: ein Text, der mit &quot;Clear&quot; oder &quot;Reset&quot; beginnt (beide wirken gleich, Groß- und Kleinschreibung zählen nicht), löscht alle Punkte und stellt den X-Bereich wieder ein.
+Beispiel: Steuerkanal #7, das Gerät sendet #7SClear;</source>
+        <translation>Through the control channel the device can clear the chart: a text beginning with &quot;Clear&quot; or &quot;Reset&quot; (both act alike; upper and lower case do not matter) clears all points and restores the X range.
+Example: control channel #7, the device sends #7SClear;</translation>
+    </message>
+    <message>
+        <source>XY-Diagramm zur Anzeige von Punkten. Der Eingang liefert X, die Eingänge der Kurven die Y-Werte. Ein Punkt entsteht, wenn X einen neuen Wert erhält; das Gerät sendet daher zuerst die Y-Werte und zuletzt X, z. B. #3F1; dann #2F5;. Jede Kurve behält höchstens 100000 Punkte. Ziehen und Mausrad verschieben und vergrößern, ein Doppelklick stellt die Bereiche wieder her; das Kontextmenü speichert das Diagramm als Bild oder CSV.</source>
+        <translation>XY chart showing points. The input gives X, the curves&apos; inputs give the Y values. A point is added when X receives a new value, so the device sends the Y values first and X last, e.g. #3F1; then #2F5;. Each curve keeps at most 100000 points. Dragging and the mouse wheel pan and zoom, a double-click restores the ranges; the context menu saves the chart as a picture or as CSV.</translation>
+    </message>
 </context>
 <context>
     <name>PictureLoader</name>
@@ -771,6 +1033,10 @@ Example: output #5, DIP switches, switches 0 and 2 pressed: #5F5;.</translation>
         <source>Leerzeichen</source>
         <translation>Space</translation>
     </message>
+    <message>
+        <source>nicht angeschlossen</source>
+        <translation>not plugged in</translation>
+    </message>
 </context>
 <context>
     <name>gaugix::Cons</name>
@@ -844,6 +1110,27 @@ Example: output #5, DIP switches, switches 0 and 2 pressed: #5F5;.</translation>
     </message>
 </context>
 <context>
+    <name>gaugix::GXBmpButton</name>
+    <message>
+        <source>Taster</source>
+        <translation>Button</translation>
+    </message>
+</context>
+<context>
+    <name>gaugix::GXBmpSlider</name>
+    <message>
+        <source>Schieberegler</source>
+        <translation>Slider</translation>
+    </message>
+</context>
+<context>
+    <name>gaugix::GXBmpSwitch</name>
+    <message>
+        <source>Schalter</source>
+        <translation>Switch</translation>
+    </message>
+</context>
+<context>
     <name>gaugix::GXButton</name>
     <message>
         <source>Taster</source>
@@ -851,10 +1138,64 @@ Example: output #5, DIP switches, switches 0 and 2 pressed: #5F5;.</translation>
     </message>
 </context>
 <context>
+    <name>gaugix::GXChart</name>
+    <message>
+        <source>Kurve %1</source>
+        <translation>Curve %1</translation>
+    </message>
+    <message>
+        <source>Als Bild speichern…</source>
+        <translation>Save as picture…</translation>
+    </message>
+    <message>
+        <source>Als CSV speichern…</source>
+        <translation>Save as CSV…</translation>
+    </message>
+    <message>
+        <source>Als Bild speichern</source>
+        <translation>Save as picture</translation>
+    </message>
+    <message>
+        <source>Als CSV speichern</source>
+        <translation>Save as CSV</translation>
+    </message>
+    <message>
+        <source>PNG-Bild (*.png)</source>
+        <translation>PNG picture (*.png)</translation>
+    </message>
+    <message>
+        <source>CSV-Datei (*.csv)</source>
+        <translation>CSV file (*.csv)</translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 konnte nicht geschrieben werden.</source>
+        <translation>The file %1 could not be written.</translation>
+    </message>
+</context>
+<context>
     <name>gaugix::GXClock</name>
     <message>
         <source>Taktausgabe</source>
         <translation>Clocked output</translation>
+    </message>
+</context>
+<context>
+    <name>gaugix::GXFileRec</name>
+    <message>
+        <source>Rekorder</source>
+        <translation>Recorder</translation>
+    </message>
+    <message>
+        <source>Datei „%1“: %2</source>
+        <translation>File “%1”: %2</translation>
+    </message>
+    <message>
+        <source>Spalte %1: %2</source>
+        <translation>Column %1: %2</translation>
     </message>
 </context>
 <context>
@@ -918,6 +1259,17 @@ Example: output #5, DIP switches, switches 0 and 2 pressed: #5F5;.</translation>
     <message>
         <source>Ein</source>
         <translation>On</translation>
+    </message>
+</context>
+<context>
+    <name>gaugix::GXTimeChart</name>
+    <message>
+        <source>Uhrzeit</source>
+        <translation>Time of day</translation>
+    </message>
+    <message>
+        <source>Zeit/s</source>
+        <translation>Time/s</translation>
     </message>
 </context>
 <context>
@@ -1198,6 +1550,45 @@ Example: output #5, DIP switches, switches 0 and 2 pressed: #5F5;.</translation>
     </message>
 </context>
 <context>
+    <name>gaugix::MqttPortPage</name>
+    <message>
+        <source>MQTT-Broker</source>
+        <translation>MQTT broker</translation>
+    </message>
+    <message>
+        <source>Broker</source>
+        <translation>Broker</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Client-ID</source>
+        <translation>Client ID</translation>
+    </message>
+    <message>
+        <source>Benutzer</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>Passwort</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>Abonnieren</source>
+        <translation>Subscribe</translation>
+    </message>
+    <message>
+        <source>Veröffentlichen</source>
+        <translation>Publish</translation>
+    </message>
+    <message>
+        <source>leer: bei jeder Verbindung neu</source>
+        <translation>empty: a new one at every connect</translation>
+    </message>
+</context>
+<context>
     <name>gaugix::OpenFileRow</name>
     <message>
         <source>Datei Öffnen</source>
@@ -1227,6 +1618,20 @@ Example: output #5, DIP switches, switches 0 and 2 pressed: #5F5;.</translation>
     <message>
         <source>Serielle Schnittstelle</source>
         <translation>Serial port</translation>
+    </message>
+</context>
+<context>
+    <name>gaugix::PBMQTT</name>
+    <message>
+        <source>MQTT-Broker</source>
+        <translation>MQTT broker</translation>
+    </message>
+</context>
+<context>
+    <name>gaugix::PBTCP</name>
+    <message>
+        <source>TCP-Verbindung</source>
+        <translation>TCP connection</translation>
     </message>
 </context>
 <context>
@@ -1279,6 +1684,14 @@ Example: output #5, DIP switches, switches 0 and 2 pressed: #5F5;.</translation>
     <message>
         <source>bis</source>
         <translation>to</translation>
+    </message>
+    <message>
+        <source>Automatisch neu verbinden</source>
+        <translation>Reconnect automatically</translation>
+    </message>
+    <message>
+        <source>Eine verlorene Verbindung wird wieder aufgebaut, sobald das Gerät wieder da ist.</source>
+        <translation>A lost connection is made again as soon as the device is back.</translation>
     </message>
 </context>
 <context>
@@ -1518,6 +1931,14 @@ Example: output #5, DIP switches, switches 0 and 2 pressed: #5F5;.</translation>
         <source>Es können mehrere Schnittstellen eingerichtet werden. Bei aktiviertem Kanalfilter werden nur Befehle mit Kanälen innerhalb der angegebenen Bereiche entgegengenommen (Eingang) und gesendet (Ausgang). Kanal #0 bis #49 sind Broadcast-Kanäle (nicht filterbar).</source>
         <translation>Several interfaces can be set up. With the channel filter on, only commands with channels inside the given ranges are received (input) and sent (output). Channels #0 to #49 are broadcast channels (not filtered).</translation>
     </message>
+    <message>
+        <source>TCP-Verbindung</source>
+        <translation>TCP connection</translation>
+    </message>
+    <message>
+        <source>MQTT-Broker</source>
+        <translation>MQTT broker</translation>
+    </message>
 </context>
 <context>
     <name>gaugix::TabLeiste</name>
@@ -1544,6 +1965,21 @@ Example: output #5, DIP switches, switches 0 and 2 pressed: #5F5;.</translation>
     <message>
         <source>Umbenennen</source>
         <translation>Rename</translation>
+    </message>
+</context>
+<context>
+    <name>gaugix::TcpPortPage</name>
+    <message>
+        <source>TCP-Verbindung</source>
+        <translation>TCP connection</translation>
+    </message>
+    <message>
+        <source>Host</source>
+        <translation>Host</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
     </message>
 </context>
 <context>

@@ -589,6 +589,268 @@ Beispiel: Ausgang #5, DIP-Schalter, Schalter 0 und 2 gedrückt: #5F5;.</source>
         <translation>由 1 至 10 个开关组成的开关栏。作为 XOR 单选栏时恰好有一个被按下，点击发送其编号；作为开关栏时点击切换状态并发送编号和 1 或 0；作为 DIP 开关时把按下的开关作为数字的各位发送。可用 Tab 键到达，用空格键或回车键切换。
 示例：输出 #5，DIP 开关，开关 0 和 2 被按下：#5F5;。</translation>
     </message>
+    <message>
+        <source>Bitmapdateien für Instrumentendarstellung</source>
+        <translation>仪表外观图片文件</translation>
+    </message>
+    <message>
+        <source>Taster ungedrückt</source>
+        <translation>按钮未按下</translation>
+    </message>
+    <message>
+        <source>Taster gedrückt</source>
+        <translation>按钮已按下</translation>
+    </message>
+    <message>
+        <source>Taster markiert</source>
+        <translation>按钮悬停</translation>
+    </message>
+    <message>
+        <source>Ein Taster aus Bildern: ungedrückt, gedrückt und markiert (Maus darüber). Ohne eigene Bilddatei zeigt er eingebaute Bilder; ist ein eigenes Bild für „ungedrückt“ gewählt, erscheinen nur eigene Bilder. Die Größe folgt dem Bild. Er sendet an den Ausgangskanal wie der Taster; mit Tab erreichbar, mit Leertaste oder Enter bedienbar.
+Beispiel: Ausgang #5, Ein-Aus-Signal: Drücken sendet #5F1;, Loslassen #5F0;.</source>
+        <translation>由图片组成的按钮：未按下、已按下和鼠标悬停。没有自己的图片文件时显示内置图片；一旦为“未按下”选择了自己的图片，就只显示自己的图片。大小随图片而定。它像按钮一样向输出通道发送；可用 Tab 键到达，用空格键或回车键操作。
+示例：输出 #5，开关信号：按下发送 #5F1;，松开发送 #5F0;。</translation>
+    </message>
+    <message>
+        <source>Hintergrund</source>
+        <translation>背景</translation>
+    </message>
+    <message>
+        <source>Schieber</source>
+        <translation>滑块</translation>
+    </message>
+    <message>
+        <source>Hintergr. markiert</source>
+        <translation>背景悬停</translation>
+    </message>
+    <message>
+        <source>Schieber markiert</source>
+        <translation>滑块悬停</translation>
+    </message>
+    <message>
+        <source>Versatz Anschlag</source>
+        <translation>端点偏移</translation>
+    </message>
+    <message>
+        <source>oberer</source>
+        <translation>上端</translation>
+    </message>
+    <message>
+        <source>unterer</source>
+        <translation>下端</translation>
+    </message>
+    <message>
+        <source>Achsenversatz</source>
+        <translation>轴向偏移</translation>
+    </message>
+    <message>
+        <source>Ein Schieberegler aus Bildern: Hintergrund und Schieber, jeweils mit einem markierten Bild, das erscheint, solange die Maus darüber ist. Ohne eigene Bilddatei zeigt er eingebaute Bilder; die Größe folgt dem Hintergrund. Der Schieber rastet in Schritten ein (abgeschnitten, nicht gerundet) und sendet beim Loslassen; mit Tab erreichbar, Pfeiltasten bewegen ihn um einen Schritt. Die Anschläge verschieben die Enden der Bahn, der Achsenversatz den Schieber quer dazu.
+Beispiel: Ausgang #5, 20 Schritte, Skala 0 bis 100: bei 37 % losgelassen sendet #5F35;.</source>
+        <translation>由图片组成的滑块：背景和滑块，各有一张鼠标悬停时显示的图片。没有自己的图片文件时显示内置图片；大小随背景而定。滑块按步进定位（截断，不四舍五入），松开时发送；可用 Tab 键到达，方向键每次移动一步。端点偏移移动轨道的两端，轴向偏移使滑块横向移动。
+示例：输出 #5，20 步，刻度 0 到 100：在 37 % 处松开发送 #5F35;。</translation>
+    </message>
+    <message>
+        <source>Standard (F)</source>
+        <translation>标准（F）</translation>
+    </message>
+    <message>
+        <source>Schaltstellung 0</source>
+        <translation>开关位置 0</translation>
+    </message>
+    <message>
+        <source>Schaltstellung 1</source>
+        <translation>开关位置 1</translation>
+    </message>
+    <message>
+        <source>Stellung 0 markiert</source>
+        <translation>位置 0 悬停</translation>
+    </message>
+    <message>
+        <source>Stellung 1 markiert</source>
+        <translation>位置 1 悬停</translation>
+    </message>
+    <message>
+        <source>Ein Schalter aus Bildern für Stellung 0 und 1, jeweils mit einem markierten Bild, das erscheint, solange die Maus darüber ist. Ohne eigene Bilddatei zeigt er eingebaute Bilder; die Größe folgt dem Bild für Stellung 0. Ein Klick, die Leertaste oder Enter schaltet um und sendet die neue Stellung als letzte Ziffer.
+Beispiel: Ausgang #5, Freitext Zahl 12: Einschalten sendet #5F121;, Ausschalten #5F120;.</source>
+        <translation>由图片组成的开关，有位置 0 和 1，各有一张鼠标悬停时显示的图片。没有自己的图片文件时显示内置图片；大小随位置 0 的图片而定。单击、空格键或回车键切换位置，并把新位置作为最后一位数字发送。
+示例：输出 #5，自由数字 12：打开发送 #5F121;，关闭发送 #5F120;。</translation>
+    </message>
+    <message>
+        <source>Achsentitel</source>
+        <translation>坐标轴标题</translation>
+    </message>
+    <message>
+        <source>Skalenteilung</source>
+        <translation>刻度分度</translation>
+    </message>
+    <message>
+        <source>Achsfarbe</source>
+        <translation>坐标轴颜色</translation>
+    </message>
+    <message>
+        <source>Titelschriftart</source>
+        <translation>标题字体</translation>
+    </message>
+    <message>
+        <source>Einstellungen Y-Achse %1</source>
+        <translation>Y 轴 %1 设置</translation>
+    </message>
+    <message>
+        <source>Anordnung</source>
+        <translation>位置</translation>
+    </message>
+    <message>
+        <source>linksseitig</source>
+        <translation>左侧</translation>
+    </message>
+    <message>
+        <source>Werteskala Y</source>
+        <translation>Y 值刻度</translation>
+    </message>
+    <message>
+        <source>Einstellungen Kurve %1</source>
+        <translation>曲线 %1 设置</translation>
+    </message>
+    <message>
+        <source>Kurvenfabe</source>
+        <translation>曲线颜色</translation>
+    </message>
+    <message>
+        <source>Linienstärke</source>
+        <translation>线宽</translation>
+    </message>
+    <message>
+        <source>Y-Achse</source>
+        <translation>Y 轴</translation>
+    </message>
+    <message>
+        <source>Achseneinstellungen</source>
+        <translation>坐标轴设置</translation>
+    </message>
+    <message>
+        <source>Anzahl Y-Achsen</source>
+        <translation>Y 轴数量</translation>
+    </message>
+    <message>
+        <source>Steuerkanal</source>
+        <translation>控制通道</translation>
+    </message>
+    <message>
+        <source>Kurvenhintergrund</source>
+        <translation>曲线背景</translation>
+    </message>
+    <message>
+        <source>Anzahl Kanäle</source>
+        <translation>通道数量</translation>
+    </message>
+    <message>
+        <source>Eingang Spalte %1</source>
+        <translation>输入列 %1</translation>
+    </message>
+    <message>
+        <source>Dateiname</source>
+        <translation>文件名</translation>
+    </message>
+    <message>
+        <source>Nummerierung</source>
+        <translation>编号</translation>
+    </message>
+    <message>
+        <source>Aufzeichnen</source>
+        <translation>记录</translation>
+    </message>
+    <message>
+        <source>Zeitstempel</source>
+        <translation>时间戳</translation>
+    </message>
+    <message>
+        <source>Dateiformat</source>
+        <translation>文件格式</translation>
+    </message>
+    <message>
+        <source>csv-kompatibel</source>
+        <translation>兼容 CSV</translation>
+    </message>
+    <message>
+        <source>Schreibt für jeden Wert, der am Eingang (Spalte 1) eintrifft, eine Zeile in eine Textdatei: den Wert und daneben die letzten Werte der Spalten 2 bis zur Anzahl der Kanäle, Zahlen wie Texte. Davor stehen auf Wunsch eine laufende Nummer und die Sekunden seit Beginn der Aufzeichnung. Werte der übrigen Spalten allein schreiben keine Zeile.
+Die Datei wird beim ersten Verbinden nach dem Laden des Projekts oder nach „Werte löschen“ neu angelegt, bei jedem weiteren Verbinden fortgesetzt; jede Verbindung beginnt mit einer Zeile mit Datum und Uhrzeit. Ein Name ohne Verzeichnis liegt im Projektverzeichnis, ohne Namen heißt die Datei record.dat. Kann die Datei nicht angelegt oder geschrieben werden, wird der Rahmen rot und der Tooltip nennt den Grund.
+Beispiel: Eingang #5, Nummerierung an: auf #5F1,5; und #5SHallo; folgen die Zeilen „1 1,5“ und „2 Hallo“. „csv-kompatibel“ trennt die Spalten mit „;“.</source>
+        <translation>对输入（第 1 列）收到的每个值，在文本文件中写一行：该值，旁边是第 2 列到通道数量各列的最新值，数字和文本均可。若选择，前面还有流水号和自记录开始以来的秒数。仅其他列的值不会写入新行。
+加载项目后或“清除数值”后的第一次连接时新建文件，之后每次连接继续写入；每次连接以一行日期和时间开始。不带目录的文件名位于项目目录中；没有文件名时文件名为 record.dat。若文件无法创建或写入，边框变红，提示信息给出原因。
+示例：输入 #5，编号打开：收到 #5F1,5; 和 #5SHallo; 后写入“1 1,5”和“2 Hallo”两行。“兼容 CSV”用“;”分隔各列。</translation>
+    </message>
+    <message>
+        <source>Anzahl Kurven</source>
+        <translation>曲线数量</translation>
+    </message>
+    <message>
+        <source>Eingang Kurve %1</source>
+        <translation>曲线 %1 输入</translation>
+    </message>
+    <message>
+        <source>Abtastperiode/Sek</source>
+        <translation>采样周期/秒</translation>
+    </message>
+    <message>
+        <source>Zeitskala X</source>
+        <translation>时间刻度 X</translation>
+    </message>
+    <message>
+        <source>Zeit X</source>
+        <translation>时间 X</translation>
+    </message>
+    <message>
+        <source>Wert Y</source>
+        <translation>数值 Y</translation>
+    </message>
+    <message>
+        <source>Uhrzeit und Datum</source>
+        <translation>时间和日期</translation>
+    </message>
+    <message>
+        <source>Einstellungen Zeitachse</source>
+        <translation>时间轴设置</translation>
+    </message>
+    <message>
+        <source>Über den Steuerkanal lässt sich das Diagramm vom Gerät aus steuern: ein Text, der mit &quot;Clear&quot; beginnt, löscht alle Kurven, die Zeit läuft weiter; ein Text, der mit &quot;Reset&quot; beginnt, löscht alle Kurven und beginnt die Zeit wieder bei 0. Groß- und Kleinschreibung zählen nicht.
+Beispiel: Steuerkanal #7, das Gerät sendet #7SReset;</source>
+        <translation>设备可通过控制通道控制图表：以 &quot;Clear&quot; 开头的文本清除所有曲线，时间继续；以 &quot;Reset&quot; 开头的文本清除所有曲线并使时间从 0 重新开始。不区分大小写。
+示例：控制通道 #7，设备发送 #7SReset;</translation>
+    </message>
+    <message>
+        <source>Zeichnet Zahlenwerte über der Zeit: bis zu 10 Kurven, jede aus einer eigenen Eingangsformel, an bis zu 6 Y-Achsen. Solange verbunden ist, werden alle Formeln in der Abtastperiode abgefragt; das Zeitfenster springt weiter, wenn die Zeit sein Ende erreicht. Ziehen und Mausrad verschieben und vergrößern, ein Doppelklick kehrt zur laufenden Anzeige zurück; das Kontextmenü speichert das Diagramm als Bild oder CSV.</source>
+        <translation>绘制数值随时间的变化：最多 10 条曲线，每条来自自己的输入公式，最多 6 个 Y 轴。连接期间，每个采样周期读取所有公式；时间到达窗口末端时，时间窗口向前跳。拖动和鼠标滚轮可平移和缩放，双击返回实时显示；右键菜单可将图表保存为图片或 CSV。</translation>
+    </message>
+    <message>
+        <source>Eingang Y%1</source>
+        <translation>输入 Y%1</translation>
+    </message>
+    <message>
+        <source>Im Feld Werteachse (Y-Achse) steht die Nummer der Y-Achse, an der die Kurve gezeichnet wird. Eine Achse über der Anzahl der Y-Achsen zeichnet die Kurve an Achse 1.</source>
+        <translation>数值轴（Y 轴）一栏填写绘制该曲线的 Y 轴编号。编号大于 Y 轴数量时，曲线画在轴 1 上。</translation>
+    </message>
+    <message>
+        <source>X-Achse</source>
+        <translation>X 轴</translation>
+    </message>
+    <message>
+        <source>Kurvenlinie</source>
+        <translation>曲线线条</translation>
+    </message>
+    <message>
+        <source>Einstellungen X-Achse</source>
+        <translation>X 轴设置</translation>
+    </message>
+    <message>
+        <source>Über den Steuerkanal kann das Diagramm vom Gerät aus gelöscht werden: ein Text, der mit &quot;Clear&quot; oder &quot;Reset&quot; beginnt (beide wirken gleich, Groß- und Kleinschreibung zählen nicht), löscht alle Punkte und stellt den X-Bereich wieder ein.
+Beispiel: Steuerkanal #7, das Gerät sendet #7SClear;</source>
+        <translation>设备可通过控制通道清除图表：以 &quot;Clear&quot; 或 &quot;Reset&quot; 开头的文本（两者作用相同，不区分大小写）清除所有点并恢复 X 范围。
+示例：控制通道 #7，设备发送 #7SClear;</translation>
+    </message>
+    <message>
+        <source>XY-Diagramm zur Anzeige von Punkten. Der Eingang liefert X, die Eingänge der Kurven die Y-Werte. Ein Punkt entsteht, wenn X einen neuen Wert erhält; das Gerät sendet daher zuerst die Y-Werte und zuletzt X, z. B. #3F1; dann #2F5;. Jede Kurve behält höchstens 100000 Punkte. Ziehen und Mausrad verschieben und vergrößern, ein Doppelklick stellt die Bereiche wieder her; das Kontextmenü speichert das Diagramm als Bild oder CSV.</source>
+        <translation>显示点的 XY 图表。输入提供 X，各曲线的输入提供 Y 值。X 收到新值时添加一个点，因此设备先发送 Y 值，最后发送 X，例如先 #3F1; 再 #2F5;。每条曲线最多保留 100000 个点。拖动和鼠标滚轮可平移和缩放，双击恢复范围；右键菜单可将图表保存为图片或 CSV。</translation>
+    </message>
 </context>
 <context>
     <name>PictureLoader</name>
@@ -771,6 +1033,10 @@ Beispiel: Ausgang #5, DIP-Schalter, Schalter 0 und 2 gedrückt: #5F5;.</source>
         <source>Leerzeichen</source>
         <translation>空格</translation>
     </message>
+    <message>
+        <source>nicht angeschlossen</source>
+        <translation>未连接</translation>
+    </message>
 </context>
 <context>
     <name>gaugix::Cons</name>
@@ -844,6 +1110,27 @@ Beispiel: Ausgang #5, DIP-Schalter, Schalter 0 und 2 gedrückt: #5F5;.</source>
     </message>
 </context>
 <context>
+    <name>gaugix::GXBmpButton</name>
+    <message>
+        <source>Taster</source>
+        <translation>按钮</translation>
+    </message>
+</context>
+<context>
+    <name>gaugix::GXBmpSlider</name>
+    <message>
+        <source>Schieberegler</source>
+        <translation>滑块</translation>
+    </message>
+</context>
+<context>
+    <name>gaugix::GXBmpSwitch</name>
+    <message>
+        <source>Schalter</source>
+        <translation>开关</translation>
+    </message>
+</context>
+<context>
     <name>gaugix::GXButton</name>
     <message>
         <source>Taster</source>
@@ -851,10 +1138,64 @@ Beispiel: Ausgang #5, DIP-Schalter, Schalter 0 und 2 gedrückt: #5F5;.</source>
     </message>
 </context>
 <context>
+    <name>gaugix::GXChart</name>
+    <message>
+        <source>Kurve %1</source>
+        <translation>曲线 %1</translation>
+    </message>
+    <message>
+        <source>Als Bild speichern…</source>
+        <translation>另存为图片…</translation>
+    </message>
+    <message>
+        <source>Als CSV speichern…</source>
+        <translation>另存为 CSV…</translation>
+    </message>
+    <message>
+        <source>Als Bild speichern</source>
+        <translation>另存为图片</translation>
+    </message>
+    <message>
+        <source>Als CSV speichern</source>
+        <translation>另存为 CSV</translation>
+    </message>
+    <message>
+        <source>PNG-Bild (*.png)</source>
+        <translation>PNG 图片 (*.png)</translation>
+    </message>
+    <message>
+        <source>CSV-Datei (*.csv)</source>
+        <translation>CSV 文件 (*.csv)</translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 konnte nicht geschrieben werden.</source>
+        <translation>无法写入文件 %1。</translation>
+    </message>
+</context>
+<context>
     <name>gaugix::GXClock</name>
     <message>
         <source>Taktausgabe</source>
         <translation>定时输出</translation>
+    </message>
+</context>
+<context>
+    <name>gaugix::GXFileRec</name>
+    <message>
+        <source>Rekorder</source>
+        <translation>记录器</translation>
+    </message>
+    <message>
+        <source>Datei „%1“: %2</source>
+        <translation>文件“%1”：%2</translation>
+    </message>
+    <message>
+        <source>Spalte %1: %2</source>
+        <translation>第 %1 列：%2</translation>
     </message>
 </context>
 <context>
@@ -918,6 +1259,17 @@ Beispiel: Ausgang #5, DIP-Schalter, Schalter 0 und 2 gedrückt: #5F5;.</source>
     <message>
         <source>Ein</source>
         <translation>开</translation>
+    </message>
+</context>
+<context>
+    <name>gaugix::GXTimeChart</name>
+    <message>
+        <source>Uhrzeit</source>
+        <translation>时刻</translation>
+    </message>
+    <message>
+        <source>Zeit/s</source>
+        <translation>时间/秒</translation>
     </message>
 </context>
 <context>
@@ -1198,6 +1550,45 @@ Beispiel: Ausgang #5, DIP-Schalter, Schalter 0 und 2 gedrückt: #5F5;.</source>
     </message>
 </context>
 <context>
+    <name>gaugix::MqttPortPage</name>
+    <message>
+        <source>MQTT-Broker</source>
+        <translation>MQTT 代理</translation>
+    </message>
+    <message>
+        <source>Broker</source>
+        <translation>代理</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>端口号</translation>
+    </message>
+    <message>
+        <source>Client-ID</source>
+        <translation>客户端 ID</translation>
+    </message>
+    <message>
+        <source>Benutzer</source>
+        <translation>用户</translation>
+    </message>
+    <message>
+        <source>Passwort</source>
+        <translation>密码</translation>
+    </message>
+    <message>
+        <source>Abonnieren</source>
+        <translation>订阅</translation>
+    </message>
+    <message>
+        <source>Veröffentlichen</source>
+        <translation>发布</translation>
+    </message>
+    <message>
+        <source>leer: bei jeder Verbindung neu</source>
+        <translation>空：每次连接时新建</translation>
+    </message>
+</context>
+<context>
     <name>gaugix::OpenFileRow</name>
     <message>
         <source>Datei Öffnen</source>
@@ -1227,6 +1618,20 @@ Beispiel: Ausgang #5, DIP-Schalter, Schalter 0 und 2 gedrückt: #5F5;.</source>
     <message>
         <source>Serielle Schnittstelle</source>
         <translation>串口</translation>
+    </message>
+</context>
+<context>
+    <name>gaugix::PBMQTT</name>
+    <message>
+        <source>MQTT-Broker</source>
+        <translation>MQTT 代理</translation>
+    </message>
+</context>
+<context>
+    <name>gaugix::PBTCP</name>
+    <message>
+        <source>TCP-Verbindung</source>
+        <translation>TCP 连接</translation>
     </message>
 </context>
 <context>
@@ -1279,6 +1684,14 @@ Beispiel: Ausgang #5, DIP-Schalter, Schalter 0 und 2 gedrückt: #5F5;.</source>
     <message>
         <source>bis</source>
         <translation>至</translation>
+    </message>
+    <message>
+        <source>Automatisch neu verbinden</source>
+        <translation>自动重新连接</translation>
+    </message>
+    <message>
+        <source>Eine verlorene Verbindung wird wieder aufgebaut, sobald das Gerät wieder da ist.</source>
+        <translation>设备恢复后，丢失的连接会自动重新建立。</translation>
     </message>
 </context>
 <context>
@@ -1518,6 +1931,14 @@ Beispiel: Ausgang #5, DIP-Schalter, Schalter 0 und 2 gedrückt: #5F5;.</source>
         <source>Es können mehrere Schnittstellen eingerichtet werden. Bei aktiviertem Kanalfilter werden nur Befehle mit Kanälen innerhalb der angegebenen Bereiche entgegengenommen (Eingang) und gesendet (Ausgang). Kanal #0 bis #49 sind Broadcast-Kanäle (nicht filterbar).</source>
         <translation>可以设置多个接口。启用通道过滤后，只接收（输入）和发送（输出）通道在指定范围内的命令。通道 #0 至 #49 为广播通道（不可过滤）。</translation>
     </message>
+    <message>
+        <source>TCP-Verbindung</source>
+        <translation>TCP 连接</translation>
+    </message>
+    <message>
+        <source>MQTT-Broker</source>
+        <translation>MQTT 代理</translation>
+    </message>
 </context>
 <context>
     <name>gaugix::TabLeiste</name>
@@ -1544,6 +1965,21 @@ Beispiel: Ausgang #5, DIP-Schalter, Schalter 0 und 2 gedrückt: #5F5;.</source>
     <message>
         <source>Umbenennen</source>
         <translation>重命名</translation>
+    </message>
+</context>
+<context>
+    <name>gaugix::TcpPortPage</name>
+    <message>
+        <source>TCP-Verbindung</source>
+        <translation>TCP 连接</translation>
+    </message>
+    <message>
+        <source>Host</source>
+        <translation>主机</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>端口号</translation>
     </message>
 </context>
 <context>

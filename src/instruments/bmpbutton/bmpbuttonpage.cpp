@@ -15,8 +15,6 @@ namespace gaugix {
 
 namespace {
 
-using Tr = ListingTexts;
-
 // The text row belongs to the mode that sends the text, the number row to the one that sends
 // the number; the editor reads the page again after each write, so they follow the mode.
 template <int mode>
@@ -32,25 +30,27 @@ void GXBmpButton::BuildPage(PropertyEditor& editor, const QString& title) {
     editor.BeginListing(kFileSection);
     AddBmpHeadRows(editor, title);
     editor.Add<ChoiceRow>(
-        {Tr::tr("Modus"), Tr::tr("Standard (F1)"), Tr::tr("Ein-Aus-Signal (F1+F0)"),
-         Tr::tr("Freitext Zeichen (S)"), Tr::tr("Freitext Zahl (F)")},
+        {ListingTexts::tr("Modus"), ListingTexts::tr("Standard (F1)"),
+         ListingTexts::tr("Ein-Aus-Signal (F1+F0)"), ListingTexts::tr("Freitext Zeichen (S)"),
+         ListingTexts::tr("Freitext Zahl (F)")},
         P::Mode());
-    auto& text = editor.Add<TextRow>({Tr::tr("Ausgabetext (S):")}, P::FreeText());
+    auto& text = editor.Add<TextRow>({ListingTexts::tr("Ausgabetext (S):")}, P::FreeText());
     text.SetShownWhen(&InMode<kFreeText>);
     if (!editor.Retranslating()) RefuseNonCommandText(*text.Field());
-    editor.Add<RealRow>({Tr::tr("Ausgabewert (F):")}, P::FreeNumber())
+    editor.Add<RealRow>({ListingTexts::tr("Ausgabewert (F):")}, P::FreeNumber())
         .SetShownWhen(&InMode<kFreeNumber>);
-    editor.Add<SubTitleRow>({Tr::tr("Bitmapdateien für Instrumentendarstellung")});
-    AddPictureFileRows(editor, {Tr::tr("Taster ungedrückt"), Tr::tr("Taster gedrückt"),
-                                Tr::tr("Taster markiert")});
+    editor.Add<SubTitleRow>({ListingTexts::tr("Bitmapdateien für Instrumentendarstellung")});
+    AddPictureFileRows(editor,
+                       {ListingTexts::tr("Taster ungedrückt"), ListingTexts::tr("Taster gedrückt"),
+                        ListingTexts::tr("Taster markiert")});
     AddBmpTailRows(
-        editor,
-        Tr::tr("Ein Taster aus Bildern: ungedrückt, gedrückt und markiert (Maus darüber). "
-               "Ohne eigene Bilddatei zeigt er eingebaute Bilder; ist ein eigenes Bild für "
-               "„ungedrückt“ gewählt, erscheinen nur eigene Bilder. Die Größe folgt dem Bild. "
-               "Er sendet an den Ausgangskanal wie der Taster; mit Tab erreichbar, mit "
-               "Leertaste oder Enter bedienbar.\nBeispiel: Ausgang #5, Ein-Aus-Signal: "
-               "Drücken sendet #5F1;, Loslassen #5F0;."));
+        editor, ListingTexts::tr(
+                    "Ein Taster aus Bildern: ungedrückt, gedrückt und markiert (Maus darüber). "
+                    "Ohne eigene Bilddatei zeigt er eingebaute Bilder; ist ein eigenes Bild für "
+                    "„ungedrückt“ gewählt, erscheinen nur eigene Bilder. Die Größe folgt dem Bild. "
+                    "Er sendet an den Ausgangskanal wie der Taster; mit Tab erreichbar, mit "
+                    "Leertaste oder Enter bedienbar.\nBeispiel: Ausgang #5, Ein-Aus-Signal: "
+                    "Drücken sendet #5F1;, Loslassen #5F0;."));
     editor.EndListing();
 }
 

@@ -15,8 +15,6 @@ namespace gaugix {
 
 namespace {
 
-using Tr = ListingTexts;
-
 bool Never(const Persistent&) {
     return false;
 }
@@ -27,10 +25,12 @@ void AddBmpHeadRows(PropertyEditor& editor, const QString& title) {
     AddHeadRows(editor, title, SourceRow::Output, BmpProperties::ShowDenom(),
                 BmpProperties::ShowSource());
     editor.Add<LineRow>({});
-    editor.Add<IntPairRow>({Tr::tr("Position"), Tr::tr("X ="), Tr::tr("Y =")}, PositionXProperty(),
-                           PositionYProperty());
-    auto& size = editor.Add<IntPairRow>({Tr::tr("Abmaße"), Tr::tr("Breite"), Tr::tr("Höhe")},
-                                        SizeXProperty(), SizeYProperty());
+    editor.Add<IntPairRow>(
+        {ListingTexts::tr("Position"), ListingTexts::tr("X ="), ListingTexts::tr("Y =")},
+        PositionXProperty(), PositionYProperty());
+    auto& size = editor.Add<IntPairRow>(
+        {ListingTexts::tr("Abmaße"), ListingTexts::tr("Breite"), ListingTexts::tr("Höhe")},
+        SizeXProperty(), SizeYProperty());
     size.SetEditableWhen(0, &Never);
     size.SetEditableWhen(1, &Never);
     editor.Add<LineRow>({});
@@ -51,9 +51,9 @@ void AddPictureFileRows(PropertyEditor& editor, const QStringList& captions) {
 void AddBmpTailRows(PropertyEditor& editor, const QString& description) {
     editor.Add<LineRow>({});
     AddSendAnimationRow(editor);
-    editor.Add<FontRow>({Tr::tr("Schriftart")}, BmpProperties::Font());
-    editor.Add<ColorRow>({Tr::tr("Rahmenfarbe")}, FrameColorProperty());
-    editor.Add<IntRow>({Tr::tr("Rahmenbreite")}, FrameWidthProperty());
+    editor.Add<FontRow>({ListingTexts::tr("Schriftart")}, BmpProperties::Font());
+    editor.Add<ColorRow>({ListingTexts::tr("Rahmenfarbe")}, FrameColorProperty());
+    editor.Add<IntRow>({ListingTexts::tr("Rahmenbreite")}, FrameWidthProperty());
     AddDescriptionRows(editor, description);
 }
 

@@ -15,8 +15,6 @@ namespace gaugix {
 
 namespace {
 
-using Tr = ListingTexts;
-
 // The text row belongs to the mode that sends the text, the number row to the one that sends
 // the number; the editor reads the page again after each write, so they follow the mode.
 template <int mode>
@@ -31,25 +29,28 @@ void GXBmpSwitch::BuildPage(PropertyEditor& editor, const QString& title) {
     using P = BmpSwitchProperties;
     editor.BeginListing(kFileSection);
     AddBmpHeadRows(editor, title);
-    editor.Add<ChoiceRow>({Tr::tr("Modus"), Tr::tr("Standard (F)"), Tr::tr("Freitext Zeichen (S)"),
-                           Tr::tr("Freitext Zahl (F)")},
-                          P::Mode());
-    auto& text = editor.Add<TextRow>({Tr::tr("Ausgabetext (S):")}, P::FreeText());
+    editor.Add<ChoiceRow>(
+        {ListingTexts::tr("Modus"), ListingTexts::tr("Standard (F)"),
+         ListingTexts::tr("Freitext Zeichen (S)"), ListingTexts::tr("Freitext Zahl (F)")},
+        P::Mode());
+    auto& text = editor.Add<TextRow>({ListingTexts::tr("Ausgabetext (S):")}, P::FreeText());
     text.SetShownWhen(&InMode<kFreeText>);
     if (!editor.Retranslating()) RefuseNonCommandText(*text.Field(), kMaxFreeText);
-    editor.Add<RealRow>({Tr::tr("Ausgabewert (F):")}, P::FreeNumber())
+    editor.Add<RealRow>({ListingTexts::tr("Ausgabewert (F):")}, P::FreeNumber())
         .SetShownWhen(&InMode<kFreeNumber>);
-    editor.Add<SubTitleRow>({Tr::tr("Bitmapdateien für Instrumentendarstellung")});
-    AddPictureFileRows(editor, {Tr::tr("Schaltstellung 0"), Tr::tr("Schaltstellung 1"),
-                                Tr::tr("Stellung 0 markiert"), Tr::tr("Stellung 1 markiert")});
+    editor.Add<SubTitleRow>({ListingTexts::tr("Bitmapdateien für Instrumentendarstellung")});
+    AddPictureFileRows(
+        editor, {ListingTexts::tr("Schaltstellung 0"), ListingTexts::tr("Schaltstellung 1"),
+                 ListingTexts::tr("Stellung 0 markiert"), ListingTexts::tr("Stellung 1 markiert")});
     AddBmpTailRows(
         editor,
-        Tr::tr("Ein Schalter aus Bildern für Stellung 0 und 1, jeweils mit einem markierten "
-               "Bild, das erscheint, solange die Maus darüber ist. Ohne eigene Bilddatei zeigt "
-               "er eingebaute Bilder; die Größe folgt dem Bild für Stellung 0. Ein Klick, die "
-               "Leertaste oder Enter schaltet um und sendet die neue Stellung als letzte "
-               "Ziffer.\nBeispiel: Ausgang #5, Freitext Zahl 12: Einschalten sendet #5F121;, "
-               "Ausschalten #5F120;."));
+        ListingTexts::tr(
+            "Ein Schalter aus Bildern für Stellung 0 und 1, jeweils mit einem markierten "
+            "Bild, das erscheint, solange die Maus darüber ist. Ohne eigene Bilddatei zeigt "
+            "er eingebaute Bilder; die Größe folgt dem Bild für Stellung 0. Ein Klick, die "
+            "Leertaste oder Enter schaltet um und sendet die neue Stellung als letzte "
+            "Ziffer.\nBeispiel: Ausgang #5, Freitext Zahl 12: Einschalten sendet #5F121;, "
+            "Ausschalten #5F120;."));
     editor.EndListing();
 }
 

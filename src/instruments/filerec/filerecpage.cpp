@@ -16,18 +16,18 @@
 namespace gaugix {
 
 void GXFileRec::BuildPage(PropertyEditor& editor, const QString& title) {
-    using Tr = ListingTexts;
     using P = FileRecProperties;
     editor.BeginListing(kFileSection);
-    editor.Add<ActiveTitleRow>({title, Tr::tr("aktiv")}, DisabledProperty());
+    editor.Add<ActiveTitleRow>({title, ListingTexts::tr("aktiv")}, DisabledProperty());
     editor.Add<LineRow>({});
-    editor.Add<TextCheckRow>({Tr::tr("Name"), Tr::tr("zeigen")}, DenomProperty(), P::ShowName());
-    editor.Add<IntRow>({Tr::tr("Anzahl Kanäle")}, P::ChannelCount());
-    editor.Add<InputCheckRow>({Tr::tr("Eingang"), Tr::tr("zeigen")}, SourceProperty(),
-                              P::ShowSource());
+    editor.Add<TextCheckRow>({ListingTexts::tr("Name"), ListingTexts::tr("zeigen")},
+                             DenomProperty(), P::ShowName());
+    editor.Add<IntRow>({ListingTexts::tr("Anzahl Kanäle")}, P::ChannelCount());
+    editor.Add<InputCheckRow>({ListingTexts::tr("Eingang"), ListingTexts::tr("zeigen")},
+                              SourceProperty(), P::ShowSource());
     for (int number = 2; number <= kMaxChannels; ++number) {
-        auto& column =
-            editor.Add<InputRow>({Tr::tr("Eingang Spalte %1").arg(number)}, P::ColumnSource());
+        auto& column = editor.Add<InputRow>({ListingTexts::tr("Eingang Spalte %1").arg(number)},
+                                            P::ColumnSource());
         column.SetIndex(number);
         column.SetShownWhen([number](const Persistent& object) {
             const auto* recorder = dynamic_cast<const GXFileRec*>(&object);
@@ -35,25 +35,30 @@ void GXFileRec::BuildPage(PropertyEditor& editor, const QString& title) {
         });
     }
     AddPlacementRows(editor);
-    editor.Add<FilePickerRow>({Tr::tr("Dateiname")}, P::FileName());
-    editor.Add<CheckRow>({Tr::tr("Nummerierung"), Tr::tr("Aufzeichnen")}, P::Ordinal());
-    editor.Add<CheckRow>({Tr::tr("Zeitstempel"), Tr::tr("Aufzeichnen")}, P::Timestamp());
-    editor.Add<CheckRow>({Tr::tr("Dateiformat"), Tr::tr("csv-kompatibel")}, P::Csv());
-    editor.Add<CheckRow>({Tr::tr("Beim Ausführen"), Tr::tr("ausblenden")}, P::HideInRun());
+    editor.Add<FilePickerRow>({ListingTexts::tr("Dateiname")}, P::FileName());
+    editor.Add<CheckRow>({ListingTexts::tr("Nummerierung"), ListingTexts::tr("Aufzeichnen")},
+                         P::Ordinal());
+    editor.Add<CheckRow>({ListingTexts::tr("Zeitstempel"), ListingTexts::tr("Aufzeichnen")},
+                         P::Timestamp());
+    editor.Add<CheckRow>({ListingTexts::tr("Dateiformat"), ListingTexts::tr("csv-kompatibel")},
+                         P::Csv());
+    editor.Add<CheckRow>({ListingTexts::tr("Beim Ausführen"), ListingTexts::tr("ausblenden")},
+                         P::HideInRun());
     editor.Add<LineRow>({});
     editor.Add<DescriptionRow>(
-        {Tr::tr("Schreibt für jeden Wert, der am Eingang (Spalte 1) eintrifft, eine Zeile in eine "
-                "Textdatei: den Wert und daneben die letzten Werte der Spalten 2 bis zur Anzahl "
-                "der Kanäle, Zahlen wie Texte. Davor stehen auf Wunsch eine laufende Nummer und "
-                "die Sekunden seit Beginn der Aufzeichnung. Werte der übrigen Spalten allein "
-                "schreiben keine Zeile.\nDie Datei wird beim ersten Verbinden nach dem Laden "
-                "des Projekts oder nach „Werte löschen“ neu angelegt, bei jedem weiteren "
-                "Verbinden fortgesetzt; jede Verbindung beginnt mit einer Zeile mit Datum und "
-                "Uhrzeit. Ein Name ohne Verzeichnis liegt im Projektverzeichnis, ohne Namen "
-                "heißt die Datei record.dat. Kann die Datei nicht angelegt oder geschrieben "
-                "werden, wird der Rahmen rot und der Tooltip nennt den Grund.\nBeispiel: "
-                "Eingang #5, Nummerierung an: auf #5F1,5; und #5SHallo; folgen die Zeilen "
-                "„1 1,5“ und „2 Hallo“. „csv-kompatibel“ trennt die Spalten mit „;“.")},
+        {ListingTexts::tr(
+            "Schreibt für jeden Wert, der am Eingang (Spalte 1) eintrifft, eine Zeile in eine "
+            "Textdatei: den Wert und daneben die letzten Werte der Spalten 2 bis zur Anzahl "
+            "der Kanäle, Zahlen wie Texte. Davor stehen auf Wunsch eine laufende Nummer und "
+            "die Sekunden seit Beginn der Aufzeichnung. Werte der übrigen Spalten allein "
+            "schreiben keine Zeile.\nDie Datei wird beim ersten Verbinden nach dem Laden "
+            "des Projekts oder nach „Werte löschen“ neu angelegt, bei jedem weiteren "
+            "Verbinden fortgesetzt; jede Verbindung beginnt mit einer Zeile mit Datum und "
+            "Uhrzeit. Ein Name ohne Verzeichnis liegt im Projektverzeichnis, ohne Namen "
+            "heißt die Datei record.dat. Kann die Datei nicht angelegt oder geschrieben "
+            "werden, wird der Rahmen rot und der Tooltip nennt den Grund.\nBeispiel: "
+            "Eingang #5, Nummerierung an: auf #5F1,5; und #5SHallo; folgen die Zeilen "
+            "„1 1,5“ und „2 Hallo“. „csv-kompatibel“ trennt die Spalten mit „;“.")},
         260);
     editor.Add<LineRow>({});
     editor.EndListing();

@@ -18,39 +18,45 @@ namespace gaugix {
 void GXTimeChart::BuildPage(PropertyEditor& editor, const QString& title) {
     using P = ChartProperties;
     using T = TimeChartProperties;
-    using Tr = ListingTexts;
     editor.BeginListing(kFileSection);
-    editor.Add<ActiveTitleRow>({title, Tr::tr("aktiv")}, DisabledProperty());
+    editor.Add<ActiveTitleRow>({title, ListingTexts::tr("aktiv")}, DisabledProperty());
     editor.Add<LineRow>({});
-    editor.Add<TextCheckRow>({Tr::tr("Name"), Tr::tr("zeigen")}, DenomProperty(), P::ShowName());
-    editor.Add<IntRow>({Tr::tr("Anzahl Kurven")}, P::CurveQty());
-    AddCurveRows(editor, Tr::tr("Eingang Kurve %1"));
-    editor.Add<TextCheckRow>({Tr::tr("Einheit"), Tr::tr("zeigen")}, P::UnitText(), P::ShowUnit());
+    editor.Add<TextCheckRow>({ListingTexts::tr("Name"), ListingTexts::tr("zeigen")},
+                             DenomProperty(), P::ShowName());
+    editor.Add<IntRow>({ListingTexts::tr("Anzahl Kurven")}, P::CurveQty());
+    AddCurveRows(editor, ListingTexts::tr("Eingang Kurve %1"));
+    editor.Add<TextCheckRow>({ListingTexts::tr("Einheit"), ListingTexts::tr("zeigen")},
+                             P::UnitText(), P::ShowUnit());
     AddPlacementRows(editor);
-    editor.Add<RealRow>({Tr::tr("Abtastperiode/Sek")}, T::Dutycycle());
-    editor.Add<RealPairRow>({Tr::tr("Zeitskala X"), Tr::tr("Min"), Tr::tr("Max")}, P::XMin(),
-                            P::XMax());
-    editor.Add<IntTwinRow>({Tr::tr("Skalenteilung"), Tr::tr("Zeit X"), Tr::tr("Wert Y")},
-                           P::XSpacing(), P::YSpacing());
-    editor.Add<CheckRow>({Tr::tr("Uhrzeit und Datum")}, T::UseTimeDate());
-    AddAxesRows(editor, Tr::tr("Einstellungen Zeitachse"), Tr::tr("Zeitskala X"));
+    editor.Add<RealRow>({ListingTexts::tr("Abtastperiode/Sek")}, T::Dutycycle());
+    editor.Add<RealPairRow>(
+        {ListingTexts::tr("Zeitskala X"), ListingTexts::tr("Min"), ListingTexts::tr("Max")},
+        P::XMin(), P::XMax());
+    editor.Add<IntTwinRow>(
+        {ListingTexts::tr("Skalenteilung"), ListingTexts::tr("Zeit X"), ListingTexts::tr("Wert Y")},
+        P::XSpacing(), P::YSpacing());
+    editor.Add<CheckRow>({ListingTexts::tr("Uhrzeit und Datum")}, T::UseTimeDate());
+    AddAxesRows(editor, ListingTexts::tr("Einstellungen Zeitachse"),
+                ListingTexts::tr("Zeitskala X"));
     AddControlRows(
         editor,
-        Tr::tr("Über den Steuerkanal lässt sich das Diagramm vom Gerät aus steuern: ein Text, "
-               "der mit \"Clear\" beginnt, löscht alle Kurven, die Zeit läuft weiter; ein Text, "
-               "der mit \"Reset\" beginnt, löscht alle Kurven und beginnt die Zeit wieder bei 0. "
-               "Groß- und Kleinschreibung zählen nicht.\nBeispiel: Steuerkanal #7, das Gerät "
-               "sendet #7SReset;"));
+        ListingTexts::tr(
+            "Über den Steuerkanal lässt sich das Diagramm vom Gerät aus steuern: ein Text, "
+            "der mit \"Clear\" beginnt, löscht alle Kurven, die Zeit läuft weiter; ein Text, "
+            "der mit \"Reset\" beginnt, löscht alle Kurven und beginnt die Zeit wieder bei 0. "
+            "Groß- und Kleinschreibung zählen nicht.\nBeispiel: Steuerkanal #7, das Gerät "
+            "sendet #7SReset;"));
     editor.Add<LineRow>({});
     AddChartLookRows(editor);
     AddDescriptionRows(
         editor,
-        Tr::tr("Zeichnet Zahlenwerte über der Zeit: bis zu 10 Kurven, jede aus einer eigenen "
-               "Eingangsformel, an bis zu 6 Y-Achsen. Solange verbunden ist, werden alle "
-               "Formeln in der Abtastperiode abgefragt; das Zeitfenster springt weiter, wenn die "
-               "Zeit sein Ende erreicht. Ziehen und Mausrad verschieben und vergrößern, ein "
-               "Doppelklick kehrt zur laufenden Anzeige zurück; das Kontextmenü speichert das "
-               "Diagramm als Bild oder CSV."));
+        ListingTexts::tr(
+            "Zeichnet Zahlenwerte über der Zeit: bis zu 10 Kurven, jede aus einer eigenen "
+            "Eingangsformel, an bis zu 6 Y-Achsen. Solange verbunden ist, werden alle "
+            "Formeln in der Abtastperiode abgefragt; das Zeitfenster springt weiter, wenn die "
+            "Zeit sein Ende erreicht. Ziehen und Mausrad verschieben und vergrößern, ein "
+            "Doppelklick kehrt zur laufenden Anzeige zurück; das Kontextmenü speichert das "
+            "Diagramm als Bild oder CSV."));
     editor.EndListing();
 }
 
