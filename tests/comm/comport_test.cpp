@@ -159,13 +159,15 @@ TEST_F(ComPortTest, DeviceThatReappearsUnderItsNameIsReconnected) {
     ASSERT_EQ(::openpty(&master, &slave, name, nullptr, nullptr), 0);
     ::close(slave);
     pointLinkAt(name);  // plugged in again
+    // A port being retried already counts as connected: wait for the reconnect itself, which
+    // may take a back-off step or two.
     ASSERT_TRUE(WaitFor(
         [&] {
             hub->SupervisionTick();
-            return port->Connected.load();
+            return !port->IsLost() && indicator.shown == RecordingIndicator::Shown::Green;
         },
-        10000));
-    EXPECT_EQ(indicator.shown, RecordingIndicator::Shown::Green);
+        15000));
+    EXPECT_TRUE(port->Connected);
     DeviceWrites("#5F2;");
     ASSERT_TRUE(WaitFor([&] { return hub->Value(5) == 2.0; }));
     {
