@@ -26,6 +26,7 @@
 #include "demopanel.h"
 #include "mainform.h"
 #include "projectcheck.h"
+#include "screenshottour.h"
 #include "startoptions.h"
 
 namespace {
@@ -105,15 +106,19 @@ constexpr std::array kWindowlessModes{
 // Hidden options for scripts and benchmarks.
 struct ScriptOptions {
     QString screenshot;           // save a picture of the window after start-up and quit
+    QString screenshots;          // the README's pictures into this folder, then quit
     bool quitAfterStart = false;  // quit once started (start-up measurements)
 };
 
 ScriptOptions ReadScriptOptions(const CmdArgs& args) {
     constexpr std::string_view kScreenshot = "--screenshot=";
+    constexpr std::string_view kScreenshots = "--screenshots=";
     ScriptOptions options;
     for (const std::string& parameter : args.Parameters()) {
         if (parameter.starts_with(kScreenshot)) {
             options.screenshot = QString::fromStdString(parameter.substr(kScreenshot.size()));
+        } else if (parameter.starts_with(kScreenshots)) {
+            options.screenshots = QString::fromStdString(parameter.substr(kScreenshots.size()));
         } else if (parameter == "--quit-after-start") {
             options.quitAfterStart = true;
         }
@@ -185,7 +190,9 @@ int RunWindow(int argc, char* argv[]) {
         const std::string workingDirectory =
             QDir::toNativeSeparators(QDir::currentPath()).toStdString();
         gaugix::ApplyStartOptions(window, args, workingDirectory);
-        if (!script.screenshot.isEmpty()) {
+        if (!script.screenshots.isEmpty()) {
+            (new gaugix::ScreenshotTour(window, script.screenshots))->Start(2000);
+        } else if (!script.screenshot.isEmpty()) {
             QTimer::singleShot(1500, &window, [&window, script] {
                 window.grab().save(script.screenshot);
                 QApplication::quit();

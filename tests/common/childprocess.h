@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <optional>
@@ -18,8 +19,9 @@ namespace gaugix::testing {
 
 // A real program started by a test, with its standard output and error on pipes. `environment`
 // sets (name, value) or, with an empty optional, removes variables for the child only;
-// `workingDirectory`, when given, is the child's. The process is killed on destruction if it is
-// still running.
+// `workingDirectory`, when given, is the child's, and its folder "config" the child's
+// configuration folder unless `environment` names one. The process is killed on destruction if it
+// is still running.
 class ChildProcess {
   public:
     using Environment = std::vector<std::pair<std::string, std::optional<std::string>>>;
@@ -39,6 +41,19 @@ class ChildProcess {
         }
         for (const auto& [name, value] : environment) {
             if (value) variables.push_back(name + "=" + *value);
+        }
+        // A program started in a scratch folder keeps its settings there too, never in the
+        // configuration folder of the user running the tests.
+        const bool configGiven =
+            std::any_of(environment.begin(), environment.end(),
+                        [](const auto& change) { return change.first == "XDG_CONFIG_HOME"; });
+        if (!workingDirectory.empty() && !configGiven) {
+            variables.erase(std::remove_if(variables.begin(), variables.end(),
+                                           [](const std::string& variable) {
+                                               return variable.starts_with("XDG_CONFIG_HOME=");
+                                           }),
+                            variables.end());
+            variables.push_back("XDG_CONFIG_HOME=" + workingDirectory + "/config");
         }
         std::vector<std::string> arguments{program};
         arguments.insert(arguments.end(), args.begin(), args.end());

@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Takes the README's pictures into docs/gallery/: the device simulator and Gaugix (in English)
+# on a scratch copy of the demo under Xvfb, every sheet in run mode, edit mode with the property
+# editor, the console, the terminal and the interface page. Run it after changing the demo or
+# the look of the program.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build_dir="${GAUGIX_BUILD_DIR:-build}"
+if [ ! -x "$build_dir/src/app/gaugix" ] || [ ! -x "$build_dir/tools/devsim/gaugix-devsim" ]; then
+    scripts/setup.sh
+    GAUGIX_TARGETS="gaugix gaugix-devsim" scripts/build.sh
+fi
+scratch="$(mktemp -d)"
+simulator=""
+cleanup() {
+    if [ -n "$simulator" ]; then kill "$simulator" 2>/dev/null || true; fi
+    rm -rf "$scratch"
+}
+trap cleanup EXIT
+# A copy, so that the demo's recorder writes into the scratch folder and settings stay there.
+cp -r examples "$scratch/examples"
+"$build_dir/tools/devsim/gaugix-devsim" --udp 15005 --udp-listen 15006 >/dev/null &
+simulator=$!
+mkdir -p docs/gallery
+HOME="$scratch" XDG_CONFIG_HOME="$scratch/config" \
+    xvfb-run -a -s "-screen 0 1280x800x24" \
+    "$build_dir/src/app/gaugix" "$scratch/examples/demo.gaux" -connect -lang=en \
+    --screenshots="$PWD/docs/gallery"
+ls docs/gallery
