@@ -842,14 +842,14 @@ Beispiel: Steuerkanal #7, das Gerät sendet #7SReset;</translation>
         <translation>Einstellungen X-Achse</translation>
     </message>
     <message>
-        <source>Über den Steuerkanal kann das Diagramm vom Gerät aus gelöscht werden: ein Text, der mit &quot;Clear&quot; oder &quot;Reset&quot; beginnt (beide wirken gleich, Groß- und Kleinschreibung zählen nicht), löscht alle Punkte und stellt den X-Bereich wieder ein.
-Beispiel: Steuerkanal #7, das Gerät sendet #7SClear;</source>
-        <translation>Über den Steuerkanal kann das Diagramm vom Gerät aus gelöscht werden: ein Text, der mit &quot;Clear&quot; oder &quot;Reset&quot; beginnt (beide wirken gleich, Groß- und Kleinschreibung zählen nicht), löscht alle Punkte und stellt den X-Bereich wieder ein.
-Beispiel: Steuerkanal #7, das Gerät sendet #7SClear;</translation>
-    </message>
-    <message>
         <source>XY-Diagramm zur Anzeige von Punkten. Der Eingang liefert X, die Eingänge der Kurven die Y-Werte. Ein Punkt entsteht, wenn X einen neuen Wert erhält; das Gerät sendet daher zuerst die Y-Werte und zuletzt X, z. B. #3F1; dann #2F5;. Jede Kurve behält höchstens 100000 Punkte. Ziehen und Mausrad verschieben und vergrößern, ein Doppelklick stellt die Bereiche wieder her; das Kontextmenü speichert das Diagramm als Bild oder CSV.</source>
         <translation>XY-Diagramm zur Anzeige von Punkten. Der Eingang liefert X, die Eingänge der Kurven die Y-Werte. Ein Punkt entsteht, wenn X einen neuen Wert erhält; das Gerät sendet daher zuerst die Y-Werte und zuletzt X, z. B. #3F1; dann #2F5;. Jede Kurve behält höchstens 100000 Punkte. Ziehen und Mausrad verschieben und vergrößern, ein Doppelklick stellt die Bereiche wieder her; das Kontextmenü speichert das Diagramm als Bild oder CSV.</translation>
+    </message>
+    <message>
+        <source>Über den Steuerkanal kann das Diagramm vom Gerät aus gelöscht werden: ein Text, der mit &quot;Clear&quot; beginnt, löscht alle Punkte; ein Text, der mit &quot;Reset&quot; beginnt, löscht sie und stellt die Bereiche wieder ein. Groß- und Kleinschreibung zählen nicht.
+Beispiel: Steuerkanal #7, das Gerät sendet #7SClear;</source>
+        <translation>Über den Steuerkanal kann das Diagramm vom Gerät aus gelöscht werden: ein Text, der mit &quot;Clear&quot; beginnt, löscht alle Punkte; ein Text, der mit &quot;Reset&quot; beginnt, löscht sie und stellt die Bereiche wieder ein. Groß- und Kleinschreibung zählen nicht.
+Beispiel: Steuerkanal #7, das Gerät sendet #7SClear;</translation>
     </message>
 </context>
 <context>

@@ -842,14 +842,14 @@ Example: control channel #7, the device sends #7SReset;</translation>
         <translation>X axis settings</translation>
     </message>
     <message>
-        <source>Über den Steuerkanal kann das Diagramm vom Gerät aus gelöscht werden: ein Text, der mit &quot;Clear&quot; oder &quot;Reset&quot; beginnt (beide wirken gleich, Groß- und Kleinschreibung zählen nicht), löscht alle Punkte und stellt den X-Bereich wieder ein.
-Beispiel: Steuerkanal #7, das Gerät sendet #7SClear;</source>
-        <translation>Through the control channel the device can clear the chart: a text beginning with &quot;Clear&quot; or &quot;Reset&quot; (both act alike; upper and lower case do not matter) clears all points and restores the X range.
-Example: control channel #7, the device sends #7SClear;</translation>
-    </message>
-    <message>
         <source>XY-Diagramm zur Anzeige von Punkten. Der Eingang liefert X, die Eingänge der Kurven die Y-Werte. Ein Punkt entsteht, wenn X einen neuen Wert erhält; das Gerät sendet daher zuerst die Y-Werte und zuletzt X, z. B. #3F1; dann #2F5;. Jede Kurve behält höchstens 100000 Punkte. Ziehen und Mausrad verschieben und vergrößern, ein Doppelklick stellt die Bereiche wieder her; das Kontextmenü speichert das Diagramm als Bild oder CSV.</source>
         <translation>XY chart showing points. The input gives X, the curves&apos; inputs give the Y values. A point is added when X receives a new value, so the device sends the Y values first and X last, e.g. #3F1; then #2F5;. Each curve keeps at most 100000 points. Dragging and the mouse wheel pan and zoom, a double-click restores the ranges; the context menu saves the chart as a picture or as CSV.</translation>
+    </message>
+    <message>
+        <source>Über den Steuerkanal kann das Diagramm vom Gerät aus gelöscht werden: ein Text, der mit &quot;Clear&quot; beginnt, löscht alle Punkte; ein Text, der mit &quot;Reset&quot; beginnt, löscht sie und stellt die Bereiche wieder ein. Groß- und Kleinschreibung zählen nicht.
+Beispiel: Steuerkanal #7, das Gerät sendet #7SClear;</source>
+        <translation>Through the control channel the device can clear the chart: a text beginning with &quot;Clear&quot; clears all points; a text beginning with &quot;Reset&quot; clears them and restores the ranges. Upper and lower case do not matter.
+Example: control channel #7, the device sends #7SClear;</translation>
     </message>
 </context>
 <context>

@@ -842,14 +842,14 @@ Beispiel: Steuerkanal #7, das Gerät sendet #7SReset;</source>
         <translation>X 轴设置</translation>
     </message>
     <message>
-        <source>Über den Steuerkanal kann das Diagramm vom Gerät aus gelöscht werden: ein Text, der mit &quot;Clear&quot; oder &quot;Reset&quot; beginnt (beide wirken gleich, Groß- und Kleinschreibung zählen nicht), löscht alle Punkte und stellt den X-Bereich wieder ein.
-Beispiel: Steuerkanal #7, das Gerät sendet #7SClear;</source>
-        <translation>设备可通过控制通道清除图表：以 &quot;Clear&quot; 或 &quot;Reset&quot; 开头的文本（两者作用相同，不区分大小写）清除所有点并恢复 X 范围。
-示例：控制通道 #7，设备发送 #7SClear;</translation>
-    </message>
-    <message>
         <source>XY-Diagramm zur Anzeige von Punkten. Der Eingang liefert X, die Eingänge der Kurven die Y-Werte. Ein Punkt entsteht, wenn X einen neuen Wert erhält; das Gerät sendet daher zuerst die Y-Werte und zuletzt X, z. B. #3F1; dann #2F5;. Jede Kurve behält höchstens 100000 Punkte. Ziehen und Mausrad verschieben und vergrößern, ein Doppelklick stellt die Bereiche wieder her; das Kontextmenü speichert das Diagramm als Bild oder CSV.</source>
         <translation>显示点的 XY 图表。输入提供 X，各曲线的输入提供 Y 值。X 收到新值时添加一个点，因此设备先发送 Y 值，最后发送 X，例如先 #3F1; 再 #2F5;。每条曲线最多保留 100000 个点。拖动和鼠标滚轮可平移和缩放，双击恢复范围；右键菜单可将图表保存为图片或 CSV。</translation>
+    </message>
+    <message>
+        <source>Über den Steuerkanal kann das Diagramm vom Gerät aus gelöscht werden: ein Text, der mit &quot;Clear&quot; beginnt, löscht alle Punkte; ein Text, der mit &quot;Reset&quot; beginnt, löscht sie und stellt die Bereiche wieder ein. Groß- und Kleinschreibung zählen nicht.
+Beispiel: Steuerkanal #7, das Gerät sendet #7SClear;</source>
+        <translation>设备可通过控制通道清除图表：以 &quot;Clear&quot; 开头的文本清除所有点；以 &quot;Reset&quot; 开头的文本清除所有点并恢复范围。不区分大小写。
+示例：控制通道 #7，设备发送 #7SClear;</translation>
     </message>
 </context>
 <context>

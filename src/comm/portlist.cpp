@@ -114,7 +114,9 @@ bool PortList::CanSend(int channel) const {
 bool PortList::CheckLost() {
     bool lost = false;
     for (auto& port : ports_) {
-        if (!port->Connected.load() || !port->IsLost()) continue;
+        // A retry in flight already set Connected; a send failing meanwhile must not start a
+        // second retry of the same port.
+        if (port->Retrying.load() || !port->Connected.load() || !port->IsLost()) continue;
         hub_.SetWarning(Warning::ConnectionLost);
         port->Disconnect();
         lost = true;

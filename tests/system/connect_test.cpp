@@ -1,9 +1,6 @@
 // The program started as people run a panel unattended: a project on the command line with
 // "-connect", the device simulator as the board, and the console recording what the board
 // prints on channel 0.
-#include <netinet/in.h>
-#include <sys/socket.h>
-
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -13,6 +10,7 @@
 #include <thread>
 
 #include "childprocess.h"
+#include "loopbackpeer.h"
 #include "scratchdirtest.h"
 
 namespace gaugix::testing {
@@ -21,19 +19,6 @@ namespace {
 namespace fs = std::filesystem;
 
 const ChildProcess::Environment kOffscreen{{"QT_QPA_PLATFORM", "offscreen"}};
-
-// A UDP port on 127.0.0.1 that was free a moment ago.
-int FreeUdpPort() {
-    const int fd = ::socket(AF_INET, SOCK_DGRAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof address;
-    ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
-    ::close(fd);
-    return ntohs(address.sin_port);
-}
 
 class ConnectTest : public ScratchDirTest {
   protected:

@@ -27,10 +27,7 @@ std::string ReadFile(const std::filesystem::path& path) {
 
 TEST_F(FileRecSystemTest, RecordsBesideTheProjectWithTheSystemsDecimalMark) {
     const LoopbackPeer board;
-    const int own = [] {
-        const LoopbackPeer probe;  // a port that was free a moment ago
-        return probe.Port();
-    }();
+    const int own = FreeUdpPort();
     const std::string project =
         Write("panel.gaux",
               "GXUDPPORT\r\nip \"127.0.0.1\"\r\nport \"" + std::to_string(own) +

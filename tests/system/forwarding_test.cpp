@@ -1,11 +1,5 @@
 // The program as a relay between two boards: an in/out channel forwards what one UDP port
 // receives to the other port's board, 1,000 commands a second for two seconds.
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,60 +11,13 @@
 #include <vector>
 
 #include "childprocess.h"
+#include "loopbackpeer.h"
 #include "scratchdirtest.h"
 
 namespace gaugix::testing {
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-// A board's end of a UDP link on 127.0.0.1.
-class Board {
-  public:
-    Board() {
-        fd_ = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
-        sockaddr_in address = Address(0);
-        ::bind(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address);
-        socklen_t length = sizeof address;
-        ::getsockname(fd_, reinterpret_cast<sockaddr*>(&address), &length);
-        port_ = ntohs(address.sin_port);
-    }
-    ~Board() { ::close(fd_); }
-    Board(const Board&) = delete;
-    Board& operator=(const Board&) = delete;
-
-    int Port() const { return port_; }
-    void SendTo(int port, const std::string& datagram) const {
-        const sockaddr_in address = Address(port);
-        ::sendto(fd_, datagram.data(), datagram.size(), 0,
-                 reinterpret_cast<const sockaddr*>(&address), sizeof address);
-    }
-    std::optional<std::string> Receive(int timeoutMs) const {
-        pollfd pfd{fd_, POLLIN, 0};
-        if (::poll(&pfd, 1, timeoutMs) <= 0) return std::nullopt;
-        char buffer[2048];
-        const ssize_t n = ::recv(fd_, buffer, sizeof buffer, 0);
-        if (n < 0) return std::nullopt;
-        return std::string(buffer, static_cast<std::size_t>(n));
-    }
-
-  private:
-    static sockaddr_in Address(int port) {
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        address.sin_port = htons(static_cast<std::uint16_t>(port));
-        return address;
-    }
-    int fd_ = -1;
-    int port_ = 0;
-};
-
-// A UDP port on 127.0.0.1 that was free a moment ago.
-int FreeUdpPort() {
-    const Board probe;
-    return probe.Port();
-}
 
 // The numbers of the "#70F<n>;" commands in `datagrams`, in arrival order.
 std::vector<long> ForwardedNumbers(const std::vector<std::string>& datagrams) {
@@ -90,8 +37,8 @@ using ForwardingTest = ScratchDirTest;
 // filter alone passes channel 70. The send-loss label cannot be seen from outside the program,
 // so every command must arrive, in order.
 TEST_F(ForwardingTest, EveryCommandReachesTheOtherPortInOrder) {
-    const Board boardA;
-    const Board boardB;
+    const LoopbackPeer boardA;
+    const LoopbackPeer boardB;
     const int portA = FreeUdpPort();
     const int portB = FreeUdpPort();
     const auto udpBlock = [](int own, int board, const char* bounds) {

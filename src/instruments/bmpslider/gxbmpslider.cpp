@@ -149,7 +149,10 @@ void GXBmpSlider::mousePressEvent(QMouseEvent* event) {
 
 void GXBmpSlider::mouseMoveEvent(QMouseEvent* event) {
     event->accept();
-    if (dragging_) MoveHandle(RelativeAt(event->position().toPoint()));
+    if (!dragging_) return;
+    // Most moves stay on the same step: nothing to place or repaint then.
+    const double relative = RelativeAt(event->position().toPoint());
+    if (relative != relative_) MoveHandle(relative);
 }
 
 void GXBmpSlider::mouseReleaseEvent(QMouseEvent* event) {

@@ -11,6 +11,7 @@
 #include "filenames.h"
 #include "terminal.h"
 #include "textcut.h"
+#include "valuetext.h"
 
 namespace gaugix {
 
@@ -40,16 +41,6 @@ void DrawTableIcon(QPainter& painter, const QRectF& box) {
                   QPointF(sheet.right() - 2, sheet.top() + 7));
     painter.drawPath(curve);
     painter.restore();
-}
-
-// Characters below code 33 around the name are no part of it.
-std::string_view Trimmed(std::string_view name) {
-    const auto outside = [](char ch) { return static_cast<unsigned char>(ch) < 33; };
-    while (!name.empty() && outside(name.front()))
-        name.remove_prefix(1);
-    while (!name.empty() && outside(name.back()))
-        name.remove_suffix(1);
-    return name;
 }
 
 }  // namespace
@@ -135,7 +126,7 @@ void GXLUT::SetShowName(bool show) {
 }
 
 void GXLUT::SetFileName(std::string_view name) {
-    fileName_ = std::string(CutToCharacters(Trimmed(name), kMaxFileName));
+    fileName_ = std::string(CutToCharacters(TrimControls(name), kMaxFileName));
     fileLabel_.text = QString::fromStdString(fileName_);
     update(fileLabel_.rect);
     UpdateEditFrame();

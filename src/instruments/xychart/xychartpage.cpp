@@ -49,9 +49,10 @@ void GXXYChart::BuildPage(PropertyEditor& editor, const QString& title) {
         editor,
         ListingTexts::tr(
             "Über den Steuerkanal kann das Diagramm vom Gerät aus gelöscht werden: ein Text, "
-            "der mit \"Clear\" oder \"Reset\" beginnt (beide wirken gleich, Groß- und "
-            "Kleinschreibung zählen nicht), löscht alle Punkte und stellt den X-Bereich "
-            "wieder ein.\nBeispiel: Steuerkanal #7, das Gerät sendet #7SClear;"));
+            "der mit \"Clear\" beginnt, löscht alle Punkte; ein Text, der mit \"Reset\" "
+            "beginnt, löscht sie und stellt die Bereiche wieder ein. Groß- und "
+            "Kleinschreibung zählen nicht.\nBeispiel: Steuerkanal #7, das Gerät sendet "
+            "#7SClear;"));
     editor.Add<LineRow>({});
     AddChartLookRows(editor);
     AddDescriptionRows(

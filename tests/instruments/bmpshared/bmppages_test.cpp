@@ -49,12 +49,7 @@ class BmpPagesTest : public ::testing::Test {
     const PropertyListing& Listing(const char* section) const { return *editor.Listing(section); }
     // Types into a field as the user does and finishes with Enter; the page is read again on
     // the next turn of the event loop.
-    static void Type(RowField* field, const QString& text) {
-        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(field, text);
-        QTest::keyClick(field, Qt::Key_Return);
-        QCoreApplication::processEvents();
-    }
+    static void Type(RowField* field, const QString& text) { testing::TypeInto(field, text); }
     // Picks `mode` in the "Modus" list with the keys, from the top.
     void PickMode(const char* section, int mode) {
         QComboBox* modes = dynamic_cast<ChoiceRow*>(Listing(section).Entry("Modus"))->List();
