@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Takes the README's pictures into docs/gallery/: the device simulator and Gaugix (in English)
-# on a scratch copy of the demo under Xvfb, every sheet in run mode, edit mode with the property
-# editor, the console, the terminal and the interface page. Run it after changing the demo or
-# the look of the program.
+# Takes the README's pictures: the device simulator and Gaugix on a scratch copy of the demo
+# under Xvfb. Into docs/gallery/ (in English) every sheet in run mode, edit mode with the
+# property editor, the console, the terminal and the interface page; into docs/ the first sheet
+# live in German (screenshot-run.png) and in English (screenshot-en.png). Run it after changing
+# the demo or the look of the program.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build_dir="${GAUGIX_BUILD_DIR:-build}"
@@ -22,8 +23,12 @@ cp -r examples "$scratch/examples"
 "$build_dir/tools/devsim/gaugix-devsim" --udp 15005 --udp-listen 15006 >/dev/null &
 simulator=$!
 mkdir -p docs/gallery
-HOME="$scratch" XDG_CONFIG_HOME="$scratch/config" \
-    xvfb-run -a -s "-screen 0 1280x800x24" \
-    "$build_dir/src/app/gaugix" "$scratch/examples/demo.gaux" -connect -lang=en \
-    --screenshots="$PWD/docs/gallery"
+gaugix() {
+    HOME="$scratch" XDG_CONFIG_HOME="$scratch/config" \
+        xvfb-run -a -s "-screen 0 1280x800x24" \
+        "$build_dir/src/app/gaugix" "$scratch/examples/demo.gaux" -connect "$@"
+}
+gaugix -lang=en --screenshots="$PWD/docs/gallery"
+gaugix -lang=de --screenshot="$PWD/docs/screenshot-run.png"
+gaugix -lang=en --screenshot="$PWD/docs/screenshot-en.png"
 ls docs/gallery

@@ -3,6 +3,8 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "childprocess.h"
 #include "instrumentcatalogue.h"
@@ -146,22 +148,22 @@ TEST_F(CheckTest, StandardErrorHoldsOnlyTheChecksOwnLines) {
     }
 }
 
-// The bundled demo must stay loadable and free of formula errors.
-TEST(BundledDemo, ChecksClean) {
+// The bundled demo must stay loadable and free of formula errors, and show every kind the program
+// builds on the sheet of its ribbon group: the first sheet for the first group, and so on.
+TEST(BundledDemo, ChecksCleanWithOneSheetPerRibbonGroup) {
     ChildProcess check(GAUGIX_PATH, {"--check", GAUGIX_SOURCE_DIR "/examples/demo.gaux"},
                        kNoDisplay);
     const std::string out = check.ReadAll();
-    // Every kind the program builds stands on the demo.
+    std::vector<std::string_view> groups;
     for (const InstrumentKindInfo& kind : InstrumentCatalogue()) {
+        if (groups.empty() || groups.back() != kind.ribbonGroup) groups.push_back(kind.ribbonGroup);
         if (!kind.Built()) continue;
-        EXPECT_NE(out.find("\t" + std::string(kind.fileSection) + "\t"), std::string::npos)
-            << kind.className << " is missing on the demo\n"
+        const std::string line =
+            "\n" + std::to_string(groups.size()) + "\t" + kind.fileSection + "\t";
+        EXPECT_NE(("\n" + out).find(line), std::string::npos)
+            << kind.className << " is missing on the demo's sheet " << groups.size() << " ("
+            << kind.ribbonGroup << ")\n"
             << out;
-    }
-    for (const char* line : {"1\tGXNUMERICOUT\tSollwert\tok", "2\tGXANALOGDISP\tSinus\tok\t0",
-                             "2\tGXANALOGDISP\tSchieber\tok", "2\tGXBarGraph\tRampe\tok\t0",
-                             "2\tGXBarGraph\tStufen\t"}) {
-        EXPECT_NE(out.find(line), std::string::npos) << line << "\n" << out;
     }
     EXPECT_EQ(check.Wait(10000), 0) << out << check.ErrorText();
 }

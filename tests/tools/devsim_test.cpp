@@ -148,7 +148,7 @@ TEST(DevsimUdpTest, AsFastAsTheLinkAllows) {
     const std::vector<std::string> datagrams = peer.ReceiveFor(700);
     for (const std::string& datagram : datagrams)
         gaugix.FeedDatagram(datagram);
-    EXPECT_GT(datagrams.size(), 500u);  // 10 a second is the default rate
+    EXPECT_GT(datagrams.size(), 500u);  // 50 a second is the default rate
     EXPECT_TRUE(gaugix.Rejected().empty());
     EXPECT_EQ(devsim.Wait(), 0);
     EXPECT_GE(Clock::now() - started, std::chrono::milliseconds(500));

@@ -19,7 +19,7 @@ TEST(OptionsTest, DefaultsPairWithTheDemoProjectsUdpPort) {
     EXPECT_EQ(o.host, "127.0.0.1");
     EXPECT_EQ(o.udpPeerPort, 15005);
     EXPECT_EQ(o.udpOwnPort, 15006);
-    EXPECT_EQ(o.rate, 10.0);
+    EXPECT_EQ(o.rate, 50.0);
     EXPECT_FALSE(o.duration.has_value());
     EXPECT_EQ(o.sineChannel, 10);
     EXPECT_EQ(o.statusChannel, 13);
@@ -28,9 +28,7 @@ TEST(OptionsTest, DefaultsPairWithTheDemoProjectsUdpPort) {
     ASSERT_EQ(o.textEchoes.size(), 1u);
     EXPECT_EQ(o.textEchoes[0].from, 24);
     EXPECT_EQ(o.textEchoes[0].to, 25);
-    ASSERT_EQ(o.echoes.size(), 1u);
-    EXPECT_EQ(o.echoes[0].from, 20);
-    EXPECT_EQ(o.echoes[0].to, 21);
+    ASSERT_EQ(o.echoes.size(), 4u);  // the demo's senders; answers in reactionrules_test
     EXPECT_FALSE(o.verbose);
 }
 

@@ -49,14 +49,17 @@ TEST(ReactionRulesTest, AnswersInTheOrderReceived) {
     EXPECT_EQ(rules.Channels(), (std::vector<int>{20, 22, 24}));
 }
 
-TEST(ReactionRulesTest, DefaultsEchoTwentyAndSwitchTwentyTwo) {
+TEST(ReactionRulesTest, DefaultsAnswerTheDemosSenders) {
     ReactionRules rules{Options{}};
     EXPECT_EQ(Texts(rules.OnNumber(20, 7)), (std::vector<std::string>{"#21F7;"}));
+    EXPECT_EQ(Texts(rules.OnNumber(26, 3)), (std::vector<std::string>{"#27F3;"}));
+    EXPECT_EQ(Texts(rules.OnNumber(30, 12)), (std::vector<std::string>{"#31F12;"}));
+    EXPECT_EQ(Texts(rules.OnNumber(32, 201.5)), (std::vector<std::string>{"#33F201.5;"}));
     EXPECT_EQ(Texts(rules.OnNumber(22, 1)), (std::vector<std::string>{"#23F1;"}));
     EXPECT_EQ(Texts(rules.OnText(24, "Test 12")), (std::vector<std::string>{"#25STest 12;"}));
     EXPECT_TRUE(rules.OnText(20, "x").empty()) << "numbers and texts have their own rules";
     EXPECT_TRUE(rules.OnNumber(24, 1).empty());
-    EXPECT_EQ(rules.Channels(), (std::vector<int>{20, 22, 24}));
+    EXPECT_EQ(rules.Channels(), (std::vector<int>{20, 22, 24, 26, 30, 32}));
 }
 
 }  // namespace

@@ -233,7 +233,7 @@ The first line printed names the link: "udp: OWN -> PEER", "serial: PATH" or
 "http: ADDR:PORT".
 
 Signals (CH from 1 to 999, or "off"):
-  --rate N               commands per second (default 10; 0 = as fast as the link allows)
+  --rate N               commands per second (default 50; 0 = as fast as the link allows)
   --sine CH              sine, amplitude 10, period 10 s (default 10)
   --ramp CH              ramp 0..100 over 20 s (default 11)
   --walk CH              slow random walk around 20 (default 12)
@@ -246,7 +246,8 @@ Signals (CH from 1 to 999, or "off"):
   --seed N               seed of the random walk (default 1)
 
 Reactions (FROM:TO channels, repeatable; the first use replaces the default; "off"):
-  --echo FROM:TO         a number on FROM is sent back on TO (default 20:21)
+  --echo FROM:TO         a number on FROM is sent back on TO (default 20:21, 26:27,
+                         30:31 and 32:33)
   --switch FROM:TO       TO follows a switch on FROM: 1 for a number other than 0, else 0
                          (default 22:23)
   --toggle FROM:TO       every number other than 0 on FROM flips TO between 0 and 1

@@ -24,7 +24,7 @@ struct Options {
     int udpOwnPort = 15006;  // the device side of a Gaugix UDP port on 15005 -> 15006
     int httpPort = 0;        // 0: any free port
 
-    double rate = 10.0;              // commands per second; 0: as fast as the link allows
+    double rate = 50.0;              // commands per second; 0: as fast as the link allows
     std::optional<double> duration;  // seconds; none: until stopped
     double consoleEvery = 5.0;       // seconds between console lines; 0: none
     int sineChannel = 10;
@@ -38,7 +38,8 @@ struct Options {
     int lissajousYChannel = 17;
     std::uint64_t seed = 1;
 
-    std::vector<ChannelPair> echoes{{20, 21}};
+    // The demo's senders: set point, DIP switches, clocked output, in/out channel.
+    std::vector<ChannelPair> echoes{{20, 21}, {26, 27}, {30, 31}, {32, 33}};
     std::vector<ChannelPair> switches{{22, 23}};
     std::vector<ChannelPair> toggles;
     std::vector<ChannelPair> textEchoes{{24, 25}};
