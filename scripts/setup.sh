@@ -11,7 +11,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev libmuparser-dev
     libmosquitto-dev mosquitto mosquitto-clients
     xvfb xauth time fonts-wqy-microhei
-    librsvg2-bin help2man desktop-file-utils dpkg-dev
+    librsvg2-bin help2man desktop-file-utils dpkg-dev file
 )
 
 missing=()

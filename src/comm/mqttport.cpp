@@ -11,18 +11,13 @@
 #include <system_error>
 
 #include "terminal.h"
+#include "trimblanks.h"
 
 namespace gaugix {
 
 namespace {
 
 using Clock = HostLookup::Clock;
-
-std::string Trimmed(const std::string& text) {
-    const std::size_t begin = text.find_first_not_of(" \t");
-    if (begin == std::string::npos) return {};
-    return text.substr(begin, text.find_last_not_of(" \t") - begin + 1);
-}
 
 void InitLibrary() {
     static const int once = mosquitto_lib_init();
@@ -79,14 +74,14 @@ std::string MqttPort::UsedClientId() const {
 
 std::string MqttPort::Name() const {
     const Config config = Settings();
-    return "MQTT " + Trimmed(config.host) + ":" + std::to_string(config.port);
+    return "MQTT " + TrimBlanks(config.host) + ":" + std::to_string(config.port);
 }
 
 bool MqttPort::Connect() {
     if (Connected.load()) return true;
     lost_.store(false);
     const Config config = Settings();
-    const std::string host = Trimmed(config.host);
+    const std::string host = TrimBlanks(config.host);
     std::string error = std::generic_category().message(EINVAL);
     bool ok = !host.empty() && config.port > 0 && config.port <= 65535 &&
               (config.subscribeTopic.empty() ||
@@ -135,6 +130,7 @@ bool MqttPort::TryBroker(const std::string& host, const Config& config, const st
     mosquitto_disconnect_callback_set(client, &MqttPort::OnDisconnect);
     ready_ = false;
     refused_.clear();
+    subscribeTopic_ = config.subscribeTopic;
     framer_.Reset();
     int code = mosquitto_connect_async(client, host.c_str(), config.port, kKeepAliveS);
     if (code != MOSQ_ERR_SUCCESS) {
@@ -171,12 +167,12 @@ void MqttPort::OnConnect(mosquitto* client, void* self, int code) {
         port.refused_ = mosquitto_connack_string(code);
         return;
     }
-    const std::string topic = port.Settings().subscribeTopic;
-    if (topic.empty()) {
+    // The topic checked when this connect began, whatever the settings say meanwhile.
+    if (port.subscribeTopic_.empty()) {
         port.ready_ = true;
         return;
     }
-    const int rc = mosquitto_subscribe(client, nullptr, topic.c_str(), 0);
+    const int rc = mosquitto_subscribe(client, nullptr, port.subscribeTopic_.c_str(), 0);
     if (rc != MOSQ_ERR_SUCCESS) port.refused_ = Describe(rc);
 }
 

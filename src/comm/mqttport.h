@@ -85,6 +85,7 @@ class MqttPort : public GXPort {
     // Answers while connecting (the connecting thread only).
     bool ready_ = false;
     std::string refused_;
+    std::string subscribeTopic_;
 
     mutable std::mutex settingsLock_;
     Config settings_;

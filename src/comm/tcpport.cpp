@@ -6,18 +6,9 @@
 
 #include "framer.h"
 #include "terminal.h"
+#include "trimblanks.h"
 
 namespace gaugix {
-
-namespace {
-
-std::string Trimmed(const std::string& text) {
-    const std::size_t begin = text.find_first_not_of(" \t");
-    if (begin == std::string::npos) return {};
-    return text.substr(begin, text.find_last_not_of(" \t") - begin + 1);
-}
-
-}  // namespace
 
 TcpPort::TcpPort(Terminal& hub) : GXPort(hub) {}
 
@@ -37,14 +28,14 @@ void TcpPort::SetSettings(Config config) {
 
 std::string TcpPort::Name() const {
     const Config config = Settings();
-    return "TCP " + Trimmed(config.host) + ":" + std::to_string(config.port);
+    return "TCP " + TrimBlanks(config.host) + ":" + std::to_string(config.port);
 }
 
 bool TcpPort::Connect() {
     if (Connected.load()) return true;
     lost_.store(false);
     const Config config = Settings();
-    const std::string host = Trimmed(config.host);
+    const std::string host = TrimBlanks(config.host);
     std::string error;
     bool ok = !host.empty() && config.port > 0 && config.port <= 65535;
     if (!ok) error = std::generic_category().message(EINVAL);

@@ -6,19 +6,9 @@
 
 #include "framer.h"
 #include "terminal.h"
+#include "trimblanks.h"
 
 namespace gaugix {
-
-namespace {
-
-std::string TrimBlanks(const std::string& text) {
-    const std::size_t begin = text.find_first_not_of(" \t");
-    if (begin == std::string::npos) return {};
-    const std::size_t end = text.find_last_not_of(" \t");
-    return text.substr(begin, end - begin + 1);
-}
-
-}  // namespace
 
 UrlPort::UrlPort(Terminal& hub) : GXPort(hub) {
     sendBuffer_.SetOnOverflow([this](BufferBase&) { Hub().SetWarning(Warning::SendLoss); });

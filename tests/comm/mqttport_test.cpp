@@ -212,6 +212,45 @@ TEST_F(MqttPortTest, UserAndPasswordReachTheBroker) {
     EXPECT_TRUE(port->Connect()) << port->LastError();
 }
 
+// A broker that refuses the subscription refuses the connect: the port would otherwise look
+// connected and never receive anything. mosquitto grants every subscription of an MQTT 3.1.1
+// client (its access list acts on delivery only), so a minimal broker on a socket refuses it.
+TEST_F(MqttPortTest, RefusedSubscriptionFailsTheConnect) {
+    testing::TcpServer refusing;
+    std::thread broker([&refusing] {
+        if (!refusing.Accept()) return;
+        // Our packets here are short: one byte of remaining length.
+        std::string arrived;
+        const auto packet = [&refusing, &arrived] {
+            const auto size = [&arrived] {
+                return arrived.size() < 2 ? std::size_t{2}
+                                          : 2 + static_cast<unsigned char>(arrived[1]);
+            };
+            while (arrived.size() < size()) {
+                const std::string more = refusing.Receive(1);
+                if (more.empty()) return std::string();
+                arrived += more;
+            }
+            std::string one = arrived.substr(0, size());
+            arrived.erase(0, one.size());
+            return one;
+        };
+        if (packet().empty()) return;                       // CONNECT
+        refusing.Send(std::string("\x20\x02\x00\x00", 4));  // CONNACK: accepted
+        const std::string subscribe = packet();
+        if (subscribe.size() < 4) return;
+        // SUBACK for the packet id of the SUBSCRIBE, with 0x80: refused.
+        refusing.Send(std::string("\x90\x03", 2) + subscribe.substr(2, 2) + '\x80');
+        refusing.Receive(1);  // until the port hangs up
+    });
+    MqttPort::Config config = port->Settings();
+    config.port = refusing.Port();
+    port->SetSettings(config);
+    EXPECT_FALSE(port->Connect());
+    EXPECT_EQ(port->LastError(), mosquitto_strerror(MOSQ_ERR_ACL_DENIED));
+    broker.join();
+}
+
 TEST_F(MqttPortTest, BrokerThatGoesAwayIsALostPort) {
     hub->Connect();
     ASSERT_TRUE(port->Connected) << port->LastError();

@@ -258,12 +258,13 @@ class GatedResolver {
 TEST_F(UrlPortTest, HostNameIsLookedUpAgainAtEveryConnect) {
     TestHttpServer server(Echo);
     auto lookups = std::make_shared<std::atomic<int>>(0);
+    // The board's name stands for 127.0.0.1 (no machine's hosts file is needed for it).
     port->SetResolver([lookups](const std::string& host, const std::string& service,
                                 std::vector<SocketAddress>& out) {
         ++*lookups;
-        return HostLookup::SystemResolver(host, service, out);
+        return HostLookup::SystemResolver(host == "board.test" ? "127.0.0.1" : host, service, out);
     });
-    const std::string url = "http://localhost:" + std::to_string(server.Port()) + "/cmd";
+    const std::string url = "http://board.test:" + std::to_string(server.Port()) + "/cmd";
     for (int round = 1; round <= 2; ++round) {
         ConnectTo(url);
         port->Send("#91F" + std::to_string(round) + ";");

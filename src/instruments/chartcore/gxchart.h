@@ -204,6 +204,8 @@ class GXChart : public GXElement {
 
   protected:
     void paintEvent(QPaintEvent* event) override;
+    // Whether a project file is being read into the chart (between BeginFill and EndFill).
+    bool Filling() const { return filling_; }
 
     // The plottable of curve n (created by the derived class before InitCurves).
     virtual QCPAbstractPlottable* Curve(int n) const = 0;

@@ -9,6 +9,7 @@
 #include <limits>
 
 #include "clockformula.h"
+#include "commandhead.h"
 #include "formatdecimals.h"
 #include "numberformat.h"
 #include "terminal.h"
@@ -98,15 +99,11 @@ void GXClock::Tick() {
     // device could not read it.
     bool taken = false;
     if (ready && std::isfinite(value)) {
-        char command[kMaxCommandLength + 1];
-        char* end = command;
-        *end++ = '#';
-        const std::string channel = std::to_string(OutChannel);
-        end = std::copy(channel.begin(), channel.end(), end);
-        *end++ = 'F';
-        end += FormatNumberTo(end, value, DecimalSeparatorFor(hub.GetDecimalSetting()));
-        *end++ = ';';
-        const std::size_t length = std::min<std::size_t>(end - command, kMaxCommandLength);
+        char command[8 + kFormatNumberMax];
+        std::size_t length = CommandHead(command, OutChannel, 'F');
+        length +=
+            FormatNumberTo(command + length, value, DecimalSeparatorFor(hub.GetDecimalSetting()));
+        command[length++] = ';';
         taken = hub.Send(OutChannel, std::string_view(command, length));
     }
     if (showValue_) UpdateValueText();

@@ -5,9 +5,9 @@
 #include <QPolygonF>
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
+#include "commandhead.h"
 #include "numberformat.h"
 #include "outputelement.h"
 #include "terminal.h"
@@ -19,14 +19,6 @@ namespace {
 
 constexpr Color kSilver = 0x00C0C0C0;
 constexpr int kTextLeft = 40;  // right of the icon
-
-// Writes "#" + channel + type letter; returns the characters written (at most 5).
-std::size_t CommandHead(char* out, int channel, char type) {
-    out[0] = '#';
-    char* end = std::to_chars(out + 1, out + 4, channel).ptr;
-    *end++ = type;
-    return static_cast<std::size_t>(end - out);
-}
 
 // The part of a text that can travel as a text command: up to its first ";" or "#" (a device
 // would end the command there or start a new one) and within `room` bytes, never splitting a

@@ -117,7 +117,7 @@ void GXTimeChart::SetDutycycle(double seconds) {
 void GXTimeChart::SetUseTimeDate(bool use) {
     useTimeDate_.store(use, std::memory_order_relaxed);
     ApplyTicker();
-    if (!filling_) Restart();
+    if (!Filling()) Restart();
     UpdateEditFrame();
 }
 
@@ -129,13 +129,7 @@ void GXTimeChart::ApplyTicker() {
     }
 }
 
-void GXTimeChart::BeginFill() {
-    filling_ = true;
-    GXChart::BeginFill();
-}
-
 void GXTimeChart::EndFill() {
-    filling_ = false;
     GXChart::EndFill();
     ApplyTicker();
     ResetTimeAxis();
@@ -260,7 +254,7 @@ void GXTimeChart::ResetTimeAxis() {
 }
 
 void GXTimeChart::XRangeChanged() {
-    if (filling_) return;
+    if (Filling()) return;
     if (UseTimeDate()) {
         ResetTimeAxis();
         return;

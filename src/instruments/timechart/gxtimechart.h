@@ -83,7 +83,6 @@ class GXTimeChart : public GXChart {
     void StreamStop() override;
     void UpdateDisplay() override;
     void ResetValue() override;
-    void BeginFill() override;
     void EndFill() override;
 
   protected:
@@ -121,7 +120,6 @@ class GXTimeChart : public GXChart {
     double offset_ = 0.0;
     double lastKey_;
     std::int64_t startMs_ = 0;  // clock time of the last reset, ms since the epoch
-    bool filling_ = false;
     // Last: the thread must stop before anything it touches goes.
     CompareTimer timer_;
 };

@@ -23,6 +23,7 @@
 #include "portlist.h"
 #include "sectiontext.h"
 #include "sendanim.h"
+#include "streamingclients.h"
 #include "udpport.h"
 
 namespace gaugix {
@@ -30,22 +31,8 @@ namespace {
 
 using testing::InstrumentRig;
 using testing::LoopbackPeer;
+using testing::StreamingClients;
 using Sent = std::optional<std::string>;
-
-// The connect sequence's calls into the instruments, as the main window makes them.
-struct StreamingClients : DisplayClients {
-    explicit StreamingClients(ElementWalks& walks) : walks(walks) {}
-    void RefreshChanged() override { walks.RefreshChanged(); }
-    void StreamStartAll() override { walks.StreamStartAll(); }
-    void StreamStopAll() override { walks.StreamStopAll(); }
-    void HideAllCompileStates() override { walks.HideAllCompileStates(); }
-    void TerminalUpdateStatus() override {}
-    void TerminalRefresh() override {}
-    void ConsoleStartRecording() override {}
-    void ConsoleStopRecording() override {}
-    void ConsoleRefresh() override {}
-    ElementWalks& walks;
-};
 
 // A clock on a shown sheet whose hub sends through a real UDP port to a peer on 127.0.0.1.
 class ClockTest : public ::testing::Test {

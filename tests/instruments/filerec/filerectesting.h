@@ -18,6 +18,7 @@
 #include "instrumentrig.h"
 #include "numberformat.h"
 #include "portlist.h"
+#include "streamingclients.h"
 #include "udpport.h"
 
 namespace gaugix::testing {
@@ -36,21 +37,6 @@ class SystemSeparatorScope {
 
   private:
     char saved_;
-};
-
-// The connect sequence's calls into the instruments, as the main window makes them.
-struct StreamingClients : DisplayClients {
-    explicit StreamingClients(ElementWalks& walks) : walks(walks) {}
-    void RefreshChanged() override { walks.RefreshChanged(); }
-    void StreamStartAll() override { walks.StreamStartAll(); }
-    void StreamStopAll() override { walks.StreamStopAll(); }
-    void HideAllCompileStates() override { walks.HideAllCompileStates(); }
-    void TerminalUpdateStatus() override {}
-    void TerminalRefresh() override {}
-    void ConsoleStartRecording() override {}
-    void ConsoleStopRecording() override {}
-    void ConsoleRefresh() override {}
-    ElementWalks& walks;
 };
 
 // A recorder in a project directory of its own; its hub receives from a peer on 127.0.0.1
