@@ -132,6 +132,24 @@ TEST_F(TcpPortTest, ClosedConnectionIsALostPort) {
     EXPECT_TRUE(view.Label(Warning::ConnectionLost));
 }
 
+// A board that stops reading fills the connection: a command that cannot go out within the
+// write limit is lost and raises the send-loss warning, the port stays up, and once the board
+// reads again the next command arrives whole.
+TEST_F(TcpPortTest, BoardThatStopsReadingLosesCommandsNotTheConnection) {
+    hub->Connect();
+    ASSERT_TRUE(board.Accept());
+    const std::string command = "#9S" + std::string(250, 'x') + ";";
+    for (int i = 0; i < 1'000'000 && !hub->WarningPending(Warning::SendLoss); ++i)
+        port->Send(command);
+    EXPECT_TRUE(hub->WarningPending(Warning::SendLoss));
+    EXPECT_FALSE(port->IsLost());
+    while (!board.Receive(std::size_t{1} << 20, 300).empty()) {
+    }
+    port->Send("#7F1;");
+    EXPECT_EQ(board.Receive(5), "#7F1;");
+    EXPECT_TRUE(port->Connected);
+}
+
 // With "Automatisch neu verbinden" the hub stays connected through the board's restart: the
 // port shows yellow and "Verbindungsabbruch" lights while it is retried, then it is green
 // again, the warning is gone and commands flow both ways; none is lost or handed on twice.
