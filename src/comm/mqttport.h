@@ -39,6 +39,8 @@ class MqttPort : public GXPort {
         std::string password;
         std::string subscribeTopic = "gaugix/in";  // empty: receive nothing
         std::string publishTopic = "gaugix/out";   // empty: send nothing
+
+        bool operator==(const Config&) const = default;
     };
 
     explicit MqttPort(Terminal& hub);

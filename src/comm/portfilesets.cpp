@@ -74,6 +74,18 @@ Accessor<std::int32_t> ConfigInteger(int Port::Config::*member) {
         [member](Port& p, std::int32_t value) { Update(p, [&](auto& c) { c.*member = value; }); });
 }
 
+// The password is a secret: always written empty; a value in an older file is still read.
+template <class Port>
+void AddPassword(FLSet& set) {
+    set.Add<FLEString>(
+        "passwort",
+        Access<Port, std::string>([](const Port&) { return std::string(); },
+                                  [](Port& p, std::string password) {
+                                      if (password.empty()) return;
+                                      Update(p, [&](auto& c) { c.password = std::move(password); });
+                                  }));
+}
+
 void AddComKeys(FLSet& set) {
     using P = ComPort;
     AddDisabled(set);
@@ -118,30 +130,10 @@ void AddUdpKeys(FLSet& set) {
 void AddUrlKeys(FLSet& set) {
     using P = UrlPort;
     AddDisabled(set);
-    set.Add<FLEString>(
-        "url", Access<P, std::string>([](const P& p) { return p.Settings().url; },
-                                      [](P& p, std::string url) {
-                                          Update(p, [&](auto& c) { c.url = std::move(url); });
-                                      }));
-    set.Add<FLEInteger>("timeout",
-                        Access<P, std::int32_t>([](const P& p) { return p.Settings().timeoutMs; },
-                                                [](P& p, std::int32_t ms) {
-                                                    Update(p, [&](auto& c) { c.timeoutMs = ms; });
-                                                }));
-    set.Add<FLEString>(
-        "username",
-        Access<P, std::string>([](const P& p) { return p.Settings().userName; },
-                               [](P& p, std::string user) {
-                                   Update(p, [&](auto& c) { c.userName = std::move(user); });
-                               }));
-    // The password is a secret: always written empty; a value in an older file is still read.
-    set.Add<FLEString>("passwort", Access<P, std::string>([](const P&) { return std::string(); },
-                                                          [](P& p, std::string password) {
-                                                              if (password.empty()) return;
-                                                              Update(p, [&](auto& c) {
-                                                                  c.password = std::move(password);
-                                                              });
-                                                          }));
+    set.Add<FLEString>("url", ConfigText<P>(&P::Config::url));
+    set.Add<FLEInteger>("timeout", ConfigInteger<P>(&P::Config::timeoutMs));
+    set.Add<FLEString>("username", ConfigText<P>(&P::Config::userName));
+    AddPassword<P>(set);
     AddFilter(set);
 }
 
@@ -162,14 +154,7 @@ void AddMqttKeys(FLSet& set) {
     // Only a typed id is kept; a generated one is new at every connect.
     set.Add<FLEString>("clientId", ConfigText<P>(&P::Config::clientId));
     set.Add<FLEString>("username", ConfigText<P>(&P::Config::userName));
-    // As for the URL port: always written empty; a value found in a file is still taken.
-    set.Add<FLEString>("passwort", Access<P, std::string>([](const P&) { return std::string(); },
-                                                          [](P& p, std::string password) {
-                                                              if (password.empty()) return;
-                                                              Update(p, [&](auto& c) {
-                                                                  c.password = std::move(password);
-                                                              });
-                                                          }));
+    AddPassword<P>(set);
     set.Add<FLEString>("subscribeTopic", ConfigText<P>(&P::Config::subscribeTopic));
     set.Add<FLEString>("publishTopic", ConfigText<P>(&P::Config::publishTopic));
     AddFilter(set);

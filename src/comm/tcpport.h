@@ -24,6 +24,8 @@ class TcpPort : public GXPort {
     struct Config {
         std::string host = "192.168.4.1";  // a board's own access point, as for UDP
         int port = 23;
+
+        bool operator==(const Config&) const = default;
     };
 
     explicit TcpPort(Terminal& hub);

@@ -28,6 +28,8 @@ class UrlPort : public GXPort {
         std::string userName;  // empty: no authentication
         std::string password;
         int timeoutMs = 60000;
+
+        bool operator==(const Config&) const = default;
     };
 
     explicit UrlPort(Terminal& hub);

@@ -61,11 +61,7 @@ void MqttPortPage::Apply() {
     c.password = Password()->text().toStdString();
     c.subscribeTopic = SubscribeTopic()->text().trimmed().toStdString();
     c.publishTopic = PublishTopic()->text().trimmed().toStdString();
-    if (c.host == before.host && c.port == before.port && c.clientId == before.clientId &&
-        c.userName == before.userName && c.password == before.password &&
-        c.subscribeTopic == before.subscribeTopic && c.publishTopic == before.publishTopic) {
-        return;
-    }
+    if (c == before) return;
     BeginKindChange();
     mqtt->SetSettings(std::move(c));
     EndChange();

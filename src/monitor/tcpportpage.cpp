@@ -43,7 +43,7 @@ void TcpPortPage::Apply() {
     config.host = host_->text().trimmed().toStdString();
     config.port = TypedPortNumber(port_->text(), config.port);
     port_->setText(QString::number(config.port));
-    if (config.host == before.host && config.port == before.port) return;
+    if (config == before) return;
     BeginKindChange();
     tcp->SetSettings(std::move(config));
     EndChange();

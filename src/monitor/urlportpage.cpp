@@ -57,10 +57,7 @@ void UrlPortPage::Apply() {
     config.userName = user_->text().toStdString();
     config.password = password_->text().toStdString();
     // Only a real change goes to the port: its request thread takes the new settings over.
-    if (config.url != before.url || config.timeoutMs != before.timeoutMs ||
-        config.userName != before.userName || config.password != before.password) {
-        url->SetSettings(std::move(config));
-    }
+    if (config != before) url->SetSettings(std::move(config));
     EndChange();
 }
 

@@ -280,10 +280,12 @@ TEST_F(MqttPortTest, RestartedBrokerIsReconnected) {
     EXPECT_TRUE(view.Label(Warning::ConnectionLost));
 
     ASSERT_TRUE(broker->Start());
+    // A port being retried already counts as connected: wait until a tick took the retry's
+    // result.
     ASSERT_TRUE(WaitFor(
         [&] {
             hub->SupervisionTick();
-            return port->Connected.load();
+            return !port->Retrying.load() && indicator.shown == RecordingIndicator::Shown::Green;
         },
         10000));
     EXPECT_EQ(indicator.shown, RecordingIndicator::Shown::Green);

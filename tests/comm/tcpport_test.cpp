@@ -180,10 +180,12 @@ TEST_F(TcpPortTest, RestartedBoardIsReconnected) {
     EXPECT_TRUE(port->Retrying);
 
     board.Restart();
+    // A port being retried already counts as connected: wait until a tick took the retry's
+    // result.
     ASSERT_TRUE(WaitFor(
         [&] {
             hub->SupervisionTick();
-            return port->Connected.load();
+            return !port->Retrying.load() && indicator.shown == RecordingIndicator::Shown::Green;
         },
         10000));
     ASSERT_TRUE(board.Accept());

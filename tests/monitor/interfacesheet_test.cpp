@@ -28,14 +28,6 @@ using testing::WaitUntil;
 
 class InterfaceSheetTest : public testing::MonitorWindowTest {
   protected:
-    void TypeInto(QLineEdit* field, const QString& text) {
-        field->setFocus();
-        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(field, Qt::Key_Backspace);
-        QTest::keyClicks(field, text);
-        QTest::keyClick(field, Qt::Key_Enter);
-    }
-    void Select(const GXPort& port) { Click(BoxOf(port)); }
 };
 
 TEST_F(InterfaceSheetTest, ToolbarAddsPortsAndDeleteRemovesTheSelectedOne) {

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -21,6 +22,7 @@
 #include "portlist.h"
 #include "ribbonbutton.h"
 #include "ribbonpages.h"
+#include "scratchworkdir.h"
 #include "terminal.h"
 #include "udpport.h"
 #include "urlport.h"
@@ -77,8 +79,6 @@ class PseudoTerminal {
 class MonitorWindowTest : public ::testing::Test {
   protected:
     MonitorWindowTest() {
-        previous_ = QDir::currentPath();
-        QDir::setCurrent(dir.path());
         window = std::make_unique<MainForm>();
         window->resize(1280, 800);
         window->show();
@@ -88,10 +88,7 @@ class MonitorWindowTest : public ::testing::Test {
         window->DeferredStartup();
         window->Ports().FreeAll();
     }
-    ~MonitorWindowTest() override {
-        window.reset();
-        QDir::setCurrent(previous_);
-    }
+    ~MonitorWindowTest() override { window.reset(); }
 
     RibbonPages& Ribbon() { return window->Ribbon(); }
     InterfaceSheet& Interface() { return window->Interface(); }
@@ -122,12 +119,20 @@ class MonitorWindowTest : public ::testing::Test {
         return port;
     }
     PortBox* BoxOf(const GXPort& port) { return Interface().BoxOf(port); }
+    void Select(const GXPort& port) { Click(BoxOf(port)); }
+    // Replaces the field's text as a user does, then confirms with Enter.
+    void TypeInto(QLineEdit* field, const QString& text) {
+        field->setFocus();
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(field, Qt::Key_Backspace);
+        QTest::keyClicks(field, text);
+        QTest::keyClick(field, Qt::Key_Enter);
+    }
 
     QTemporaryDir dir;
+    // The working directory and the user's settings folder, while the window lives.
+    test::ScratchWorkDir scratch{dir.path()};
     std::unique_ptr<MainForm> window;
-
-  private:
-    QString previous_;
 };
 
 }  // namespace gaugix::testing

@@ -23,14 +23,6 @@ using testing::WaitUntil;
 
 class NetworkPortsTest : public testing::MonitorWindowTest {
   protected:
-    void TypeInto(QLineEdit* field, const QString& text) {
-        field->setFocus();
-        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(field, Qt::Key_Backspace);
-        QTest::keyClicks(field, text);
-        QTest::keyClick(field, Qt::Key_Enter);
-    }
-    void Select(const GXPort& port) { Click(BoxOf(port)); }
     bool LabelLit(Warning warning) {
         return Ribbon().warnings[static_cast<std::size_t>(warning)]->isEnabled();
     }

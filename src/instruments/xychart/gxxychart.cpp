@@ -126,22 +126,14 @@ void GXXYChart::XRangeChanged() {
 }
 
 void GXXYChart::ControlCommand(bool reset) {
-    if (reset) {
-        SetUserZoomed(false);
-        ResetYRanges();
-        XRangeChanged();
-    }
+    if (reset) EndZoom();
     buffer_.Clear();
     ClearCurves();
 }
 
 void GXXYChart::ResetValue() {
     StoreValue(StartValue);
-    buffer_.Clear();
-    store_.Clear();
-    SetUserZoomed(false);
-    ResetYRanges();
-    XRangeChanged();
+    ControlCommand(true);
 }
 
 void GXXYChart::WriteCsvRows(QTextStream& out) const {

@@ -293,6 +293,9 @@ TEST(GXTimeChart, CsvHasATimeColumnAndBlankCellsWhereACurveHasNoPoint) {
     EXPECT_EQ(file.readAll().toStdString(), "sep=;\nZeit/s;Kurve 1;Kurve 2\n0,5;1;\n1;2;0\n");
     file.close();
     QFile::remove(path);
+    // A file that cannot be written is reported: a full disk, a folder that is not there.
+    for (const char* unwritable : {"/dev/full", "/nonexistent-gaugix/chart.csv"})
+        EXPECT_FALSE(chart->SaveCsv(unwritable)) << unwritable;
 
     const QString picture = QDir::temp().filePath("gaugix_timechart_test.png");
     ASSERT_TRUE(chart->SavePicture(picture));
