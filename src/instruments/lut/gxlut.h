@@ -4,7 +4,6 @@
 #include <QString>
 
 #include <atomic>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -67,12 +66,8 @@ class GXLUT : public GXElement {
     const std::string& FileName() const { return fileName_; }
     // Stores the name without leading and trailing characters below code 33.
     void SetFileName(std::string_view name);
-    // Where a bare file name is looked for: the project directory with its trailing separator.
-    void SetProjectPathSource(std::function<std::string()> projectPath) {
-        projectPath_ = std::move(projectPath);
-    }
     // The file PrepareLUT reads: the name as it is when it has a directory, else in the project
-    // directory.
+    // directory (ProjectPath()).
     std::string TablePath() const;
     bool Interpolate() const { return interpolate_.load(std::memory_order_relaxed); }
     void SetInterpolate(bool interpolate);
@@ -107,7 +102,6 @@ class GXLUT : public GXElement {
 
     DynaFunction function_;
     std::shared_ptr<const LutTable> table_;
-    std::function<std::string()> projectPath_;
     std::string fileName_;
     std::optional<LutStatus> status_;
     bool loaded_ = false;

@@ -17,7 +17,7 @@ FLSet& GXLUT::AddFileSet(FileLoad& fileLoad, FLSet::Provider create) {
     set.Add<FLEBool>("showDenom", P::ShowName());
     AddPositionEntry(set);
     AddSizeEntry(set);
-    set.Add<FLEString>("filename", P::FileName([&fileLoad] { return fileLoad.ProjectPath(); }));
+    set.Add<FLEString>("filename", P::FileName());
     set.Add<FLEBool>("interpolate", P::Interpolate());
     set.Add<FLEBool>("hideInRun", P::HideInRun());
     return set;

@@ -37,18 +37,13 @@ void GXLUT::BuildPage(PropertyEditor& editor, const QString& title) {
     palette.setColor(QPalette::Base, ToQColor(kNameFieldColor));
     name.Field()->setPalette(palette);
     AddPlacementRows(editor);
-    // The file chooser starts in the project directory and stores files there bare; the table
-    // reads bare names from the same directory.
-    auto projectPath = [&editor] {
-        const auto& path = editor.Dialogs().projectPath;
-        return path ? path() : std::string();
-    };
+    // The file chooser starts in the project directory and stores files there bare.
     editor.Add<LutFileRow>(
         {ListingTexts::tr("Tabellendatei"), ListingTexts::tr("Tabellendatei öffnen"),
          ListingTexts::tr("Textdateien") + QStringLiteral(" (*.txt *.dat *.csv);;") +
              ListingTexts::tr("Alle Dateien") + QStringLiteral(" (*)"),
          ListingTexts::tr("Datei prüfen")},
-        P::FileName(projectPath),
+        P::FileName(),
         [](Persistent& object) {
             if (auto* table = dynamic_cast<GXLUT*>(&object)) table->PrepareLUT();
         },

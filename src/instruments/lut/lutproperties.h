@@ -1,9 +1,5 @@
 #pragma once
 
-#include <functional>
-#include <string>
-#include <utility>
-
 #include "accessor.h"
 #include "gxlut.h"
 
@@ -16,16 +12,8 @@ struct LutProperties {
     static auto ShowName() { return Property(&L::ShowName, &L::SetShowName); }
     static auto Interpolate() { return Property(&L::Interpolate, &L::SetInterpolate); }
     static auto HideInRun() { return Property(&L::HidesInRun, &L::SetHideInRun); }
-    // The table file. Writing it also tells the table where bare names live: the directory
-    // `projectPath` gives at the time the table is loaded.
-    static Accessor<std::string> FileName(std::function<std::string()> projectPath) {
-        return Access<L, std::string>(
-            [](const L& table) { return table.FileName(); },
-            [projectPath = std::move(projectPath)](L& table, std::string name) {
-                table.SetProjectPathSource(projectPath);
-                table.SetFileName(name);
-            });
-    }
+    // The table file; a bare name lives in the project directory.
+    static auto FileName() { return Property(&L::FileName, &L::SetFileName); }
 };
 
 }  // namespace gaugix

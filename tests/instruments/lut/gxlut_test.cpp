@@ -52,7 +52,8 @@ class ProjectDir {
     GXLUT* AddTable(InstrumentRig& rig, const std::string& name, const std::string& file) const {
         auto* table = rig.Add<GXLUT>();
         table->SetDenom(name);
-        LutProperties::FileName([path = Path()] { return path; }).write(*table, 0, file);
+        table->SetProjectPath([path = Path()] { return path; });
+        LutProperties::FileName().write(*table, 0, file);
         return table;
     }
 
@@ -326,6 +327,8 @@ TEST(GXLUT, FileSectionRoundTripsEveryKeyInItsOrder) {
               (std::vector<std::string>{"disabled", "denom", "showDenom", "position", "size",
                                         "filename", "interpolate", "hideInRun"}));
     auto* b = rig.Add<GXLUT>();
+    // As the program wires every instrument it creates.
+    b->SetProjectPath([&fileLoad] { return fileLoad.ProjectPath(); });
     testing::CopyThroughSection(set, *a, *b);
     EXPECT_EQ(testing::SectionLines(set, *b), testing::SectionLines(set, *a));
     EXPECT_TRUE(b->Disabled);

@@ -70,7 +70,11 @@ class LutPageTest : public ::testing::Test {
     QWidget window;
     QWidget* panel = new QWidget(&window);
     PropertyEditor editor{panel};
-    GXLUT* table = new GXLUT(hub, &window);
+    GXLUT* table = [this] {
+        auto* made = new GXLUT(hub, &window);
+        made->SetProjectPath([this] { return Project(); });
+        return made;
+    }();
 };
 
 TEST_F(LutPageTest, RowsInOrder) {
