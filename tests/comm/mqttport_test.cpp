@@ -177,6 +177,8 @@ TEST_F(MqttPortTest, UnusableSettingsFailRed) {
         return config;
     };
     const std::string invalid = std::generic_category().message(EINVAL);
+    // Takes the connection (the system does) but never answers it as a broker would.
+    const testing::TcpServer silent;
     const struct {
         MqttPort::Config config;
         std::string reason;  // empty: any
@@ -184,6 +186,9 @@ TEST_F(MqttPortTest, UnusableSettingsFailRed) {
         {with([&](auto& c) { c.port = closed; }), std::generic_category().message(ECONNREFUSED)},
         {with([](auto& c) { c.host = " "; }), invalid},
         {with([](auto& c) { c.port = 0; }), invalid},
+        {with([](auto& c) { c.port = 70000; }), invalid},
+        {with([&](auto& c) { c.port = silent.Port(); }),
+         std::generic_category().message(ETIMEDOUT)},
         {with([](auto& c) { c.subscribeTopic = "a/#/b"; }), invalid},
         {with([](auto& c) { c.publishTopic = "board/+/in"; }), invalid},
     };

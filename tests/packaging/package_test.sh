@@ -57,4 +57,16 @@ dpkg -x "$deb" "$scratch/root"
     cat "$scratch/check.out"
     exit 1
 }
-echo "package $deb: contents, dependencies, version and demo check fine"
+# The menu's demo entry: the installed examples are found beside the program and copied into
+# the user's folder, where they can be written.
+home="$scratch/home"
+mkdir -p "$home"
+HOME="$home" XDG_CONFIG_HOME="$home/config" QT_QPA_PLATFORM=offscreen \
+    timeout 60 "$scratch/root/usr/bin/gaugix" --demo --quit-after-start || {
+    echo "the installed program's --demo failed"
+    exit 1
+}
+for copied in demo.gaux demo-table.txt pictures/lamp_ok.png; do
+    [ -w "$home/Gaugix/demo/$copied" ] || { echo "--demo did not copy $copied"; exit 1; }
+done
+echo "package $deb: contents, dependencies, version, demo check and demo copy fine"

@@ -25,6 +25,8 @@ TEST(OptionsTest, DefaultsPairWithTheDemoProjectsUdpPort) {
     EXPECT_EQ(o.statusChannel, 13);
     EXPECT_EQ(o.counterChannel, 14);
     EXPECT_EQ(o.pulseChannel, 15);
+    EXPECT_EQ(o.lissajousXChannel, 16);
+    EXPECT_EQ(o.lissajousYChannel, 17);
     ASSERT_EQ(o.textEchoes.size(), 1u);
     EXPECT_EQ(o.textEchoes[0].from, 24);
     EXPECT_EQ(o.textEchoes[0].to, 25);
@@ -34,12 +36,13 @@ TEST(OptionsTest, DefaultsPairWithTheDemoProjectsUdpPort) {
 
 TEST(OptionsTest, ReadsEveryOption) {
     const ParsedOptions parsed = ParseOptions(
-        {"--http=0",       "--host",   "10.1.2.3",   "--rate",          "0",
-         "--duration=1.5", "--sine",   "off",        "--ramp",          "999",
-         "--walk=1",       "--status", "off",        "--console-every", "off",
-         "--echo",         "5:6",      "--echo=7:8", "--switch",        "off",
-         "--toggle",       "9:10",     "-v",         "--seed",          "18446744073709551615",
-         "--counter",      "off",      "--pulse=77"});
+        {"--http=0",        "--host",   "10.1.2.3",   "--rate",          "0",
+         "--duration=1.5",  "--sine",   "off",        "--ramp",          "999",
+         "--walk=1",        "--status", "off",        "--console-every", "off",
+         "--echo",          "5:6",      "--echo=7:8", "--switch",        "off",
+         "--toggle",        "9:10",     "-v",         "--seed",          "18446744073709551615",
+         "--counter",       "off",      "--pulse=77", "--lissajous-x",   "off",
+         "--lissajous-y=40"});
     ASSERT_EQ(parsed.error, "");
     const Options& o = parsed.options;
     EXPECT_EQ(o.link, LinkKind::Http);
@@ -53,6 +56,8 @@ TEST(OptionsTest, ReadsEveryOption) {
     EXPECT_EQ(o.statusChannel, 0);
     EXPECT_EQ(o.counterChannel, 0);
     EXPECT_EQ(o.pulseChannel, 77);
+    EXPECT_EQ(o.lissajousXChannel, 0);
+    EXPECT_EQ(o.lissajousYChannel, 40);
     EXPECT_EQ(o.consoleEvery, 0.0);
     ASSERT_EQ(o.echoes.size(), 2u);  // the first --echo replaced the default
     EXPECT_EQ(o.echoes[1].from, 7);

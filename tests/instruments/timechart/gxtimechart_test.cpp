@@ -203,6 +203,34 @@ TEST(GXTimeChart, ValueResetStartsTheTimeAgain) {
     EXPECT_EQ(Keys(*chart, 1), std::vector<double>{0.2});
 }
 
+// A row whose time does not grow (a clock set back, a repeated stamp) is dropped, within one
+// tick and across ticks, so a curve never folds back on itself.
+TEST(GXTimeChart, RowsWhoseTimeDoesNotGrowAreDropped) {
+    const struct {
+        std::vector<std::uint64_t> ticks;  // ms of the samples; 0 ends a display tick
+        std::vector<double> keys;
+    } cases[] = {
+        {{2000, 1000}, {2}},
+        {{2000, 2000}, {2}},
+        {{2000, 0, 1000, 3000}, {2, 3}},
+        {{2000, 0, 2000, 0, 2500}, {2, 2.5}},
+    };
+    for (const auto& c : cases) {
+        InstrumentRig rig;
+        auto* chart = rig.Add<GXTimeChart>("1");
+        rig.manager.CompileAll();
+        for (std::uint64_t ms : c.ticks) {
+            if (ms == 0) {
+                chart->UpdateDisplay();
+            } else {
+                chart->Sample(ms);
+            }
+        }
+        chart->UpdateDisplay();
+        EXPECT_EQ(Keys(*chart, 1), c.keys) << ::testing::PrintToString(c.ticks);
+    }
+}
+
 TEST(GXTimeChart, CurvesFollowTheirAxesAndFallBackToAxisOne) {
     InstrumentRig rig;
     auto* chart = rig.Add<GXTimeChart>();
