@@ -112,6 +112,7 @@ TEST_F(FileRecSectionTest, RoundTrip) {
 // What a damaged or hostile file holds is limited or refused; nothing crashes.
 TEST_F(FileRecSectionTest, HostileValues) {
     const std::string longText(300, 'x');
+    const std::string longName(100000, 'y');
     const std::string umlauts = [] {
         std::string text;
         for (int i = 0; i < 40; ++i)
@@ -123,6 +124,7 @@ TEST_F(FileRecSectionTest, HostileValues) {
         int count;
         std::string denom;
         std::string source2;
+        std::string file = "record.dat";  // the default: the line was refused
     } cases[] = {
         {"channelQty 0", 1, "Rekorder", ""},
         {"channelQty -5", 1, "Rekorder", ""},
@@ -134,6 +136,10 @@ TEST_F(FileRecSectionTest, HostileValues) {
         {"source11 \"#11\"", 1, "Rekorder", ""},
         {"source0 \"#0\"", 1, "Rekorder", ""},
         {"file " + longText, 1, "Rekorder", ""},
+        // Taken as they stand: the system decides at connect whether such a file opens (the
+        // frame turns red when not).
+        {"file \"" + longName + "\"", 1, "Rekorder", "", longName},
+        {"file \"a\tb\x01.csv\"", 1, "Rekorder", "", "a\tb\x01.csv"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
@@ -143,6 +149,7 @@ TEST_F(FileRecSectionTest, HostileValues) {
         EXPECT_EQ(fresh.Denom, c.denom);
         EXPECT_EQ(fresh.ColumnSource(2), c.source2);
         EXPECT_EQ(fresh.ColumnSource(1), "");
+        EXPECT_EQ(fresh.FileName(), c.file);
     }
 }
 
@@ -190,13 +197,6 @@ class FileRecPageTest : public ::testing::Test {
     ~FileRecPageTest() override { delete recorder; }
 
     const PropertyListing& Listing() const { return *editor.Listing(GXFileRec::kFileSection); }
-    static void Type(RowField* field, const QString& text) {
-        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(field, text);
-        QTest::keyClick(field, Qt::Key_Return);
-        QCoreApplication::processEvents();
-    }
-
     static constexpr std::size_t kCountRow = 3;
     static constexpr std::size_t kFirstColumnRow = 5;
 
@@ -253,7 +253,7 @@ TEST_F(FileRecPageTest, ColumnRowsFollowTheNumberOfChannels) {
     } cases[] = {{"3", 3}, {"10", 10}, {"0", 1}, {"12", 10}, {"1", 1}, {"4", 4}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
-        Type(count->Field(), c.typed);
+        testing::TypeInto(count->Field(), c.typed);
         EXPECT_EQ(recorder->ChannelCount(), c.count);
         for (int n = 2; n <= GXFileRec::kMaxChannels; ++n) {
             EXPECT_EQ(Listing().Entries()[kFirstColumnRow + n - 2]->isVisible(), n <= c.count)
@@ -262,7 +262,7 @@ TEST_F(FileRecPageTest, ColumnRowsFollowTheNumberOfChannels) {
     }
     auto* third = dynamic_cast<InputRow*>(Listing().Entries().at(kFirstColumnRow + 1));
     ASSERT_NE(third, nullptr);
-    Type(third->Field(), "#33");
+    testing::TypeInto(third->Field(), "#33");
     EXPECT_EQ(recorder->ColumnSource(3), "#33");
     EXPECT_EQ(recorder->ColumnSource(2), "");
 }
