@@ -3,21 +3,12 @@
 #include <algorithm>
 #include <array>
 
+#include "asciicase.h"
 #include "filenames.h"
 
 namespace gaugix {
 
 namespace {
-
-char LowerAscii(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix) {
-    if (text.size() < prefix.size()) return false;
-    return std::equal(prefix.begin(), prefix.end(), text.begin(),
-                      [](char a, char b) { return LowerAscii(a) == LowerAscii(b); });
-}
 
 constexpr std::string_view kProjectExtension = ".gaux";
 

@@ -6,6 +6,8 @@
 #include <limits>
 #include <system_error>
 
+#include "asciicase.h"
+
 namespace gaugix {
 namespace {
 
@@ -22,10 +24,6 @@ int HexValue(char c) {
     if (c >= 'A' && c <= 'F') return c - 'A' + 10;
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
     return -1;
-}
-
-char AsciiLower(char c) {
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
 // Reads "-"? digits+ exactly, saturating far beyond the 32-bit range so that an endless run of
@@ -261,11 +259,7 @@ std::string FormatEnum(std::int32_t index, std::span<const std::string> words) {
 std::optional<std::int32_t> ParseEnum(std::string_view text, std::span<const std::string> words) {
     for (std::size_t i = 0; i < words.size(); ++i) {
         const std::string& word = words[i];
-        if (word.size() == text.size() &&
-            std::equal(word.begin(), word.end(), text.begin(),
-                       [](char a, char b) { return AsciiLower(a) == AsciiLower(b); })) {
-            return static_cast<std::int32_t>(i);
-        }
+        if (EqualIgnoringCase(word, text)) return static_cast<std::int32_t>(i);
     }
     return std::nullopt;
 }

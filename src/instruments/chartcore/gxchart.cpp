@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "asciicase.h"
 #include "chartinput.h"
 #include "colors.h"
 #include "fixedintervalticker.h"
@@ -529,18 +530,9 @@ void GXChart::ShowCompileState() {
 // --- Control channel ---
 
 void GXChart::OnControlText(std::string_view text) {
-    const auto startsWith = [text](std::string_view word) {
-        if (text.size() < word.size()) return false;
-        for (std::size_t i = 0; i < word.size(); ++i) {
-            const char c = text[i];
-            const char lower = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-            if (lower != word[i]) return false;
-        }
-        return true;
-    };
     int command = 0;
-    if (startsWith("clear")) command = 1;
-    if (startsWith("reset")) command = 2;
+    if (StartsWithIgnoringCase(text, "clear")) command = 1;
+    if (StartsWithIgnoringCase(text, "reset")) command = 2;
     if (command == 0) return;
     pendingCommands_.fetch_or(command, std::memory_order_acq_rel);
     PostToGUI(command);
