@@ -8,6 +8,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -47,6 +48,19 @@ class LoopbackPeer {
         const ssize_t n = ::recv(fd_, buffer, sizeof buffer, 0);
         if (n < 0) return std::nullopt;
         return std::string(buffer, static_cast<std::size_t>(n));
+    }
+    // Every datagram arriving within `ms`, however many keep coming.
+    std::vector<std::string> ReceiveFor(int ms) const {
+        std::vector<std::string> all;
+        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+        for (;;) {
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                                  end - std::chrono::steady_clock::now())
+                                  .count();
+            if (left <= 0) break;
+            if (auto datagram = Receive(static_cast<int>(left))) all.push_back(*datagram);
+        }
+        return all;
     }
     // Every datagram that arrives until none came for `quietMs`.
     std::vector<std::string> ReceiveAll(int quietMs = 200) const {

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "devsimprocess.h"
+#include "loopbackpeer.h"
 #include "programside.h"
 
 namespace gaugix::testing {
@@ -33,50 +34,6 @@ sockaddr_in Loopback(int port) {
     address.sin_port = htons(static_cast<std::uint16_t>(port));
     return address;
 }
-
-// A socket on 127.0.0.1 with a port the system chose.
-class Socket {
-  public:
-    explicit Socket(int type) : fd_(::socket(AF_INET, type | SOCK_CLOEXEC, 0)) {
-        sockaddr_in address = Loopback(0);
-        ::bind(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address);
-        socklen_t length = sizeof address;
-        ::getsockname(fd_, reinterpret_cast<sockaddr*>(&address), &length);
-        port_ = ntohs(address.sin_port);
-    }
-    ~Socket() { ::close(fd_); }
-    Socket(const Socket&) = delete;
-    Socket& operator=(const Socket&) = delete;
-
-    int Fd() const { return fd_; }
-    int Port() const { return port_; }
-
-    void SendTo(int port, const std::string& datagram) const {
-        const sockaddr_in address = Loopback(port);
-        ::sendto(fd_, datagram.data(), datagram.size(), 0,
-                 reinterpret_cast<const sockaddr*>(&address), sizeof address);
-    }
-    // Every datagram arriving within `ms`.
-    std::vector<std::string> ReceiveFor(int ms) const {
-        std::vector<std::string> datagrams;
-        const auto end = Clock::now() + std::chrono::milliseconds(ms);
-        char buffer[65536];
-        for (;;) {
-            const auto left =
-                std::chrono::duration_cast<std::chrono::milliseconds>(end - Clock::now()).count();
-            if (left <= 0) break;
-            pollfd pfd{fd_, POLLIN, 0};
-            if (::poll(&pfd, 1, static_cast<int>(left)) <= 0) break;
-            const ssize_t n = ::recv(fd_, buffer, sizeof buffer, 0);
-            if (n >= 0) datagrams.emplace_back(buffer, static_cast<std::size_t>(n));
-        }
-        return datagrams;
-    }
-
-  private:
-    int fd_;
-    int port_ = 0;
-};
 
 // The number after the last ":" of the start line ("udp: 127.0.0.1:4000 -> ...").
 int PortIn(const std::string& text) {
@@ -105,8 +62,8 @@ void ExpectLiveSignals(const ProgramSide& gaugix) {
 }
 
 TEST(DevsimUdpTest, SendsSignalsAnswersThePeerOnlyAndStopsOnSigint) {
-    Socket peer(SOCK_DGRAM);
-    Socket stranger(SOCK_DGRAM);
+    LoopbackPeer peer;
+    LoopbackPeer stranger;
     DevsimProcess devsim({"--udp", std::to_string(peer.Port()), "--udp-listen", "0", "--rate",
                           "200", "--console-every", "0.2", "--verbose", "--duration", "20"});
     const std::optional<std::string> start = devsim.ReadLine();
@@ -139,7 +96,7 @@ TEST(DevsimUdpTest, SendsSignalsAnswersThePeerOnlyAndStopsOnSigint) {
 }
 
 TEST(DevsimUdpTest, AsFastAsTheLinkAllows) {
-    Socket peer(SOCK_DGRAM);
+    LoopbackPeer peer;
     const auto started = Clock::now();
     DevsimProcess devsim({"--udp", std::to_string(peer.Port()), "--udp-listen", "0", "--rate", "0",
                           "--duration", "0.5"});
@@ -155,7 +112,7 @@ TEST(DevsimUdpTest, AsFastAsTheLinkAllows) {
 }
 
 TEST(DevsimUdpTest, PortInUseIsReported) {
-    Socket taken(SOCK_DGRAM);
+    LoopbackPeer taken;
     DevsimProcess devsim({"--udp", "15005", "--udp-listen", std::to_string(taken.Port())});
     EXPECT_EQ(devsim.Wait(), 1);
     EXPECT_NE(devsim.ErrorText().find("cannot listen on 127.0.0.1:" + std::to_string(taken.Port())),
