@@ -311,24 +311,45 @@ TEST_F(GlobalSettingsFormTest, SettingsFileStaysInTheWorkingDirectoryOnlyWhenOne
     }
 }
 
-// A settings file that cannot be written (here a directory stands in its place) is skipped
-// without a message, at exit as after a language choice.
+// A settings file that cannot be written is skipped without a message, at exit as after a
+// language choice: a directory stands in its place in the working directory, or the user's
+// configuration folder cannot be made (a plain file stands in its place).
 TEST_F(GlobalSettingsFormTest, SettingsFileThatCannotBeWrittenIsSkippedSilently) {
-    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(Path("gaugix.settings"))));
-    Start();
-    window->SwitchLanguage("en");
-    window->ApplyLanguage("zh");
-    window->close();
-    QApplication::processEvents();
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        EXPECT_EQ(qobject_cast<QMessageBox*>(widget), nullptr) << "a message was shown";
+    const struct {
+        const char* blocker;
+        bool blockerIsDir;
+    } cases[] = {{"gaugix.settings", true}, {"config", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.blocker);
+        const QString blocker = QString::fromStdString(Path(c.blocker));
+        if (c.blockerIsDir) {
+            ASSERT_TRUE(QDir().mkpath(blocker));
+        } else {
+            Write(c.blocker, "kein Ordner");
+        }
+        Start();
+        window->SwitchLanguage("en");
+        window->ApplyLanguage("zh");
+        window->close();
+        QApplication::processEvents();
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            EXPECT_EQ(qobject_cast<QMessageBox*>(widget), nullptr) << "a message was shown";
+        }
+        window.reset();
+        EXPECT_TRUE(errors.isEmpty());
+        const QFileInfo place(blocker);
+        EXPECT_EQ(place.isDir(), c.blockerIsDir);
+        if (c.blockerIsDir) {
+            EXPECT_TRUE(QDir(place.filePath()).isEmpty());
+            EXPECT_EQ(QDir(QString::fromStdString(Cwd())).entryList(QDir::Files), QStringList());
+            ASSERT_TRUE(QDir(blocker).removeRecursively());
+        } else {
+            EXPECT_EQ(Read(c.blocker), "kein Ordner");
+            EXPECT_EQ(QDir(QString::fromStdString(Cwd())).entryList(QDir::Files),
+                      QStringList{QString::fromLatin1(c.blocker)});
+            ASSERT_TRUE(QFile::remove(blocker));
+        }
     }
-    window.reset();
-    EXPECT_TRUE(errors.isEmpty());
-    const QFileInfo place(QString::fromStdString(Path("gaugix.settings")));
-    EXPECT_TRUE(place.isDir());
-    EXPECT_TRUE(QDir(place.filePath()).isEmpty());
-    EXPECT_EQ(QDir(QString::fromStdString(Cwd())).entryList(QDir::Files), QStringList());
 }
 
 }  // namespace
