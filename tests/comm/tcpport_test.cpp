@@ -202,5 +202,55 @@ TEST_F(TcpPortTest, RestartedBoardIsReconnected) {
     EXPECT_EQ(board.Receive(6), "#60F7;");
 }
 
+// A second board without "Automatisch neu verbinden" that goes away stays lost: the first
+// board coming back does not clear "Verbindungsabbruch".
+TEST_F(TcpPortTest, AnotherPortLostForGoodKeepsTheWarning) {
+    TcpServer second;
+    auto& other = static_cast<TcpPort&>(ports.Add(std::make_unique<TcpPort>(*hub)));
+    other.SetSettings({"127.0.0.1", second.Port()});
+    port->AutoReconnect = true;
+    hub->Connect();
+    ASSERT_TRUE(board.Accept());
+    ASSERT_TRUE(second.Accept());
+    second.Stop();
+    board.Stop();
+    ASSERT_TRUE(WaitFor([&] { return port->IsLost() && other.IsLost(); }));
+    hub->SupervisionTick();
+    EXPECT_FALSE(other.Connected);
+    EXPECT_TRUE(port->Retrying);
+    board.Restart();
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            hub->SupervisionTick();
+            return !port->Retrying.load() && indicator.shown == RecordingIndicator::Shown::Green;
+        },
+        10000));
+    hub->DisplayTick();
+    EXPECT_TRUE(hub->Connected);
+    EXPECT_TRUE(view.Label(Warning::ConnectionLost)) << "the second board is still gone";
+}
+
+// Disconnecting while a port is retried ends the retry: the port is closed, its mark hidden,
+// and no later tick brings it back.
+TEST_F(TcpPortTest, DisconnectWhileRetryingEndsTheRetry) {
+    port->AutoReconnect = true;
+    hub->Connect();
+    ASSERT_TRUE(board.Accept());
+    board.Stop();
+    ASSERT_TRUE(WaitFor([&] { return port->IsLost(); }));
+    hub->SupervisionTick();
+    ASSERT_TRUE(port->Retrying);
+    board.Restart();
+    hub->Disconnect();
+    EXPECT_FALSE(port->Retrying);
+    EXPECT_FALSE(port->Connected);
+    EXPECT_FALSE(hub->Connected);
+    EXPECT_EQ(indicator.shown, RecordingIndicator::Shown::Hidden);
+    std::this_thread::sleep_for(std::chrono::milliseconds(700));
+    hub->SupervisionTick();
+    EXPECT_FALSE(port->Connected) << "a retry after the disconnect";
+    EXPECT_FALSE(board.Accept(100));
+}
+
 }  // namespace
 }  // namespace gaugix
