@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "../chartcore/chartpagerows.h"
 #include "activetitlerow.h"
 #include "checkrow.h"
 #include "colorrow.h"
@@ -170,33 +171,16 @@ TEST(TimeChartPage, RowsAndSubPages) {
     chart->SetCurveQty(2);
     ASSERT_TRUE(editor.ShowFor(chart));
     PropertyListing& page = *editor.Listing(GXTimeChart::kFileSection);
-    std::vector<testing::ExpectedRow> expected = {{typeid(ActiveTitleRow), "Zeitdiagramm"},
-                                                  {typeid(LineRow), ""},
-                                                  {typeid(TextCheckRow), "Name"},
-                                                  {typeid(IntRow), "Anzahl Kurven"}};
-    for (int n = 1; n <= 10; ++n)
-        expected.emplace_back(typeid(InputColorSubListRow), QString("Eingang Kurve %1").arg(n));
-    const std::vector<testing::ExpectedRow> rest = {{typeid(TextCheckRow), "Einheit"},
-                                                    {typeid(LineRow), ""},
-                                                    {typeid(IntPairRow), "Position"},
-                                                    {typeid(IntPairRow), "Abmaße"},
-                                                    {typeid(LineRow), ""},
-                                                    {typeid(RealRow), "Abtastperiode/Sek"},
-                                                    {typeid(RealPairRow), "Zeitskala X"},
-                                                    {typeid(IntTwinRow), "Skalenteilung"},
-                                                    {typeid(CheckRow), "Uhrzeit und Datum"},
-                                                    {typeid(SubListRow), "Achseneinstellungen"},
-                                                    {typeid(SubListRow), "Steuerkanal"},
-                                                    {typeid(LineRow), ""},
-                                                    {typeid(FontRow), "Schriftart"},
-                                                    {typeid(ColorRow), "Kurvenhintergrund"},
-                                                    {typeid(ColorRow), "Hintergrundfarbe"},
-                                                    {typeid(ColorRow), "Rahmenfarbe"},
-                                                    {typeid(IntRow), "Rahmenbreite"},
-                                                    {typeid(LineRow), ""},
-                                                    {typeid(DescriptionRow), ""},
-                                                    {typeid(LineRow), ""}};
-    expected.insert(expected.end(), rest.begin(), rest.end());
+    const std::vector<testing::ExpectedRow> expected =
+        testing::ChartPageRows({{typeid(ActiveTitleRow), "Zeitdiagramm"},
+                                {typeid(LineRow), ""},
+                                {typeid(TextCheckRow), "Name"},
+                                {typeid(IntRow), "Anzahl Kurven"}},
+                               "Eingang Kurve %1",
+                               {{typeid(RealRow), "Abtastperiode/Sek"},
+                                {typeid(RealPairRow), "Zeitskala X"},
+                                {typeid(IntTwinRow), "Skalenteilung"},
+                                {typeid(CheckRow), "Uhrzeit und Datum"}});
     ASSERT_NO_FATAL_FAILURE(ExpectRows(page, expected));
     EXPECT_FALSE(page.Entry("Eingang Kurve 2")->isHidden());
     EXPECT_TRUE(page.Entry("Eingang Kurve 3")->isHidden()) << "curve 3 is not in use";

@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "../chartcore/chartpagerows.h"
 #include "activetitlerow.h"
 #include "checkrow.h"
 #include "colorrow.h"
@@ -41,34 +42,17 @@ TEST(XYChartPage, RowsWithOneYInputPerCurveInUse) {
     chart->SetCurveQty(3);
     ASSERT_TRUE(editor.ShowFor(chart));
     PropertyListing& page = *editor.Listing(GXXYChart::kFileSection);
-    std::vector<ExpectedRow> expected = {{typeid(ActiveTitleRow), "XY-Diagramm"},
-                                         {typeid(LineRow), ""},
-                                         {typeid(TextCheckRow), "Name"},
-                                         {typeid(InputRow), "Eingang"},
-                                         {typeid(IntRow), "Anzahl Kurven"}};
-    for (int n = 1; n <= 10; ++n)
-        expected.emplace_back(typeid(InputColorSubListRow), QString("Eingang Y%1").arg(n));
-    const std::vector<ExpectedRow> rest = {{typeid(TextCheckRow), "Einheit"},
-                                           {typeid(LineRow), ""},
-                                           {typeid(IntPairRow), "Position"},
-                                           {typeid(IntPairRow), "Abmaße"},
-                                           {typeid(LineRow), ""},
-                                           {typeid(RealPairRow), "X-Achse"},
-                                           {typeid(RealPairRow), "Y-Achse"},
-                                           {typeid(IntTwinRow), "Skalenteilung"},
-                                           {typeid(CheckRow), "Kurvenlinie"},
-                                           {typeid(SubListRow), "Achseneinstellungen"},
-                                           {typeid(SubListRow), "Steuerkanal"},
-                                           {typeid(LineRow), ""},
-                                           {typeid(FontRow), "Schriftart"},
-                                           {typeid(ColorRow), "Kurvenhintergrund"},
-                                           {typeid(ColorRow), "Hintergrundfarbe"},
-                                           {typeid(ColorRow), "Rahmenfarbe"},
-                                           {typeid(IntRow), "Rahmenbreite"},
-                                           {typeid(LineRow), ""},
-                                           {typeid(DescriptionRow), ""},
-                                           {typeid(LineRow), ""}};
-    expected.insert(expected.end(), rest.begin(), rest.end());
+    const std::vector<ExpectedRow> expected =
+        testing::ChartPageRows({{typeid(ActiveTitleRow), "XY-Diagramm"},
+                                {typeid(LineRow), ""},
+                                {typeid(TextCheckRow), "Name"},
+                                {typeid(InputRow), "Eingang"},
+                                {typeid(IntRow), "Anzahl Kurven"}},
+                               "Eingang Y%1",
+                               {{typeid(RealPairRow), "X-Achse"},
+                                {typeid(RealPairRow), "Y-Achse"},
+                                {typeid(IntTwinRow), "Skalenteilung"},
+                                {typeid(CheckRow), "Kurvenlinie"}});
     ASSERT_NO_FATAL_FAILURE(ExpectRows(page, expected));
     EXPECT_FALSE(page.Entry("Eingang Y3")->isHidden());
     EXPECT_TRUE(page.Entry("Eingang Y4")->isHidden());

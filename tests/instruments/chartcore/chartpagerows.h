@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QString>
+
+#include <vector>
+
+#include "checkrow.h"
+#include "colorrow.h"
+#include "fontrow.h"
+#include "numberpairrow.h"
+#include "numberrow.h"
+#include "pagetesting.h"
+#include "sublistrow.h"
+#include "textcheckrow.h"
+#include "titlerows.h"
+
+namespace gaugix::testing {
+
+// The rows both chart pages have, in their order: `head`, the ten curve input rows captioned
+// `curveCaption` with the curve number, the unit and placement rows, the kind's own `scales`,
+// then the sub-page rows, the look and the description.
+inline std::vector<ExpectedRow> ChartPageRows(std::vector<ExpectedRow> head,
+                                              const QString& curveCaption,
+                                              const std::vector<ExpectedRow>& scales) {
+    std::vector<ExpectedRow> rows = std::move(head);
+    for (int n = 1; n <= 10; ++n)
+        rows.emplace_back(typeid(InputColorSubListRow), curveCaption.arg(n));
+    const std::vector<ExpectedRow> placement = {{typeid(TextCheckRow), "Einheit"},
+                                                {typeid(LineRow), ""},
+                                                {typeid(IntPairRow), "Position"},
+                                                {typeid(IntPairRow), "Abmaße"},
+                                                {typeid(LineRow), ""}};
+    const std::vector<ExpectedRow> tail = {{typeid(SubListRow), "Achseneinstellungen"},
+                                           {typeid(SubListRow), "Steuerkanal"},
+                                           {typeid(LineRow), ""},
+                                           {typeid(FontRow), "Schriftart"},
+                                           {typeid(ColorRow), "Kurvenhintergrund"},
+                                           {typeid(ColorRow), "Hintergrundfarbe"},
+                                           {typeid(ColorRow), "Rahmenfarbe"},
+                                           {typeid(IntRow), "Rahmenbreite"},
+                                           {typeid(LineRow), ""},
+                                           {typeid(DescriptionRow), ""},
+                                           {typeid(LineRow), ""}};
+    for (const auto* part : {&placement, &scales, &tail})
+        rows.insert(rows.end(), part->begin(), part->end());
+    return rows;
+}
+
+}  // namespace gaugix::testing
