@@ -6,6 +6,7 @@
 
 #include "colors.h"
 #include "geometrylimits.h"
+#include "namesourcecaption.h"
 
 namespace gaugix {
 
@@ -98,17 +99,8 @@ void GXBmpElement::EndFill() {
 // --- Caption, font and compile state ---
 
 void GXBmpElement::DenomChanged() {
-    const QString denom = QString::fromStdString(Denom);
-    const QString source = QString::fromStdString(Source);
-    if (showDenom_ && showSource_) {
-        caption_ = denom + " =>" + source;
-    } else if (showDenom_) {
-        caption_ = denom;
-    } else if (showSource_) {
-        caption_ = "=>" + source;
-    } else {
-        caption_.clear();
-    }
+    caption_ = NameSourceCaption(QString::fromStdString(Denom), QString::fromStdString(Source),
+                                 showDenom_, showSource_, u" =>");
     update();
 }
 

@@ -15,6 +15,7 @@
 #include "flereal.h"
 #include "flestring.h"
 #include "flset.h"
+#include "namesourcecaption.h"
 #include "terminal.h"
 
 namespace gaugix {
@@ -166,16 +167,9 @@ void GXButton::Click() {
 // --- Caption and layout ---
 
 void GXButton::DenomChanged() {
-    QString caption;
-    const QString denom = QString::fromStdString(Denom);
-    const QString source = QString::fromStdString(Source);
-    if (showDenom_ && showSource_) {
-        caption = denom + " =>" + source;
-    } else if (showDenom_) {
-        caption = denom;
-    } else if (showSource_) {
-        caption = "=>" + source;
-    }
+    QString caption =
+        NameSourceCaption(QString::fromStdString(Denom), QString::fromStdString(Source), showDenom_,
+                          showSource_, u" =>");
     // "&" would mark a shortcut letter on a button; the caption shows it as typed.
     caption.replace(u'&', QStringLiteral("&&"));
     button_->setText(caption);

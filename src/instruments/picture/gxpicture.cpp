@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "colors.h"
+#include "namesourcecaption.h"
 #include "pictureloader.h"
 
 namespace gaugix {
@@ -212,17 +213,8 @@ void GXPicture::SetFont(const FontSpec& spec) {
 }
 
 void GXPicture::DenomChanged() {
-    const QString denom = QString::fromStdString(Denom);
-    const QString source = QString::fromStdString(Source);
-    if (showDenom_ && showSource_) {
-        caption_ = denom + QLatin1Char('=') + source;
-    } else if (showDenom_) {
-        caption_ = denom;
-    } else if (showSource_) {
-        caption_ = QLatin1Char('=') + source;
-    } else {
-        caption_.clear();
-    }
+    caption_ = NameSourceCaption(QString::fromStdString(Denom), QString::fromStdString(Source),
+                                 showDenom_, showSource_, u"=");
     Layout();
     update();
 }

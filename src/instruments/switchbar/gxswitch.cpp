@@ -15,6 +15,7 @@
 #include "flset.h"
 #include "geometrylimits.h"
 #include "inoutmode.h"
+#include "namesourcecaption.h"
 #include "switch.h"
 #include "switchproperties.h"
 #include "textcut.h"
@@ -75,17 +76,8 @@ void GXSwitch::SwitchClicked(int index) {
 // --- Caption and layout ---
 
 void GXSwitch::DenomChanged() {
-    const QString denom = QString::fromStdString(Denom);
-    const QString source = QString::fromStdString(Source);
-    if (showDenom_ && showSource_) {
-        caption_ = denom + "=" + source;
-    } else if (showDenom_) {
-        caption_ = denom;
-    } else if (showSource_) {
-        caption_ = "=" + source;
-    } else {
-        caption_.clear();
-    }
+    caption_ = NameSourceCaption(QString::fromStdString(Denom), QString::fromStdString(Source),
+                                 showDenom_, showSource_, u"=");
     const int before = captionHeight_;
     captionHeight_ = showDenom_ || showSource_ ? QFontMetrics(font()).height() + 4 : 0;
     // The switches keep their height: the instrument grows or shrinks with the caption.
