@@ -89,6 +89,23 @@ TEST(GXPicture, ValueZeroHidesItInRunModeAndShowsPictureOneInEditMode) {
 
 // Without a source the picture never receives values: it shows the picture of its start
 // value, after creation, a change of the start value and "Werte löschen" alike.
+// Name "=" source when both are shown, else what is shown.
+TEST(GXPicture, CaptionShowsNameAndSourceAsChosen) {
+    InstrumentRig rig;
+    auto* picture = rig.Add<GXPicture>("#5");
+    picture->SetDenom("Lampe");
+    const struct {
+        bool showName, showSource;
+        const char* caption;
+    } cases[] = {
+        {true, true, "Lampe=#5"}, {true, false, "Lampe"}, {false, true, "=#5"}, {false, false, ""}};
+    for (const auto& c : cases) {
+        picture->SetShowDenom(c.showName);
+        picture->SetShowSource(c.showSource);
+        EXPECT_EQ(picture->CaptionText(), c.caption) << c.showName << c.showSource;
+    }
+}
+
 TEST(GXPicture, StaticPictureShowsTheStartValuesPicture) {
     PictureFiles files;
     const struct {
