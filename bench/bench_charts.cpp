@@ -21,13 +21,13 @@
 #include <thread>
 #include <vector>
 
-#include "comparetimer.h"
-#include "dynafunctionmanager.h"
-#include "elementwalks.h"
-#include "formulaengine.h"
-#include "gxtimechart.h"
-#include "gxxychart.h"
-#include "terminal.h"
+#include "instruments/timechart/comparetimer.h"
+#include "formula/dynafunctionmanager.h"
+#include "instruments/framework/elementwalks.h"
+#include "formula/formulaengine.h"
+#include "instruments/timechart/gxtimechart.h"
+#include "instruments/xychart/gxxychart.h"
+#include "comm/terminal.h"
 
 namespace {
 

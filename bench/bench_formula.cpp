@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "allocationcounter.h"
-#include "formulaengine.h"
-#include "terminal.h"
+#include "formula/formulaengine.h"
+#include "comm/terminal.h"
 
 namespace {
 

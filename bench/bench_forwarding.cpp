@@ -19,14 +19,14 @@
 #include <string>
 #include <thread>
 
-#include "dynafunctionmanager.h"
-#include "elementwalks.h"
-#include "formulaengine.h"
-#include "gxinout.h"
-#include "outputelement.h"
-#include "portlist.h"
-#include "terminal.h"
-#include "udpport.h"
+#include "formula/dynafunctionmanager.h"
+#include "instruments/framework/elementwalks.h"
+#include "formula/formulaengine.h"
+#include "instruments/inout/gxinout.h"
+#include "instruments/framework/outputelement.h"
+#include "ports/portlist.h"
+#include "comm/terminal.h"
+#include "ports/udpport.h"
 
 namespace {
 

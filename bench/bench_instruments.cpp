@@ -16,14 +16,14 @@
 #include <string>
 #include <vector>
 
-#include "dynafunctionmanager.h"
-#include "elementwalks.h"
-#include "formulaengine.h"
-#include "framer.h"
-#include "gxanalogdisp.h"
-#include "gxbargraph.h"
-#include "gxnumericdisp.h"
-#include "terminal.h"
+#include "formula/dynafunctionmanager.h"
+#include "instruments/framework/elementwalks.h"
+#include "formula/formulaengine.h"
+#include "comm/framer.h"
+#include "instruments/analog/gxanalogdisp.h"
+#include "instruments/bargraph/gxbargraph.h"
+#include "instruments/numeric/gxnumericdisp.h"
+#include "comm/terminal.h"
 
 namespace {
 

@@ -16,10 +16,10 @@
 #include <vector>
 
 #include "allocationcounter.h"
-#include "dynafunction.h"
-#include "formulaengine.h"
-#include "luttable.h"
-#include "terminal.h"
+#include "formula/dynafunction.h"
+#include "formula/formulaengine.h"
+#include "instruments/lut/luttable.h"
+#include "comm/terminal.h"
 
 namespace {
 

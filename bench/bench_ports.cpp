@@ -18,16 +18,16 @@
 
 #include <mosquitto.h>
 
-#include "channeluser.h"
-#include "comport.h"
-#include "framer.h"
-#include "mqttbroker.h"
-#include "mqttport.h"
-#include "portlist.h"
-#include "tcpport.h"
-#include "tcpserver.h"
-#include "terminal.h"
-#include "udpport.h"
+#include "comm/channeluser.h"
+#include "ports/serialport.h"
+#include "comm/framer.h"
+#include "support/mqttbroker.h"
+#include "ports/mqttport.h"
+#include "ports/portlist.h"
+#include "ports/tcpport.h"
+#include "support/tcpserver.h"
+#include "comm/terminal.h"
+#include "ports/udpport.h"
 
 namespace {
 
@@ -139,8 +139,8 @@ void BM_SerialAt921600Baud(benchmark::State& state) {
         char name[256] = {};
         ::openpty(&master, &slave, name, nullptr, nullptr);
         ::close(slave);
-        auto& port = static_cast<gaugix::ComPort&>(
-            rig.ports.Add(std::make_unique<gaugix::ComPort>(*rig.hub)));
+        auto& port = static_cast<gaugix::SerialPort&>(
+            rig.ports.Add(std::make_unique<gaugix::SerialPort>(*rig.hub)));
         port.Settings.portName = name;
         port.Settings.baud = 921600;
         port.SettleMs = 0;

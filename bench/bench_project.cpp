@@ -11,12 +11,13 @@
 #include <memory>
 #include <string>
 
-#include "filehandling.h"
-#include "gxnumericdisp.h"
-#include "mainform.h"
-#include "sheet.h"
-#include "sheetlist.h"
-#include "tableiste.h"
+#include "appcore/appcore.h"
+#include "mainwindow/filehandling.h"
+#include "instruments/numeric/gxnumericdisp.h"
+#include "mainwindow/mainform.h"
+#include "sheets/sheet.h"
+#include "sheets/sheetlist.h"
+#include "sheets/tabstrip/sheettabstrip.h"
 
 namespace {
 
@@ -24,12 +25,14 @@ using namespace gaugix;
 
 struct Project {
     QTemporaryDir dir;
+    std::unique_ptr<AppCore> core;
     std::unique_ptr<MainForm> window;
     QString file;
 
     Project() {
         QDir::setCurrent(dir.path());
-        window = std::make_unique<MainForm>();
+        core = std::make_unique<AppCore>();
+        window = std::make_unique<MainForm>(*core);
         file = dir.filePath(QStringLiteral("big.gaux"));
         SheetList& sheets = window->Sheets();
         for (int s = 0; s < 10; ++s) {
@@ -42,20 +45,20 @@ struct Project {
                 display->SetPositionY((i / 8) * 40);
             }
         }
-        window->Loader().SetProjectFileName(file.toStdString());
+        core->Project().SetProjectFileName(file.toStdString());
     }
 };
 
 void BM_SaveProject2000(benchmark::State& state) {
     Project project;
     for (auto _ : state)
-        benchmark::DoNotOptimize(project.window->Files().SaveProject());
+        benchmark::DoNotOptimize(project.core->SaveProject());
 }
 BENCHMARK(BM_SaveProject2000)->Unit(benchmark::kMillisecond);
 
 void BM_LoadProject2000(benchmark::State& state) {
     Project project;
-    project.window->Files().SaveProject();
+    project.core->SaveProject();
     for (auto _ : state) {
         state.PauseTiming();
         project.window->Files().NewProject();
@@ -70,7 +73,8 @@ void BM_LoadSheets(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
     QTemporaryDir dir;
     QDir::setCurrent(dir.path());
-    MainForm window;
+    AppCore core;
+    MainForm window(core);
     window.show();
     const QString file = dir.filePath(QStringLiteral("sheets.gaux"));
     {

@@ -9,9 +9,9 @@
 #include <string>
 
 #include "allocationcounter.h"
-#include "channeluser.h"
-#include "framer.h"
-#include "terminal.h"
+#include "comm/channeluser.h"
+#include "comm/framer.h"
+#include "comm/terminal.h"
 
 namespace {
 

@@ -980,66 +980,22 @@ Beispiel: Steuerkanal #7, das Gerät sendet #7SClear;</translation>
     </message>
 </context>
 <context>
-    <name>gaugix::ComPortPage</name>
+    <name>gaugix::ConnectionDisplay</name>
     <message>
-        <source>Serielle Schnittstelle</source>
-        <translation>Serielle Schnittstelle</translation>
+        <source>Getrennt</source>
+        <translation>Getrennt</translation>
     </message>
     <message>
-        <source>Port</source>
-        <translation>Port</translation>
+        <source>Verbinden...</source>
+        <translation>Verbinden...</translation>
     </message>
     <message>
-        <source>Baudrate</source>
-        <translation>Baudrate</translation>
-    </message>
-    <message>
-        <source>Datenbit</source>
-        <translation>Datenbit</translation>
-    </message>
-    <message>
-        <source>Parität</source>
-        <translation>Parität</translation>
-    </message>
-    <message>
-        <source>Stoppbit</source>
-        <translation>Stoppbit</translation>
-    </message>
-    <message>
-        <source>Verfügbare Schnittstellen</source>
-        <translation>Verfügbare Schnittstellen</translation>
-    </message>
-    <message>
-        <source>Aktualisieren</source>
-        <translation>Aktualisieren</translation>
-    </message>
-    <message>
-        <source>Keine</source>
-        <translation>Keine</translation>
-    </message>
-    <message>
-        <source>Gerade</source>
-        <translation>Gerade</translation>
-    </message>
-    <message>
-        <source>Ungerade</source>
-        <translation>Ungerade</translation>
-    </message>
-    <message>
-        <source>Markierung</source>
-        <translation>Markierung</translation>
-    </message>
-    <message>
-        <source>Leerzeichen</source>
-        <translation>Leerzeichen</translation>
-    </message>
-    <message>
-        <source>nicht angeschlossen</source>
-        <translation>nicht angeschlossen</translation>
+        <source>Verbunden</source>
+        <translation>Verbunden</translation>
     </message>
 </context>
 <context>
-    <name>gaugix::Cons</name>
+    <name>gaugix::ConsoleMonitor</name>
     <message>
         <source>Datei</source>
         <translation>Datei</translation>
@@ -1536,17 +1492,12 @@ Beispiel: Steuerkanal #7, das Gerät sendet #7SClear;</translation>
         <source>Globale Einstellungen</source>
         <translation>Globale Einstellungen</translation>
     </message>
+</context>
+<context>
+    <name>gaugix::MqttPortBox</name>
     <message>
-        <source>Getrennt</source>
-        <translation>Getrennt</translation>
-    </message>
-    <message>
-        <source>Verbinden...</source>
-        <translation>Verbinden...</translation>
-    </message>
-    <message>
-        <source>Verbunden</source>
-        <translation>Verbunden</translation>
+        <source>MQTT-Broker</source>
+        <translation>MQTT-Broker</translation>
     </message>
 </context>
 <context>
@@ -1614,41 +1565,6 @@ Beispiel: Steuerkanal #7, das Gerät sendet #7SClear;</translation>
     </message>
 </context>
 <context>
-    <name>gaugix::PBCom</name>
-    <message>
-        <source>Serielle Schnittstelle</source>
-        <translation>Serielle Schnittstelle</translation>
-    </message>
-</context>
-<context>
-    <name>gaugix::PBMQTT</name>
-    <message>
-        <source>MQTT-Broker</source>
-        <translation>MQTT-Broker</translation>
-    </message>
-</context>
-<context>
-    <name>gaugix::PBTCP</name>
-    <message>
-        <source>TCP-Verbindung</source>
-        <translation>TCP-Verbindung</translation>
-    </message>
-</context>
-<context>
-    <name>gaugix::PBUDP</name>
-    <message>
-        <source>IP/UDP Socket</source>
-        <translation>IP/UDP Socket</translation>
-    </message>
-</context>
-<context>
-    <name>gaugix::PBURL</name>
-    <message>
-        <source>URL-Anfrage</source>
-        <translation>URL-Anfrage</translation>
-    </message>
-</context>
-<context>
     <name>gaugix::PictureFileRow</name>
     <message>
         <source>Bilddatei auswählen</source>
@@ -1701,8 +1617,8 @@ Beispiel: Steuerkanal #7, das Gerät sendet #7SClear;</translation>
         <translation>Zurück</translation>
     </message>
     <message>
-        <source>EEList nicht initialisiert! Fehlender Aufruf von EEInit in uInit?</source>
-        <translation>EEList nicht initialisiert! Fehlender Aufruf von EEInit in uInit?</translation>
+        <source>Für diese Objektart ist keine Eigenschaftsseite angelegt.</source>
+        <translation>Für diese Objektart ist keine Eigenschaftsseite angelegt.</translation>
     </message>
 </context>
 <context>
@@ -1941,7 +1857,73 @@ Beispiel: Steuerkanal #7, das Gerät sendet #7SClear;</translation>
     </message>
 </context>
 <context>
-    <name>gaugix::TabLeiste</name>
+    <name>gaugix::SerialPortBox</name>
+    <message>
+        <source>Serielle Schnittstelle</source>
+        <translation>Serielle Schnittstelle</translation>
+    </message>
+</context>
+<context>
+    <name>gaugix::SerialPortPage</name>
+    <message>
+        <source>Serielle Schnittstelle</source>
+        <translation>Serielle Schnittstelle</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Baudrate</source>
+        <translation>Baudrate</translation>
+    </message>
+    <message>
+        <source>Datenbit</source>
+        <translation>Datenbit</translation>
+    </message>
+    <message>
+        <source>Parität</source>
+        <translation>Parität</translation>
+    </message>
+    <message>
+        <source>Stoppbit</source>
+        <translation>Stoppbit</translation>
+    </message>
+    <message>
+        <source>Verfügbare Schnittstellen</source>
+        <translation>Verfügbare Schnittstellen</translation>
+    </message>
+    <message>
+        <source>Aktualisieren</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>Keine</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>Gerade</source>
+        <translation>Gerade</translation>
+    </message>
+    <message>
+        <source>Ungerade</source>
+        <translation>Ungerade</translation>
+    </message>
+    <message>
+        <source>Markierung</source>
+        <translation>Markierung</translation>
+    </message>
+    <message>
+        <source>Leerzeichen</source>
+        <translation>Leerzeichen</translation>
+    </message>
+    <message>
+        <source>nicht angeschlossen</source>
+        <translation>nicht angeschlossen</translation>
+    </message>
+</context>
+<context>
+    <name>gaugix::SheetTabStrip</name>
     <message>
         <source>Blatt</source>
         <translation>Blatt</translation>
@@ -1965,6 +1947,13 @@ Beispiel: Steuerkanal #7, das Gerät sendet #7SClear;</translation>
     <message>
         <source>Umbenennen</source>
         <translation>Umbenennen</translation>
+    </message>
+</context>
+<context>
+    <name>gaugix::TcpPortBox</name>
+    <message>
+        <source>TCP-Verbindung</source>
+        <translation>TCP-Verbindung</translation>
     </message>
 </context>
 <context>
@@ -2005,6 +1994,13 @@ Beispiel: Steuerkanal #7, das Gerät sendet #7SClear;</translation>
     </message>
 </context>
 <context>
+    <name>gaugix::UdpPortBox</name>
+    <message>
+        <source>IP/UDP Socket</source>
+        <translation>IP/UDP Socket</translation>
+    </message>
+</context>
+<context>
     <name>gaugix::UdpPortPage</name>
     <message>
         <source>IP/UDP Socket</source>
@@ -2033,6 +2029,13 @@ Beispiel: Steuerkanal #7, das Gerät sendet #7SClear;</translation>
     <message>
         <source>Aktualisieren</source>
         <translation>Aktualisieren</translation>
+    </message>
+</context>
+<context>
+    <name>gaugix::UrlPortBox</name>
+    <message>
+        <source>URL-Anfrage</source>
+        <translation>URL-Anfrage</translation>
     </message>
 </context>
 <context>

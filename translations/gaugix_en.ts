@@ -980,66 +980,22 @@ Example: control channel #7, the device sends #7SClear;</translation>
     </message>
 </context>
 <context>
-    <name>gaugix::ComPortPage</name>
+    <name>gaugix::ConnectionDisplay</name>
     <message>
-        <source>Serielle Schnittstelle</source>
-        <translation>Serial port</translation>
+        <source>Getrennt</source>
+        <translation>Disconnected</translation>
     </message>
     <message>
-        <source>Port</source>
-        <translation>Port</translation>
+        <source>Verbinden...</source>
+        <translation>Connecting...</translation>
     </message>
     <message>
-        <source>Baudrate</source>
-        <translation>Baud rate</translation>
-    </message>
-    <message>
-        <source>Datenbit</source>
-        <translation>Data bits</translation>
-    </message>
-    <message>
-        <source>Parität</source>
-        <translation>Parity</translation>
-    </message>
-    <message>
-        <source>Stoppbit</source>
-        <translation>Stop bits</translation>
-    </message>
-    <message>
-        <source>Verfügbare Schnittstellen</source>
-        <translation>Available ports</translation>
-    </message>
-    <message>
-        <source>Aktualisieren</source>
-        <translation>Refresh</translation>
-    </message>
-    <message>
-        <source>Keine</source>
-        <translation>None</translation>
-    </message>
-    <message>
-        <source>Gerade</source>
-        <translation>Even</translation>
-    </message>
-    <message>
-        <source>Ungerade</source>
-        <translation>Odd</translation>
-    </message>
-    <message>
-        <source>Markierung</source>
-        <translation>Mark</translation>
-    </message>
-    <message>
-        <source>Leerzeichen</source>
-        <translation>Space</translation>
-    </message>
-    <message>
-        <source>nicht angeschlossen</source>
-        <translation>not plugged in</translation>
+        <source>Verbunden</source>
+        <translation>Connected</translation>
     </message>
 </context>
 <context>
-    <name>gaugix::Cons</name>
+    <name>gaugix::ConsoleMonitor</name>
     <message>
         <source>Datei</source>
         <translation>File</translation>
@@ -1536,17 +1492,12 @@ Example: control channel #7, the device sends #7SClear;</translation>
         <source>Globale Einstellungen</source>
         <translation>Global settings</translation>
     </message>
+</context>
+<context>
+    <name>gaugix::MqttPortBox</name>
     <message>
-        <source>Getrennt</source>
-        <translation>Disconnected</translation>
-    </message>
-    <message>
-        <source>Verbinden...</source>
-        <translation>Connecting...</translation>
-    </message>
-    <message>
-        <source>Verbunden</source>
-        <translation>Connected</translation>
+        <source>MQTT-Broker</source>
+        <translation>MQTT broker</translation>
     </message>
 </context>
 <context>
@@ -1614,41 +1565,6 @@ Example: control channel #7, the device sends #7SClear;</translation>
     </message>
 </context>
 <context>
-    <name>gaugix::PBCom</name>
-    <message>
-        <source>Serielle Schnittstelle</source>
-        <translation>Serial port</translation>
-    </message>
-</context>
-<context>
-    <name>gaugix::PBMQTT</name>
-    <message>
-        <source>MQTT-Broker</source>
-        <translation>MQTT broker</translation>
-    </message>
-</context>
-<context>
-    <name>gaugix::PBTCP</name>
-    <message>
-        <source>TCP-Verbindung</source>
-        <translation>TCP connection</translation>
-    </message>
-</context>
-<context>
-    <name>gaugix::PBUDP</name>
-    <message>
-        <source>IP/UDP Socket</source>
-        <translation>IP/UDP socket</translation>
-    </message>
-</context>
-<context>
-    <name>gaugix::PBURL</name>
-    <message>
-        <source>URL-Anfrage</source>
-        <translation>URL request</translation>
-    </message>
-</context>
-<context>
     <name>gaugix::PictureFileRow</name>
     <message>
         <source>Bilddatei auswählen</source>
@@ -1701,8 +1617,8 @@ Example: control channel #7, the device sends #7SClear;</translation>
         <translation>Back</translation>
     </message>
     <message>
-        <source>EEList nicht initialisiert! Fehlender Aufruf von EEInit in uInit?</source>
-        <translation>Property listing not built! Is a call of its builder missing at start-up?</translation>
+        <source>Für diese Objektart ist keine Eigenschaftsseite angelegt.</source>
+        <translation>No property page has been set up for this kind of object.</translation>
     </message>
 </context>
 <context>
@@ -1941,7 +1857,73 @@ Example: control channel #7, the device sends #7SClear;</translation>
     </message>
 </context>
 <context>
-    <name>gaugix::TabLeiste</name>
+    <name>gaugix::SerialPortBox</name>
+    <message>
+        <source>Serielle Schnittstelle</source>
+        <translation>Serial port</translation>
+    </message>
+</context>
+<context>
+    <name>gaugix::SerialPortPage</name>
+    <message>
+        <source>Serielle Schnittstelle</source>
+        <translation>Serial port</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Baudrate</source>
+        <translation>Baud rate</translation>
+    </message>
+    <message>
+        <source>Datenbit</source>
+        <translation>Data bits</translation>
+    </message>
+    <message>
+        <source>Parität</source>
+        <translation>Parity</translation>
+    </message>
+    <message>
+        <source>Stoppbit</source>
+        <translation>Stop bits</translation>
+    </message>
+    <message>
+        <source>Verfügbare Schnittstellen</source>
+        <translation>Available ports</translation>
+    </message>
+    <message>
+        <source>Aktualisieren</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>Keine</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Gerade</source>
+        <translation>Even</translation>
+    </message>
+    <message>
+        <source>Ungerade</source>
+        <translation>Odd</translation>
+    </message>
+    <message>
+        <source>Markierung</source>
+        <translation>Mark</translation>
+    </message>
+    <message>
+        <source>Leerzeichen</source>
+        <translation>Space</translation>
+    </message>
+    <message>
+        <source>nicht angeschlossen</source>
+        <translation>not plugged in</translation>
+    </message>
+</context>
+<context>
+    <name>gaugix::SheetTabStrip</name>
     <message>
         <source>Blatt</source>
         <translation>Sheet</translation>
@@ -1965,6 +1947,13 @@ Example: control channel #7, the device sends #7SClear;</translation>
     <message>
         <source>Umbenennen</source>
         <translation>Rename</translation>
+    </message>
+</context>
+<context>
+    <name>gaugix::TcpPortBox</name>
+    <message>
+        <source>TCP-Verbindung</source>
+        <translation>TCP connection</translation>
     </message>
 </context>
 <context>
@@ -2005,6 +1994,13 @@ Example: control channel #7, the device sends #7SClear;</translation>
     </message>
 </context>
 <context>
+    <name>gaugix::UdpPortBox</name>
+    <message>
+        <source>IP/UDP Socket</source>
+        <translation>IP/UDP socket</translation>
+    </message>
+</context>
+<context>
     <name>gaugix::UdpPortPage</name>
     <message>
         <source>IP/UDP Socket</source>
@@ -2033,6 +2029,13 @@ Example: control channel #7, the device sends #7SClear;</translation>
     <message>
         <source>Aktualisieren</source>
         <translation>Refresh</translation>
+    </message>
+</context>
+<context>
+    <name>gaugix::UrlPortBox</name>
+    <message>
+        <source>URL-Anfrage</source>
+        <translation>URL request</translation>
     </message>
 </context>
 <context>

@@ -980,66 +980,22 @@ Beispiel: Steuerkanal #7, das Gerät sendet #7SClear;</source>
     </message>
 </context>
 <context>
-    <name>gaugix::ComPortPage</name>
+    <name>gaugix::ConnectionDisplay</name>
     <message>
-        <source>Serielle Schnittstelle</source>
-        <translation>串口</translation>
+        <source>Getrennt</source>
+        <translation>已断开</translation>
     </message>
     <message>
-        <source>Port</source>
-        <translation>端口号</translation>
+        <source>Verbinden...</source>
+        <translation>正在连接...</translation>
     </message>
     <message>
-        <source>Baudrate</source>
-        <translation>波特率</translation>
-    </message>
-    <message>
-        <source>Datenbit</source>
-        <translation>数据位</translation>
-    </message>
-    <message>
-        <source>Parität</source>
-        <translation>校验</translation>
-    </message>
-    <message>
-        <source>Stoppbit</source>
-        <translation>停止位</translation>
-    </message>
-    <message>
-        <source>Verfügbare Schnittstellen</source>
-        <translation>可用端口</translation>
-    </message>
-    <message>
-        <source>Aktualisieren</source>
-        <translation>刷新</translation>
-    </message>
-    <message>
-        <source>Keine</source>
-        <translation>无</translation>
-    </message>
-    <message>
-        <source>Gerade</source>
-        <translation>偶校验</translation>
-    </message>
-    <message>
-        <source>Ungerade</source>
-        <translation>奇校验</translation>
-    </message>
-    <message>
-        <source>Markierung</source>
-        <translation>标记</translation>
-    </message>
-    <message>
-        <source>Leerzeichen</source>
-        <translation>空格</translation>
-    </message>
-    <message>
-        <source>nicht angeschlossen</source>
-        <translation>未连接</translation>
+        <source>Verbunden</source>
+        <translation>已连接</translation>
     </message>
 </context>
 <context>
-    <name>gaugix::Cons</name>
+    <name>gaugix::ConsoleMonitor</name>
     <message>
         <source>Datei</source>
         <translation>文件</translation>
@@ -1536,17 +1492,12 @@ Beispiel: Steuerkanal #7, das Gerät sendet #7SClear;</source>
         <source>Globale Einstellungen</source>
         <translation>全局设置</translation>
     </message>
+</context>
+<context>
+    <name>gaugix::MqttPortBox</name>
     <message>
-        <source>Getrennt</source>
-        <translation>已断开</translation>
-    </message>
-    <message>
-        <source>Verbinden...</source>
-        <translation>正在连接...</translation>
-    </message>
-    <message>
-        <source>Verbunden</source>
-        <translation>已连接</translation>
+        <source>MQTT-Broker</source>
+        <translation>MQTT 代理</translation>
     </message>
 </context>
 <context>
@@ -1614,41 +1565,6 @@ Beispiel: Steuerkanal #7, das Gerät sendet #7SClear;</source>
     </message>
 </context>
 <context>
-    <name>gaugix::PBCom</name>
-    <message>
-        <source>Serielle Schnittstelle</source>
-        <translation>串口</translation>
-    </message>
-</context>
-<context>
-    <name>gaugix::PBMQTT</name>
-    <message>
-        <source>MQTT-Broker</source>
-        <translation>MQTT 代理</translation>
-    </message>
-</context>
-<context>
-    <name>gaugix::PBTCP</name>
-    <message>
-        <source>TCP-Verbindung</source>
-        <translation>TCP 连接</translation>
-    </message>
-</context>
-<context>
-    <name>gaugix::PBUDP</name>
-    <message>
-        <source>IP/UDP Socket</source>
-        <translation>IP/UDP 套接字</translation>
-    </message>
-</context>
-<context>
-    <name>gaugix::PBURL</name>
-    <message>
-        <source>URL-Anfrage</source>
-        <translation>URL 请求</translation>
-    </message>
-</context>
-<context>
     <name>gaugix::PictureFileRow</name>
     <message>
         <source>Bilddatei auswählen</source>
@@ -1701,8 +1617,8 @@ Beispiel: Steuerkanal #7, das Gerät sendet #7SClear;</source>
         <translation>返回</translation>
     </message>
     <message>
-        <source>EEList nicht initialisiert! Fehlender Aufruf von EEInit in uInit?</source>
-        <translation>属性列表未建立！启动时是否缺少其构建调用？</translation>
+        <source>Für diese Objektart ist keine Eigenschaftsseite angelegt.</source>
+        <translation>尚未为此类对象建立属性页。</translation>
     </message>
 </context>
 <context>
@@ -1941,7 +1857,73 @@ Beispiel: Steuerkanal #7, das Gerät sendet #7SClear;</source>
     </message>
 </context>
 <context>
-    <name>gaugix::TabLeiste</name>
+    <name>gaugix::SerialPortBox</name>
+    <message>
+        <source>Serielle Schnittstelle</source>
+        <translation>串口</translation>
+    </message>
+</context>
+<context>
+    <name>gaugix::SerialPortPage</name>
+    <message>
+        <source>Serielle Schnittstelle</source>
+        <translation>串口</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>端口号</translation>
+    </message>
+    <message>
+        <source>Baudrate</source>
+        <translation>波特率</translation>
+    </message>
+    <message>
+        <source>Datenbit</source>
+        <translation>数据位</translation>
+    </message>
+    <message>
+        <source>Parität</source>
+        <translation>校验</translation>
+    </message>
+    <message>
+        <source>Stoppbit</source>
+        <translation>停止位</translation>
+    </message>
+    <message>
+        <source>Verfügbare Schnittstellen</source>
+        <translation>可用端口</translation>
+    </message>
+    <message>
+        <source>Aktualisieren</source>
+        <translation>刷新</translation>
+    </message>
+    <message>
+        <source>Keine</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>Gerade</source>
+        <translation>偶校验</translation>
+    </message>
+    <message>
+        <source>Ungerade</source>
+        <translation>奇校验</translation>
+    </message>
+    <message>
+        <source>Markierung</source>
+        <translation>标记</translation>
+    </message>
+    <message>
+        <source>Leerzeichen</source>
+        <translation>空格</translation>
+    </message>
+    <message>
+        <source>nicht angeschlossen</source>
+        <translation>未连接</translation>
+    </message>
+</context>
+<context>
+    <name>gaugix::SheetTabStrip</name>
     <message>
         <source>Blatt</source>
         <translation>页面</translation>
@@ -1965,6 +1947,13 @@ Beispiel: Steuerkanal #7, das Gerät sendet #7SClear;</source>
     <message>
         <source>Umbenennen</source>
         <translation>重命名</translation>
+    </message>
+</context>
+<context>
+    <name>gaugix::TcpPortBox</name>
+    <message>
+        <source>TCP-Verbindung</source>
+        <translation>TCP 连接</translation>
     </message>
 </context>
 <context>
@@ -2005,6 +1994,13 @@ Beispiel: Steuerkanal #7, das Gerät sendet #7SClear;</source>
     </message>
 </context>
 <context>
+    <name>gaugix::UdpPortBox</name>
+    <message>
+        <source>IP/UDP Socket</source>
+        <translation>IP/UDP 套接字</translation>
+    </message>
+</context>
+<context>
     <name>gaugix::UdpPortPage</name>
     <message>
         <source>IP/UDP Socket</source>
@@ -2033,6 +2029,13 @@ Beispiel: Steuerkanal #7, das Gerät sendet #7SClear;</source>
     <message>
         <source>Aktualisieren</source>
         <translation>刷新</translation>
+    </message>
+</context>
+<context>
+    <name>gaugix::UrlPortBox</name>
+    <message>
+        <source>URL-Anfrage</source>
+        <translation>URL 请求</translation>
     </message>
 </context>
 <context>

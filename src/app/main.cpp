@@ -22,12 +22,14 @@
 #include <string_view>
 #include <vector>
 
-#include "cmdargs.h"
-#include "demopanel.h"
-#include "mainform.h"
-#include "projectcheck.h"
-#include "screenshottour.h"
-#include "startoptions.h"
+#include "appcore/appcore.h"
+#include "appcore/projectcheck.h"
+#include "mainwindow/demopanel.h"
+#include "mainwindow/mainform.h"
+#include "mainwindow/screenshottour.h"
+#include "mainwindow/startoptions.h"
+#include "project/cmdargs.h"
+#include "sheets/sheetlist.h"
 
 namespace {
 
@@ -84,8 +86,12 @@ int RunCheck(const CmdArgs& args) {
     char name[] = "gaugix";
     char* argv[] = {name, nullptr};
     QApplication app(argc, argv);
-    gaugix::MainForm window;
-    return gaugix::ProjectCheck(window).Run(project, feed, std::cout, std::cerr);
+    // The core and its sheets on a host widget that is never shown; no main window.
+    gaugix::AppCore core;
+    QWidget sheetHost;
+    gaugix::SheetList sheets(core.Hub(), sheetHost);
+    core.AttachSheets(sheets);
+    return gaugix::ProjectCheck(core).Run(project, feed, std::cout, std::cerr);
 }
 
 // Options that do their work without a window and end the program: a parameter spelled
@@ -183,7 +189,8 @@ int RunWindow(int argc, char* argv[]) {
         if (!demo) return 1;
         args = std::move(*demo);
     }
-    gaugix::MainForm window;
+    gaugix::AppCore core;
+    gaugix::MainForm window(core);
     window.show();
     QTimer::singleShot(0, &window, [&window, &args, script] {
         window.DeferredStartup();

@@ -1,4 +1,4 @@
-#include "bufferbase.h"
+#include "comm/bufferbase.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "buffers.h"
+#include "comm/buffers.h"
 
 #include <algorithm>
 
@@ -47,13 +47,13 @@ bool RealArrayBuffer::Read(std::span<const double>& row) {
     return true;
 }
 
-KombiArrayExtendBuffer::KombiArrayExtendBuffer(int capacity, int width)
+MixedRowBuffer::MixedRowBuffer(int capacity, int width)
     : ExtendBufferBase(capacity), width_(std::max(width, 1)) {
     data_[0].resize(Size(capacity_ * width_));
     data_[1].resize(Size(capacity_ * width_));
 }
 
-void KombiArrayExtendBuffer::SetWidth(int width) {
+void MixedRowBuffer::SetWidth(int width) {
     width = std::max(width, 1);
     Clear();
     if (width == width_) return;
@@ -64,14 +64,14 @@ void KombiArrayExtendBuffer::SetWidth(int width) {
     data_[1].assign(Size(capacity_ * width_), Cell{});
 }
 
-void KombiArrayExtendBuffer::SetCapacityA(int entries) {
+void MixedRowBuffer::SetCapacityA(int entries) {
     data_[0].resize(Size(entries * width_));
 }
-void KombiArrayExtendBuffer::SetCapacityB(int entries) {
+void MixedRowBuffer::SetCapacityB(int entries) {
     data_[1].resize(Size(entries * width_));
 }
 
-void KombiArrayExtendBuffer::BeginRow() {
+void MixedRowBuffer::BeginRow() {
     lock_.lock();
     // A row starts empty, so a column the writer leaves out does not show an old value.
     for (int column = 0; column < width_; ++column) {
@@ -82,31 +82,31 @@ void KombiArrayExtendBuffer::BeginRow() {
     }
 }
 
-KombiArrayExtendBuffer::Cell* KombiArrayExtendBuffer::WriteCell(int column) {
+MixedRowBuffer::Cell* MixedRowBuffer::WriteCell(int column) {
     if (column < 0 || column >= width_) return nullptr;
     return &data_[WriteHalf()][Size(WriteSlot() * width_ + column)];
 }
 
-void KombiArrayExtendBuffer::SetText(int column, std::string_view text) {
+void MixedRowBuffer::SetText(int column, std::string_view text) {
     if (Cell* cell = WriteCell(column)) {
         cell->text.assign(text);
         cell->isNumber = false;
     }
 }
 
-void KombiArrayExtendBuffer::SetNumber(int column, double value) {
+void MixedRowBuffer::SetNumber(int column, double value) {
     if (Cell* cell = WriteCell(column)) {
         cell->number = value;
         cell->isNumber = true;
     }
 }
 
-void KombiArrayExtendBuffer::EndRow() {
+void MixedRowBuffer::EndRow() {
     CommitWrite();
     lock_.unlock();
 }
 
-const KombiArrayExtendBuffer::Cell& KombiArrayExtendBuffer::CellAt(int column) const {
+const MixedRowBuffer::Cell& MixedRowBuffer::CellAt(int column) const {
     if (column < 0 || column >= width_) return empty_;
     return data_[ReadHalf()][Size(ReadSlot() * width_ + column)];
 }

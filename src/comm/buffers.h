@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "bufferbase.h"
+#include "comm/bufferbase.h"
 
 namespace gaugix {
 
@@ -137,7 +137,8 @@ class DoubleArrayBuffer : public RealArrayBuffer {
 // Writers: BeginRow (takes the lock), SetText/SetNumber per column, EndRow (commits and
 // releases the lock); use RowWriter to pair them. Reader: after BeginRead, NextRow until false,
 // then IsNumber/Number/Text per column of the current row.
-class KombiArrayExtendBuffer : public ExtendBufferBase {
+// Design name: MixedRowBuffer.
+class MixedRowBuffer : public ExtendBufferBase {
   public:
     struct Cell {
         std::string text;
@@ -145,7 +146,7 @@ class KombiArrayExtendBuffer : public ExtendBufferBase {
         bool isNumber = false;
     };
 
-    explicit KombiArrayExtendBuffer(int capacity, int width = 2);
+    explicit MixedRowBuffer(int capacity, int width = 2);
     int Width() const { return width_; }
     void SetWidth(int width);
 
@@ -175,7 +176,7 @@ class KombiArrayExtendBuffer : public ExtendBufferBase {
 // Scoped BeginRow/EndRow.
 class RowWriter {
   public:
-    explicit RowWriter(KombiArrayExtendBuffer& buffer) : buffer_(buffer) { buffer_.BeginRow(); }
+    explicit RowWriter(MixedRowBuffer& buffer) : buffer_(buffer) { buffer_.BeginRow(); }
     ~RowWriter() { buffer_.EndRow(); }
     RowWriter(const RowWriter&) = delete;
     RowWriter& operator=(const RowWriter&) = delete;
@@ -183,7 +184,7 @@ class RowWriter {
     void SetNumber(int column, double value) { buffer_.SetNumber(column, value); }
 
   private:
-    KombiArrayExtendBuffer& buffer_;
+    MixedRowBuffer& buffer_;
 };
 
 }  // namespace gaugix

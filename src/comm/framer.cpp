@@ -1,4 +1,4 @@
-#include "framer.h"
+#include "comm/framer.h"
 
 #include <cstring>
 

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <string_view>
 
-#include "terminal.h"
+#include "comm/terminal.h"
 
 namespace gaugix {
 

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "warnings.h"
+#include "comm/warnings.h"
 
 namespace gaugix {
 

@@ -1,4 +1,4 @@
-#include "numberformat.h"
+#include "comm/numberformat.h"
 
 #include <atomic>
 #include <charconv>

@@ -1,9 +1,9 @@
-#include "terminal.h"
+#include "comm/terminal.h"
 
 #include <algorithm>
 
-#include "channeluser.h"
-#include "transmitthread.h"
+#include "comm/channeluser.h"
+#include "comm/transmitthread.h"
 
 namespace gaugix {
 
@@ -65,7 +65,7 @@ bool Terminal::ParseCommand(std::string_view command, const ChannelFilter* filte
         return console_ != nullptr &&
                console_->AddText(command.substr(typeIndex, command.size() - typeIndex - 1));
     }
-    Kanal& kanal = Channel(channel);
+    ChannelRecord& kanal = Channel(channel);
     if (isNumber) {
         kanal.Value.store(number, std::memory_order_relaxed);
     } else {
@@ -97,7 +97,7 @@ void Terminal::RegisterOutput(int channel, ChannelUser* user) {
 
 void Terminal::ClearInputs() {
     std::lock_guard lock(receiveLock_);
-    for (Kanal& kanal : channels_) {
+    for (ChannelRecord& kanal : channels_) {
         for (ChannelUser* user : kanal.Inputs)
             user->inputListed_ = false;
         kanal.Inputs.clear();
@@ -106,7 +106,7 @@ void Terminal::ClearInputs() {
 
 void Terminal::ClearOutputs() {
     std::lock_guard lock(receiveLock_);
-    for (Kanal& kanal : channels_) {
+    for (ChannelRecord& kanal : channels_) {
         for (ChannelUser* user : kanal.Outputs)
             user->outputListed_ = false;
         kanal.Outputs.clear();
@@ -116,7 +116,7 @@ void Terminal::ClearOutputs() {
 void Terminal::Unregister(const ChannelUser* user) {
     std::lock_guard lock(receiveLock_);
     if (!user->inputListed_ && !user->outputListed_) return;
-    for (Kanal& kanal : channels_) {
+    for (ChannelRecord& kanal : channels_) {
         if (user->inputListed_) Remove(kanal.Inputs, user);
         if (user->outputListed_) Remove(kanal.Outputs, user);
     }
@@ -126,7 +126,7 @@ void Terminal::Unregister(const ChannelUser* user) {
 
 void Terminal::ResetValues() {
     std::lock_guard lock(receiveLock_);
-    for (Kanal& kanal : channels_)
+    for (ChannelRecord& kanal : channels_)
         kanal.Value.store(0.0, std::memory_order_relaxed);
 }
 

@@ -7,12 +7,12 @@
 #include <string>
 #include <string_view>
 
-#include "buffers.h"
-#include "channelfilter.h"
-#include "hubinterfaces.h"
-#include "kanal.h"
-#include "numberformat.h"
-#include "warnings.h"
+#include "comm/buffers.h"
+#include "comm/channelfilter.h"
+#include "comm/hubinterfaces.h"
+#include "comm/channelrecord.h"
+#include "comm/numberformat.h"
+#include "comm/warnings.h"
 
 namespace gaugix {
 
@@ -76,8 +76,8 @@ class Terminal {
 
     // Channel access. Value is safe from any thread; Text, Inputs and Outputs only inside the
     // receive lock or while disconnected. `channel` must be 0..999.
-    Kanal& Channel(int channel) { return channels_[static_cast<std::size_t>(channel)]; }
-    const Kanal& Channel(int channel) const { return channels_[static_cast<std::size_t>(channel)]; }
+    ChannelRecord& Channel(int channel) { return channels_[static_cast<std::size_t>(channel)]; }
+    const ChannelRecord& Channel(int channel) const { return channels_[static_cast<std::size_t>(channel)]; }
     double Value(int channel) const {
         return channels_[static_cast<std::size_t>(channel)].Value.load(std::memory_order_relaxed);
     }
@@ -126,7 +126,7 @@ class Terminal {
     void ShowState(ConnectionState state);
 
     std::mutex receiveLock_;
-    std::array<Kanal, kChannelCount> channels_;
+    std::array<ChannelRecord, kChannelCount> channels_;
     CalcSink* calc_ = nullptr;
     ConsoleSink* console_ = nullptr;
     TerminalMonitor* monitor_ = nullptr;

@@ -1,6 +1,6 @@
 // The hub's sending half: send queue, connect and disconnect, ticks and warnings.
-#include "terminal.h"
-#include "transmitthread.h"
+#include "comm/terminal.h"
+#include "comm/transmitthread.h"
 
 namespace gaugix {
 

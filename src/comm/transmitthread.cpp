@@ -1,4 +1,4 @@
-#include "transmitthread.h"
+#include "comm/transmitthread.h"
 
 #include <chrono>
 #include <string>

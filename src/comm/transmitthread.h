@@ -3,8 +3,8 @@
 #include <atomic>
 #include <thread>
 
-#include "buffers.h"
-#include "hubinterfaces.h"
+#include "comm/buffers.h"
+#include "comm/hubinterfaces.h"
 
 namespace gaugix {
 

@@ -1,8 +1,8 @@
-#include "builtins.h"
+#include "formula/builtins.h"
 
 #include <array>
 
-#include "operations.h"
+#include "formula/operations.h"
 
 namespace gaugix {
 

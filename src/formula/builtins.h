@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "functiondef.h"
+#include "formula/functiondef.h"
 
 namespace gaugix {
 

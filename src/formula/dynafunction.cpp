@@ -1,8 +1,8 @@
-#include "dynafunction.h"
+#include "formula/dynafunction.h"
 
 #include <string>
 
-#include "operations.h"
+#include "formula/operations.h"
 
 namespace gaugix {
 

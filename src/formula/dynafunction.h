@@ -3,7 +3,7 @@
 #include <functional>
 #include <string_view>
 
-#include "functiondef.h"
+#include "formula/functiondef.h"
 
 namespace gaugix {
 

@@ -1,12 +1,12 @@
-#include "dynafunctionmanager.h"
+#include "formula/dynafunctionmanager.h"
 
 #include <algorithm>
 #include <cctype>
 #include <string>
 #include <vector>
 
-#include "dynafunction.h"
-#include "terminal.h"
+#include "formula/dynafunction.h"
+#include "comm/terminal.h"
 
 namespace gaugix {
 
@@ -45,12 +45,11 @@ void DynaFunctionManager::RegisterLookupTables() {
     std::vector<FormulaElement*> unique;
     std::vector<FormulaElement*> clashes;
     elements_.ForEachElement([&](FormulaElement& element) {
-        // Only the tables that end up callable count as compiled in this pass.
-        if (element.Kind == kLookupTableKind) element.Compiled = false;
-        if (element.Kind != kLookupTableKind || element.Disabled ||
-            element.LookupFunction() == nullptr || !element.LoadTable()) {
-            return;
-        }
+        // A lookup table is an element with a lookup function. Only the tables that end up
+        // callable count as compiled in this pass.
+        if (element.LookupFunction() == nullptr) return;
+        element.Compiled = false;
+        if (element.Disabled || !element.LoadTable()) return;
         const std::string name = Lower(element.Denom);
         auto sameName = [&name](const FormulaElement* other) {
             return Lower(other->Denom) == name;

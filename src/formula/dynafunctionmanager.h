@@ -2,8 +2,8 @@
 
 #include <functional>
 
-#include "formulaelement.h"
-#include "hubinterfaces.h"
+#include "formula/formulaelement.h"
+#include "comm/hubinterfaces.h"
 
 namespace gaugix {
 

@@ -1,4 +1,4 @@
-#include "formulaelement.h"
+#include "formula/formulaelement.h"
 
 namespace gaugix {
 

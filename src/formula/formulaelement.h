@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "channeluser.h"
-#include "formulaengine.h"
+#include "comm/channeluser.h"
+#include "formula/formulaengine.h"
 
 namespace gaugix {
 
@@ -20,8 +20,6 @@ enum class InputMode : int {
     Output = 3,   // output channel: exactly one channel reference
     Any = 4,      // formula or single channel, number or text
 };
-
-inline constexpr int kLookupTableKind = 18;
 
 // The part of an instrument that the formula engine and the hub work with: its source and
 // compiled formula, its compile state and its thread-safe current value. Instruments derive
@@ -45,7 +43,8 @@ class FormulaElement : public ChannelUser {
     virtual void SetText(std::string_view text);
     // Called for every element at the start of each compile pass.
     virtual void BeforeCompile() {}
-    // Lookup tables: their formula function, and loading and checking their table file.
+    // Lookup tables: their formula function (an element with one is a lookup table), and
+    // loading and checking their table file.
     virtual DynaFunction* LookupFunction() { return nullptr; }
     virtual bool LoadTable() { return false; }
 

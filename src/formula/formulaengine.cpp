@@ -1,4 +1,4 @@
-#include "formulaengine.h"
+#include "formula/formulaengine.h"
 
 namespace gaugix {
 

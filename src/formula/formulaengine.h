@@ -4,13 +4,13 @@
 #include <string_view>
 #include <vector>
 
-#include "interpreter.h"
-#include "lexer.h"
-#include "memfunctions.h"
-#include "parser.h"
-#include "program.h"
-#include "terminal.h"
-#include "trace.h"
+#include "formula/interpreter.h"
+#include "formula/lexer.h"
+#include "formula/memfunctions.h"
+#include "formula/parser.h"
+#include "formula/program.h"
+#include "comm/terminal.h"
+#include "formula/trace.h"
 
 namespace gaugix {
 
@@ -41,7 +41,7 @@ struct CompileResult {
 class FormulaEngine {
   public:
     // `channels`: the hub's store of kChannelCount channels.
-    explicit FormulaEngine(const Kanal* channels)
+    explicit FormulaEngine(const ChannelRecord* channels)
         : memFunctions_(trace_),
           lexer_(memFunctions_, dynamic_, trace_),
           parser_(trace_),
@@ -82,7 +82,7 @@ class FormulaEngine {
     Lexer lexer_;
     Parser parser_;
     Interpreter interpreter_;
-    const Kanal* channels_;
+    const ChannelRecord* channels_;
 };
 
 }  // namespace gaugix

@@ -1,4 +1,4 @@
-#include "interpreter.h"
+#include "formula/interpreter.h"
 
 #include <algorithm>
 #include <cassert>
@@ -6,12 +6,12 @@
 #include <ctime>
 #include <string>
 
-#include "dynafunction.h"
-#include "kanal.h"
-#include "memfunctions.h"
-#include "operations.h"
-#include "sheetswitch.h"
-#include "trace.h"
+#include "formula/dynafunction.h"
+#include "comm/channelrecord.h"
+#include "formula/memfunctions.h"
+#include "formula/operations.h"
+#include "formula/sheetswitch.h"
+#include "formula/trace.h"
 
 namespace gaugix {
 
@@ -74,7 +74,7 @@ double Interpreter::ReadChannel(int channel) const {
 #endif
 
 template <bool kLeafOnly>
-double Interpreter::Run(const Instr* ip) {
+double Interpreter::Run(const Instruction* ip) {
     double* sp = stack_.data();
     [[maybe_unused]] const double* const stackEnd = stack_.data() + kStackSize;
     double tos = 0.0;
@@ -342,8 +342,8 @@ double Interpreter::Run(const Instr* ip) {
 #undef PUSH_TOS
 }
 
-template double Interpreter::Run<true>(const Instr* code);
-template double Interpreter::Run<false>(const Instr* code);
+template double Interpreter::Run<true>(const Instruction* code);
+template double Interpreter::Run<false>(const Instruction* code);
 
 #ifdef GAUGIX_FORMULA_THREADED
 #pragma GCC diagnostic pop

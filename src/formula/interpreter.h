@@ -4,13 +4,13 @@
 #include <string_view>
 #include <vector>
 
-#include "builtins.h"
-#include "program.h"
-#include "trace.h"
+#include "formula/builtins.h"
+#include "formula/program.h"
+#include "formula/trace.h"
 
 namespace gaugix {
 
-struct Kanal;
+struct ChannelRecord;
 class MemFunctionRegistry;
 class SheetSwitch;
 
@@ -41,7 +41,7 @@ class Interpreter {
   public:
     static constexpr int kStackSize = 1000;
 
-    Interpreter(const Kanal* channels, const Trace& trace, const MemFunctionRegistry& memFunctions)
+    Interpreter(const ChannelRecord* channels, const Trace& trace, const MemFunctionRegistry& memFunctions)
         : channels_(channels), trace_(trace), memFunctions_(memFunctions) {}
     Interpreter(const Interpreter&) = delete;
     Interpreter& operator=(const Interpreter&) = delete;
@@ -71,7 +71,7 @@ class Interpreter {
     // Runs a compiled program; the leaf instance knows only the operations that do not call
     // out (and needs no saved registers), the other one knows all.
     template <bool kLeafOnly>
-    double Run(const Instr* code);
+    double Run(const Instruction* code);
     double RunTokens(const std::vector<const Token*>& items);
     void Push(double value);
     double Pop();
@@ -82,7 +82,7 @@ class Interpreter {
     double Clock(BuiltinId id) const;
     double ReadChannel(int channel) const;
 
-    const Kanal* channels_;
+    const ChannelRecord* channels_;
     const Trace& trace_;
     const MemFunctionRegistry& memFunctions_;
     SheetSwitch* sheets_ = nullptr;

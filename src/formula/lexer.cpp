@@ -1,14 +1,14 @@
-#include "lexer.h"
+#include "formula/lexer.h"
 
 #include <charconv>
 #include <cstdint>
 #include <limits>
 #include <string>
 
-#include "builtins.h"
-#include "dynafunction.h"
-#include "memfunctions.h"
-#include "trace.h"
+#include "formula/builtins.h"
+#include "formula/dynafunction.h"
+#include "formula/memfunctions.h"
+#include "formula/trace.h"
 
 namespace gaugix {
 

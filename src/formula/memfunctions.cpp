@@ -1,12 +1,12 @@
-#include "memfunctions.h"
+#include "formula/memfunctions.h"
 
 #include <algorithm>
 #include <array>
 #include <string>
 
-#include "operations.h"
-#include "terminal.h"
-#include "trace.h"
+#include "formula/operations.h"
+#include "comm/terminal.h"
+#include "formula/trace.h"
 
 namespace gaugix {
 

@@ -7,7 +7,7 @@
 #include <span>
 #include <vector>
 
-#include "functiondef.h"
+#include "formula/functiondef.h"
 
 namespace gaugix {
 

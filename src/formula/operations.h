@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "operatortable.h"
+#include "formula/operatortable.h"
 
 namespace gaugix::ops {
 

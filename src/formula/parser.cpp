@@ -1,8 +1,8 @@
-#include "parser.h"
+#include "formula/parser.h"
 
 #include <charconv>
 
-#include "trace.h"
+#include "formula/trace.h"
 
 namespace gaugix {
 

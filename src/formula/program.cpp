@@ -1,13 +1,13 @@
-#include "program.h"
+#include "formula/program.h"
 
 #include <algorithm>
 
-#include "builtins.h"
-#include "channelfilter.h"
-#include "dynafunction.h"
-#include "kanal.h"
-#include "memfunctions.h"
-#include "operations.h"
+#include "formula/builtins.h"
+#include "comm/channelfilter.h"
+#include "formula/dynafunction.h"
+#include "comm/channelrecord.h"
+#include "formula/memfunctions.h"
+#include "formula/operations.h"
 
 namespace gaugix {
 
@@ -60,7 +60,7 @@ Op UnaryOp(BuiltinId id) {
 // operand directly.
 class ProgramBuilder {
   public:
-    ProgramBuilder(Program& program, const Kanal* channels)
+    ProgramBuilder(Program& program, const ChannelRecord* channels)
         : program_(program), channels_(channels) {}
 
     bool Build(const std::vector<const Token*>& postfix) {
@@ -153,9 +153,9 @@ class ProgramBuilder {
         return node.kind == Node::Const || node.kind == Node::Channel;
     }
 
-    Instr& Emit(Op op) {
-        program_.code_.push_back(Instr{});
-        Instr& instr = program_.code_.back();
+    Instruction& Emit(Op op) {
+        program_.code_.push_back(Instruction{});
+        Instruction& instr = program_.code_.back();
         instr.op = op;
         return instr;
     }
@@ -169,16 +169,16 @@ class ProgramBuilder {
 
     // The variant for one leaf operand: `constant` if it is a constant, the next one if it is a
     // channel.
-    Instr& EmitLeaf(Op base, int constant, const Node& leaf) {
-        Instr& instr = Emit(Variant(base, leaf.kind == Node::Const ? constant : constant + 1));
+    Instruction& EmitLeaf(Op base, int constant, const Node& leaf) {
+        Instruction& instr = Emit(Variant(base, leaf.kind == Node::Const ? constant : constant + 1));
         instr.a = LeafOperand(leaf);
         return instr;
     }
 
     // The variant for two leaf operands (a, b): KK, KC, CK or CC from `kk` on, in that order.
-    Instr& EmitLeaves(Op base, int kk, const Node& a, const Node& b) {
+    Instruction& EmitLeaves(Op base, int kk, const Node& a, const Node& b) {
         const int offset = (a.kind == Node::Channel ? 2 : 0) + (b.kind == Node::Channel ? 1 : 0);
-        Instr& instr = Emit(Variant(base, kk + offset));
+        Instruction& instr = Emit(Variant(base, kk + offset));
         instr.a = LeafOperand(a);
         instr.b = LeafOperand(b);
         return instr;
@@ -218,7 +218,7 @@ class ProgramBuilder {
             const bool square = right.k == 2.0;
             if (left.kind == Node::Channel) {
                 program_.maxDepth_ = std::max(program_.maxDepth_, depth + 1);
-                Instr& instr = Emit(square ? Op::SqrC : Op::PowIC);
+                Instruction& instr = Emit(square ? Op::SqrC : Op::PowIC);
                 instr.a = LeafOperand(left);
                 instr.count = static_cast<std::int32_t>(right.k);
             } else {
@@ -339,7 +339,7 @@ class ProgramBuilder {
         }
         // The rest (nroot, bitnot, round with computed decimals) through the generic call.
         GenArgs(node, depth);
-        Instr& call = Emit(Op::CallN);
+        Instruction& call = Emit(Op::CallN);
         call.builtin = static_cast<std::uint8_t>(id);
         call.count = node.count;
     }
@@ -372,7 +372,7 @@ class ProgramBuilder {
 
     const Node zero_{};  // the constant 0, the missing else branch of if(c; x)
     Program& program_;
-    const Kanal* channels_;
+    const ChannelRecord* channels_;
     std::vector<Node> nodes_;
     std::vector<int> args_;
 };
@@ -400,7 +400,7 @@ int TokenWalkDepth(const std::vector<const Token*>& postfix) {
 
 }  // namespace
 
-void Program::Build(const std::vector<const Token*>& postfix, const Kanal* channels,
+void Program::Build(const std::vector<const Token*>& postfix, const ChannelRecord* channels,
                     std::uint64_t memGeneration, int stackSize) {
     Clear();
     memGeneration_ = memGeneration;
@@ -414,7 +414,7 @@ void Program::Build(const std::vector<const Token*>& postfix, const Kanal* chann
                 ProgramBuilder(*this, channels).Build(postfix) && maxDepth_ <= stackSize;
     if (!runnable_) code_.clear();
     leaf_ = runnable_ && std::none_of(code_.begin(), code_.end(),
-                                      [](const Instr& instr) { return CallsOut(instr.op); });
+                                      [](const Instruction& instr) { return CallsOut(instr.op); });
 }
 
 void Program::Clear() {

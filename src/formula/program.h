@@ -4,11 +4,11 @@
 #include <cstdint>
 #include <vector>
 
-#include "token.h"
+#include "formula/token.h"
 
 namespace gaugix {
 
-struct Kanal;
+struct ChannelRecord;
 class MemFunction;
 class DynaFunction;
 
@@ -106,7 +106,7 @@ union Operand {
     const DynaFunction* dyna;
 };
 
-struct Instr {
+struct Instruction {
     Op op = Op::End;
     std::uint8_t builtin = 0;  // BuiltinId for Clock and CallN
     std::int32_t count = 0;    // argument count, or the exponent of PowI
@@ -124,14 +124,14 @@ class Program {
     // channels; `memGeneration` the memory-function registry's generation the tokens were made
     // in. A list that is not well formed (not made by the parser) or needs more than
     // `stackSize` values leaves the program not Runnable; the interpreter then walks the tokens.
-    void Build(const std::vector<const Token*>& postfix, const Kanal* channels,
+    void Build(const std::vector<const Token*>& postfix, const ChannelRecord* channels,
                std::uint64_t memGeneration, int stackSize);
     void Clear();
 
     bool Runnable() const { return runnable_; }
     // No operation of the program calls out (see CallsOut).
     bool Leaf() const { return leaf_; }
-    const Instr* Code() const { return code_.data(); }
+    const Instruction* Code() const { return code_.data(); }
     std::size_t Size() const { return code_.size(); }
     int MaxDepth() const { return maxDepth_; }
     bool UsesMemFunctions() const { return usesMem_; }
@@ -139,7 +139,7 @@ class Program {
 
   private:
     friend class ProgramBuilder;
-    std::vector<Instr> code_;
+    std::vector<Instruction> code_;
     int maxDepth_ = 0;
     bool runnable_ = false;
     bool leaf_ = false;

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "functiondef.h"
-#include "operatortable.h"
+#include "formula/functiondef.h"
+#include "formula/operatortable.h"
 
 namespace gaugix {
 

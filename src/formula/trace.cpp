@@ -1,4 +1,4 @@
-#include "trace.h"
+#include "formula/trace.h"
 
 #include <algorithm>
 

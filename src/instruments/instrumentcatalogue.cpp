@@ -1,33 +1,33 @@
-#include "instrumentcatalogue.h"
+#include "instruments/instrumentcatalogue.h"
 
 #include <algorithm>
 #include <array>
 
 #include <QtGlobal>
 
-#include "commonrows.h"
-#include "gxanalogdisp.h"
-#include "gxbargraph.h"
-#include "gxbeep.h"
-#include "gxblinkled.h"
-#include "gxbmpbutton.h"
-#include "gxbmpslider.h"
-#include "gxbmpswitch.h"
-#include "gxbutton.h"
-#include "gxclock.h"
-#include "gxfilerec.h"
-#include "gxinout.h"
-#include "gxled.h"
-#include "gxlut.h"
-#include "gxmultiled.h"
-#include "gxnumericdisp.h"
-#include "gxnumericout.h"
-#include "gxpicture.h"
-#include "gxremotelabel.h"
-#include "gxstringsend.h"
-#include "gxswitch.h"
-#include "gxtimechart.h"
-#include "gxxychart.h"
+#include "instruments/commonrows/commonrows.h"
+#include "instruments/analog/gxanalogdisp.h"
+#include "instruments/bargraph/gxbargraph.h"
+#include "instruments/beep/gxbeep.h"
+#include "instruments/led/gxblinkled.h"
+#include "instruments/bmpbutton/gxbmpbutton.h"
+#include "instruments/bmpslider/gxbmpslider.h"
+#include "instruments/bmpswitch/gxbmpswitch.h"
+#include "instruments/button/gxbutton.h"
+#include "instruments/clock/gxclock.h"
+#include "instruments/filerec/gxfilerec.h"
+#include "instruments/inout/gxinout.h"
+#include "instruments/led/gxled.h"
+#include "instruments/lut/gxlut.h"
+#include "instruments/led/gxmultiled.h"
+#include "instruments/numeric/gxnumericdisp.h"
+#include "instruments/numeric/gxnumericout.h"
+#include "instruments/picture/gxpicture.h"
+#include "instruments/remotelabel/gxremotelabel.h"
+#include "instruments/stringsend/gxstringsend.h"
+#include "instruments/switchbar/gxswitch.h"
+#include "instruments/timechart/gxtimechart.h"
+#include "instruments/xychart/gxxychart.h"
 
 namespace gaugix {
 
@@ -48,7 +48,7 @@ constexpr std::array<InstrumentKindInfo, 22> kCatalogue = {{
     {"GXStringSend", "Textinstrumente", QT_TRANSLATE_NOOP("gaugix::MainForm", "Zeichenausgabe"), QT_TRANSLATE_NOOP("ListingTexts", "Zeichenausgabe"), GXStringSend::kFileSection, GXStringSend::kKind, 6, &CreateInstrument<GXStringSend>, &GXStringSend::AddFileSet, &GXStringSend::BuildPage},
     {"GXButton", "Schaltinstrumente", QT_TRANSLATE_NOOP("gaugix::MainForm", "Taster"), QT_TRANSLATE_NOOP("ListingTexts", "Taster"), GXButton::kFileSection, GXButton::kKind, 7, &CreateInstrument<GXButton>, &GXButton::AddFileSet, &GXButton::BuildPage},
     {"GXSwitch", "Schaltinstrumente", QT_TRANSLATE_NOOP("gaugix::MainForm", "Schaltleiste"), QT_TRANSLATE_NOOP("ListingTexts", "Schalterleiste"), GXSwitch::kFileSection, GXSwitch::kKind, 12, &CreateInstrument<GXSwitch>, &GXSwitch::AddFileSet, &GXSwitch::BuildPage},
-    {"GXled", "Optisch/Akustisch", QT_TRANSLATE_NOOP("gaugix::MainForm", "LED-Anzeige"), QT_TRANSLATE_NOOP("ListingTexts", "LED-Anzeige"), GXled::kFileSection, GXled::kKind, 8, &CreateInstrument<GXled>, &GXled::AddFileSet, &GXled::BuildPage},
+    {"GXled", "Optisch/Akustisch", QT_TRANSLATE_NOOP("gaugix::MainForm", "LED-Anzeige"), QT_TRANSLATE_NOOP("ListingTexts", "LED-Anzeige"), GXLED::kFileSection, GXLED::kKind, 8, &CreateInstrument<GXLED>, &GXLED::AddFileSet, &GXLED::BuildPage},
     {"GXBlinkLED", "Optisch/Akustisch", QT_TRANSLATE_NOOP("gaugix::MainForm", "Blink-LED"), QT_TRANSLATE_NOOP("ListingTexts", "Blink-LED"), GXBlinkLED::kFileSection, GXBlinkLED::kKind, 9, &CreateInstrument<GXBlinkLED>, &GXBlinkLED::AddFileSet, &GXBlinkLED::BuildPage},
     {"GXMultiLED", "Optisch/Akustisch", QT_TRANSLATE_NOOP("gaugix::MainForm", "LED-Leiste"), QT_TRANSLATE_NOOP("ListingTexts", "LED-Leiste"), GXMultiLED::kFileSection, GXMultiLED::kKind, 18, &CreateInstrument<GXMultiLED>, &GXMultiLED::AddFileSet, &GXMultiLED::BuildPage},
     {"GXPicture", "Optisch/Akustisch", QT_TRANSLATE_NOOP("gaugix::MainForm", "Bildanzeige"), QT_TRANSLATE_NOOP("ListingTexts", "Bildanzeige"), GXPicture::kFileSection, GXPicture::kKind, 11, &CreateInstrument<GXPicture>, &GXPicture::AddFileSet, &GXPicture::BuildPage},

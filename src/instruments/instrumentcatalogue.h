@@ -3,7 +3,7 @@
 #include <span>
 #include <string_view>
 
-#include "fileloader.h"
+#include "project/projectfile.h"
 
 class QString;
 class QWidget;
@@ -29,7 +29,7 @@ struct InstrumentKindInfo {
     // A new instrument on `surface` (the current sheet's), which then owns it.
     GXElement* (*create)(Terminal& hub, QWidget* surface);
     // Registers the file section; `create` makes a new instrument on the current sheet.
-    FLSet& (*addFileSet)(FileLoad& fileLoad, FLSet::Provider create);
+    FLSet& (*addFileSet)(ProjectFile& fileLoad, FLSet::Provider create);
     // Builds (or, after a language switch, re-captions) the property page, titled `title`.
     void (*buildPage)(PropertyEditor& editor, const QString& title);
 

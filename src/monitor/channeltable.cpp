@@ -1,4 +1,4 @@
-#include "channeltable.h"
+#include "monitor/channeltable.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -9,10 +9,10 @@
 #include <algorithm>
 #include <utility>
 
-#include "colors.h"
-#include "elementwalks.h"
-#include "gxelement.h"
-#include "terminal.h"
+#include "widgets/colors.h"
+#include "instruments/framework/elementwalks.h"
+#include "instruments/framework/gxelement.h"
+#include "comm/terminal.h"
 
 namespace gaugix {
 
@@ -223,7 +223,7 @@ void ChannelTable::SelectChannel(Kind kind, int channel) {
     std::vector<ChannelUser*> users;
     {
         auto lock = parts_.hub.LockReceive();
-        const Kanal& kanal = parts_.hub.Channel(channel);
+        const ChannelRecord& kanal = parts_.hub.Channel(channel);
         users = kind == Kind::Input ? kanal.Inputs : kanal.Outputs;
     }
     if (parts_.clearSelection) parts_.clearSelection();

@@ -1,4 +1,4 @@
-#include "commandlist.h"
+#include "monitor/commandlist.h"
 
 namespace gaugix {
 

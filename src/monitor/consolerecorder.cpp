@@ -1,4 +1,4 @@
-#include "consolerecorder.h"
+#include "monitor/consolerecorder.h"
 
 namespace gaugix {
 

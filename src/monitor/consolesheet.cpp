@@ -1,4 +1,4 @@
-#include "consolesheet.h"
+#include "monitor/consolesheet.h"
 
 #include <QScrollBar>
 #include <QTextBlock>

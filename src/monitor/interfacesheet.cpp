@@ -1,4 +1,4 @@
-#include "interfacesheet.h"
+#include "monitor/interfacesheet.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -6,22 +6,22 @@
 
 #include <algorithm>
 
-#include "comport.h"
-#include "comportpage.h"
-#include "mqttport.h"
-#include "mqttportpage.h"
-#include "pbcom.h"
-#include "pbmqtt.h"
-#include "pbtcp.h"
-#include "pbudp.h"
-#include "pburl.h"
-#include "tcpport.h"
-#include "tcpportpage.h"
-#include "terminal.h"
-#include "udpport.h"
-#include "udpportpage.h"
-#include "urlport.h"
-#include "urlportpage.h"
+#include "ports/serialport.h"
+#include "monitor/serialportpage.h"
+#include "ports/mqttport.h"
+#include "monitor/mqttportpage.h"
+#include "monitor/serialportbox.h"
+#include "monitor/mqttportbox.h"
+#include "monitor/tcpportbox.h"
+#include "monitor/udpportbox.h"
+#include "monitor/urlportbox.h"
+#include "ports/tcpport.h"
+#include "monitor/tcpportpage.h"
+#include "comm/terminal.h"
+#include "ports/udpport.h"
+#include "monitor/udpportpage.h"
+#include "ports/urlport.h"
+#include "monitor/urlportpage.h"
 
 namespace gaugix {
 
@@ -67,7 +67,7 @@ bool InterfaceSheet::Connected() const {
 }
 
 void InterfaceSheet::AddComPort() {
-    if (!Connected()) ports_.Add(std::make_unique<ComPort>(hub_));
+    if (!Connected()) ports_.Add(std::make_unique<SerialPort>(hub_));
 }
 
 void InterfaceSheet::AddUdpPort() {
@@ -89,7 +89,7 @@ void InterfaceSheet::AddMqttPort() {
 void InterfaceSheet::RemoveSelected() {
     if (Connected() || selected_ == nullptr) return;
     HideSettings();
-    GXPort& port = selected_->Port();
+    DevicePort& port = selected_->Port();
     selected_ = nullptr;
     ports_.Remove(port);
 }
@@ -98,7 +98,7 @@ void InterfaceSheet::ConnectionTest() {
     ports_.ConnectionTest();
 }
 
-PortBox* InterfaceSheet::BoxOf(const GXPort& port) const {
+PortBox* InterfaceSheet::BoxOf(const DevicePort& port) const {
     const auto it = std::find_if(boxes_.begin(), boxes_.end(),
                                  [&port](const PortBox* box) { return &box->Port() == &port; });
     return it == boxes_.end() ? nullptr : *it;
@@ -120,19 +120,19 @@ void InterfaceSheet::SelectBox(PortBox* box) {
 
 void InterfaceSheet::AddPage(PortPage* page) {
     notebook_->addWidget(page);
-    connect(page, &PortPage::changed, this, [this](GXPort& port) {
+    connect(page, &PortPage::changed, this, [this](DevicePort& port) {
         if (PortBox* box = BoxOf(port)) box->UpdateBox();
     });
 }
 
-ComPortPage* InterfaceSheet::ComPage() {
+SerialPortPage* InterfaceSheet::ComPage() {
     if (comPage_ == nullptr) {
-        AddPage(comPage_ = new ComPortPage(notebook_));
+        AddPage(comPage_ = new SerialPortPage(notebook_));
         // Devices the project names stay listed while unplugged.
         comPage_->projectDevices = [this] {
             std::vector<std::string> names;
             for (int i = 0; i < ports_.Count(); ++i) {
-                if (const auto* com = dynamic_cast<const ComPort*>(&ports_.At(i)))
+                if (const auto* com = dynamic_cast<const SerialPort*>(&ports_.At(i)))
                     names.push_back(com->Settings.portName);
             }
             return names;
@@ -220,18 +220,18 @@ void InterfaceSheet::Retranslate() {
         box->Retranslate();
 }
 
-void InterfaceSheet::PortAdded(GXPort& port) {
+void InterfaceSheet::PortAdded(DevicePort& port) {
     PortBox* box = nullptr;
-    if (auto* com = dynamic_cast<ComPort*>(&port)) {
-        box = new PBCom(*com, column_);
+    if (auto* com = dynamic_cast<SerialPort*>(&port)) {
+        box = new SerialPortBox(*com, column_);
     } else if (auto* udp = dynamic_cast<UdpPort*>(&port)) {
-        box = new PBUDP(*udp, column_);
+        box = new UdpPortBox(*udp, column_);
     } else if (auto* url = dynamic_cast<UrlPort*>(&port)) {
-        box = new PBURL(*url, column_);
+        box = new UrlPortBox(*url, column_);
     } else if (auto* tcp = dynamic_cast<TcpPort*>(&port)) {
-        box = new PBTCP(*tcp, column_);
+        box = new TcpPortBox(*tcp, column_);
     } else if (auto* mqtt = dynamic_cast<MqttPort*>(&port)) {
-        box = new PBMQTT(*mqtt, column_);
+        box = new MqttPortBox(*mqtt, column_);
     } else {
         return;
     }
@@ -244,7 +244,7 @@ void InterfaceSheet::PortAdded(GXPort& port) {
     box->show();
 }
 
-void InterfaceSheet::PortRemoving(GXPort& port) {
+void InterfaceSheet::PortRemoving(DevicePort& port) {
     PortBox* box = BoxOf(port);
     if (box == nullptr) return;
     if (ShownPage() != nullptr && ShownPage()->Port() == &port) HideSettings();

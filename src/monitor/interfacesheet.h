@@ -6,11 +6,11 @@
 
 #include <vector>
 
-#include "portlist.h"
+#include "ports/portlist.h"
 
 namespace gaugix {
 
-class ComPortPage;
+class SerialPortPage;
 class MqttPortPage;
 class PortBox;
 class PortPage;
@@ -54,12 +54,12 @@ class InterfaceSheet : public QWidget, public PortListObserver {
     void Retranslate();
 
     const std::vector<PortBox*>& Boxes() const { return boxes_; }
-    PortBox* BoxOf(const GXPort& port) const;
+    PortBox* BoxOf(const DevicePort& port) const;
     PortBox* Selected() const { return selected_; }
     bool SettingsShown() const { return !notebook_->isHidden(); }
     PortPage* ShownPage() const;
     // The settings page of each kind, built the first time it is needed.
-    ComPortPage* ComPage();
+    SerialPortPage* ComPage();
     UdpPortPage* UdpPage();
     UrlPortPage* UrlPage();
     TcpPortPage* TcpPage();
@@ -67,8 +67,8 @@ class InterfaceSheet : public QWidget, public PortListObserver {
     QWidget* Column() const { return column_; }
 
     // PortListObserver
-    void PortAdded(GXPort& port) override;
-    void PortRemoving(GXPort& port) override;
+    void PortAdded(DevicePort& port) override;
+    void PortRemoving(DevicePort& port) override;
 
     static constexpr int kColumnWidth = 340;
 
@@ -89,7 +89,7 @@ class InterfaceSheet : public QWidget, public PortListObserver {
     QScrollArea* scroll_;
     QWidget* column_;
     QStackedWidget* notebook_;
-    ComPortPage* comPage_ = nullptr;
+    SerialPortPage* comPage_ = nullptr;
     UdpPortPage* udpPage_ = nullptr;
     UrlPortPage* urlPage_ = nullptr;
     TcpPortPage* tcpPage_ = nullptr;

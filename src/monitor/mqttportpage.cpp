@@ -1,7 +1,7 @@
-#include "mqttportpage.h"
+#include "monitor/mqttportpage.h"
 
-#include "mqttport.h"
-#include "tcpportpage.h"
+#include "ports/mqttport.h"
+#include "monitor/tcpportpage.h"
 
 namespace gaugix {
 
@@ -35,7 +35,7 @@ void MqttPortPage::Retranslate() {
     ClientId()->setPlaceholderText(tr("leer: bei jeder Verbindung neu"));
 }
 
-void MqttPortPage::LoadKind(GXPort& port) {
+void MqttPortPage::LoadKind(DevicePort& port) {
     const auto* mqtt = dynamic_cast<MqttPort*>(&port);
     if (mqtt == nullptr) return;
     const MqttPort::Config c = mqtt->Settings();

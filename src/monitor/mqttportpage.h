@@ -2,7 +2,7 @@
 
 #include <QLineEdit>
 
-#include "portpage.h"
+#include "monitor/portpage.h"
 
 namespace gaugix {
 
@@ -29,7 +29,7 @@ class MqttPortPage : public PortPage {
     QLineEdit* PublishTopic() const { return fields_[6]; }
 
   protected:
-    void LoadKind(GXPort& port) override;
+    void LoadKind(DevicePort& port) override;
 
   private:
     void Apply();

@@ -1,4 +1,4 @@
-#include "portbox.h"
+#include "monitor/portbox.h"
 
 #include <QKeyEvent>
 #include <QPainter>
@@ -28,7 +28,7 @@ const QColor PortBox::kConnected{0x00, 0x80, 0x00};
 const QColor PortBox::kFailed{0xFF, 0x00, 0x00};
 const QColor PortBox::kRetrying{0xFF, 0xCC, 0x00};
 
-PortBox::PortBox(GXPort& port, Kind kind, QWidget* parent)
+PortBox::PortBox(DevicePort& port, Kind kind, QWidget* parent)
     : QWidget(parent),
       port_(port),
       kind_(kind),

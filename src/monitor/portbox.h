@@ -3,7 +3,7 @@
 #include <QLabel>
 #include <QWidget>
 
-#include "gxport.h"
+#include "ports/deviceport.h"
 
 namespace gaugix {
 
@@ -23,10 +23,10 @@ class PortBox : public QWidget, public PortIndicator {
   public:
     enum class Kind { Com = 1, Udp = 2, Url = 3, Tcp = 4, Mqtt = 5 };
 
-    PortBox(GXPort& port, Kind kind, QWidget* parent);
+    PortBox(DevicePort& port, Kind kind, QWidget* parent);
     ~PortBox() override;
 
-    GXPort& Port() const { return port_; }
+    DevicePort& Port() const { return port_; }
     Kind PortKind() const { return kind_; }
 
     // Detail and filter labels from the port's settings; greyed while the port is disabled.
@@ -72,7 +72,7 @@ class PortBox : public QWidget, public PortIndicator {
     void LayoutLabels();
     void ShowError(const QString& text);
 
-    GXPort& port_;
+    DevicePort& port_;
     Kind kind_;
     bool selected_ = false;
     QLabel* title_;

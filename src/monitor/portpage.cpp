@@ -1,4 +1,4 @@
-#include "portpage.h"
+#include "monitor/portpage.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -116,7 +116,7 @@ QLabel* PortPage::AddRow(QWidget* control) {
     return caption;
 }
 
-void PortPage::Load(GXPort& port) {
+void PortPage::Load(DevicePort& port) {
     port_ = &port;
     loading_ = true;
     enabled_->setChecked(!port.Disabled);

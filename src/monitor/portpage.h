@@ -6,8 +6,8 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
-#include "gxport.h"
-#include "rangeedit.h"
+#include "ports/deviceport.h"
+#include "monitor/rangeedit.h"
 
 namespace gaugix {
 
@@ -27,9 +27,9 @@ class PortPage : public QWidget {
     explicit PortPage(QWidget* parent = nullptr);
 
     // Fills every control from `port`; later edits go to it.
-    void Load(GXPort& port);
+    void Load(DevicePort& port);
     void Detach();
-    GXPort* Port() const { return port_; }
+    DevicePort* Port() const { return port_; }
 
     // Texts again after a language switch.
     virtual void Retranslate();
@@ -53,7 +53,7 @@ class PortPage : public QWidget {
 
   signals:
     // A setting of `port` was written; its box should show it.
-    void changed(GXPort& port);
+    void changed(DevicePort& port);
 
   protected:
     // The kind's rows: caption in column 0, control in column 1.
@@ -66,7 +66,7 @@ class PortPage : public QWidget {
     void SetExtraHeight(int pixels);
 
     // Fills the kind's controls from `port` (the page is loading; nothing is written back).
-    virtual void LoadKind(GXPort& port) = 0;
+    virtual void LoadKind(DevicePort& port) = 0;
     // Brackets a change of the kind's own settings: the last connect result no longer
     // applies, so the port's indicator is hidden first; the box follows at the end.
     void BeginKindChange();
@@ -81,7 +81,7 @@ class PortPage : public QWidget {
     void ShowEnabled(bool enabled);
     void ShowFilter(bool active);
 
-    GXPort* port_ = nullptr;
+    DevicePort* port_ = nullptr;
     bool loading_ = false;
     QWidget* panel_;
     QLabel* heading_;

@@ -1,4 +1,4 @@
-#include "rangeedit.h"
+#include "monitor/rangeedit.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>

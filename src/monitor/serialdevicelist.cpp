@@ -1,4 +1,4 @@
-#include "serialdevicelist.h"
+#include "monitor/serialdevicelist.h"
 
 #include <QSerialPortInfo>
 

@@ -1,4 +1,4 @@
-#include "statusframe.h"
+#include "monitor/statusframe.h"
 
 namespace gaugix {
 

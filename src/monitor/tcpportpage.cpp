@@ -1,6 +1,6 @@
-#include "tcpportpage.h"
+#include "monitor/tcpportpage.h"
 
-#include "tcpport.h"
+#include "ports/tcpport.h"
 
 namespace gaugix {
 
@@ -27,7 +27,7 @@ void TcpPortPage::Retranslate() {
     captions_[1]->setText(tr("Port"));
 }
 
-void TcpPortPage::LoadKind(GXPort& port) {
+void TcpPortPage::LoadKind(DevicePort& port) {
     const auto* tcp = dynamic_cast<TcpPort*>(&port);
     if (tcp == nullptr) return;
     const TcpPort::Config config = tcp->Settings();

@@ -2,7 +2,7 @@
 
 #include <QLineEdit>
 
-#include "portpage.h"
+#include "monitor/portpage.h"
 
 namespace gaugix {
 
@@ -23,7 +23,7 @@ class TcpPortPage : public PortPage {
     QLineEdit* PortNumber() const { return port_; }
 
   protected:
-    void LoadKind(GXPort& port) override;
+    void LoadKind(DevicePort& port) override;
 
   private:
     void Apply();

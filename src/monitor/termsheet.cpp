@@ -1,4 +1,4 @@
-#include "termsheet.h"
+#include "monitor/termsheet.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -25,7 +25,7 @@ QTableView* ListView(CommandList* model, QWidget* parent) {
 
 TerminalSheet::TerminalSheet(QWidget* parent)
     : QWidget(parent),
-      box_(new TermBox(this)),
+      box_(new CharacterView(this)),
       received_(new CommandList({QString(), QString()}, this)),
       sent_(new CommandList({QString()}, this)),
       receivedView_(ListView(received_, this)),

@@ -4,8 +4,8 @@
 #include <QTableView>
 #include <QWidget>
 
-#include "commandlist.h"
-#include "termbox.h"
+#include "monitor/commandlist.h"
+#include "monitor/characterview.h"
 
 namespace gaugix {
 
@@ -20,7 +20,7 @@ class TerminalSheet : public QWidget {
 
     void Retranslate();
 
-    TermBox& Box() const { return *box_; }
+    CharacterView& Box() const { return *box_; }
     CommandList& Received() const { return *received_; }
     CommandList& Sent() const { return *sent_; }
     QTableView* ReceivedView() const { return receivedView_; }
@@ -45,7 +45,7 @@ class TerminalSheet : public QWidget {
     static constexpr int kListWidth = 320;
 
   private:
-    TermBox* box_;
+    CharacterView* box_;
     CommandList* received_;
     CommandList* sent_;
     QTableView* receivedView_;

@@ -1,8 +1,8 @@
-#include "udpportpage.h"
+#include "monitor/udpportpage.h"
 
 #include <QHeaderView>
 
-#include "udpport.h"
+#include "ports/udpport.h"
 
 namespace gaugix {
 
@@ -52,7 +52,7 @@ UdpPort* UdpPortPage::Udp() const {
     return dynamic_cast<UdpPort*>(Port());
 }
 
-void UdpPortPage::LoadKind(GXPort& port) {
+void UdpPortPage::LoadKind(DevicePort& port) {
     const auto* udp = dynamic_cast<UdpPort*>(&port);
     if (udp == nullptr) return;
     ownIP_->setText(QString::fromStdString(udp->OwnIP));

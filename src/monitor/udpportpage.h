@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "portpage.h"
+#include "monitor/portpage.h"
 
 namespace gaugix {
 
@@ -40,7 +40,7 @@ class UdpPortPage : public PortPage {
     std::function<std::vector<std::string>()> listAddresses;
 
   protected:
-    void LoadKind(GXPort& port) override;
+    void LoadKind(DevicePort& port) override;
 
   private:
     // Writes the four fields ("ParamsUDPPortEditingDone").

@@ -1,10 +1,10 @@
-#include "urlportpage.h"
+#include "monitor/urlportpage.h"
 
 #include <algorithm>
 #include <climits>
 #include <cstdlib>
 
-#include "urlport.h"
+#include "ports/urlport.h"
 
 namespace gaugix {
 
@@ -32,7 +32,7 @@ void UrlPortPage::Retranslate() {
         captions_[i]->setText(tr(captions[i]));
 }
 
-void UrlPortPage::LoadKind(GXPort& port) {
+void UrlPortPage::LoadKind(DevicePort& port) {
     const auto* url = dynamic_cast<UrlPort*>(&port);
     if (url == nullptr) return;
     const UrlPort::Config config = url->Settings();

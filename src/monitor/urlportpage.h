@@ -2,7 +2,7 @@
 
 #include <QLineEdit>
 
-#include "portpage.h"
+#include "monitor/portpage.h"
 
 namespace gaugix {
 
@@ -27,7 +27,7 @@ class UrlPortPage : public PortPage {
     QLineEdit* Password() const { return password_; }
 
   protected:
-    void LoadKind(GXPort& port) override;
+    void LoadKind(DevicePort& port) override;
 
   private:
     // Writes the four fields ("ParamsURLPortEditingDone").

@@ -8,7 +8,7 @@
 #include <type_traits>
 #include <utility>
 
-#include "persistent.h"
+#include "project/persistent.h"
 
 namespace gaugix {
 
@@ -103,7 +103,7 @@ Accessor<V> Field(V Kind::*member) {
                            [member](Kind& object, V value) { object.*member = std::move(value); });
 }
 
-// A stored rule (FLEintrag::SetStoredWhen) for objects of kind `Kind`, from a callable taking
+// A stored rule (FileEntry::SetStoredWhen) for objects of kind `Kind`, from a callable taking
 // (const Kind&, int index). An object of another kind counts as stored.
 template <class Kind, class Predicate>
 std::function<bool(const Persistent&, int)> StoredIf(Predicate predicate) {

@@ -1,10 +1,10 @@
-#include "cmdargs.h"
+#include "project/cmdargs.h"
 
 #include <algorithm>
 #include <array>
 
-#include "asciicase.h"
-#include "filenames.h"
+#include "project/asciicase.h"
+#include "project/filenames.h"
 
 namespace gaugix {
 

@@ -1,4 +1,4 @@
-#include "filenames.h"
+#include "project/filenames.h"
 
 #include <algorithm>
 

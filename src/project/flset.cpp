@@ -1,9 +1,9 @@
-#include "flset.h"
+#include "project/flset.h"
 
 #include <stdexcept>
 
-#include "linereader.h"
-#include "linewriter.h"
+#include "project/linereader.h"
+#include "project/linewriter.h"
 
 namespace gaugix {
 
@@ -18,14 +18,14 @@ FLSet::FLSet(std::string_view name, Provider provider)
 
 FLSet::~FLSet() = default;
 
-const FLEintrag* FLSet::FindEntry(std::string_view key) const {
+const FileEntry* FLSet::FindEntry(std::string_view key) const {
     for (const auto& entry : entries_) {
         if (entry->Key() == key) return entry.get();
     }
     return nullptr;
 }
 
-void FLSet::Append(std::unique_ptr<FLEintrag> entry) {
+void FLSet::Append(std::unique_ptr<FileEntry> entry) {
     if (FindEntry(entry->Key()) != nullptr) {
         throw std::invalid_argument("duplicate key " + entry->Key() + " in set " + name_);
     }
@@ -64,7 +64,7 @@ void FLSet::LoadSet(LineReader& in, Persistent& object) const {
         if (line.overlong || applied >= MaxLinesPerBlock()) continue;
         const std::size_t found = Match(line.text, expected);
         if (found == entries_.size()) continue;
-        const FLEintrag& entry = *entries_[found];
+        const FileEntry& entry = *entries_[found];
         entry.Load(object, std::string_view(line.text).substr(entry.Key().size() + 1));
         expected = found + 1;
         ++applied;

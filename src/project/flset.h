@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "fleintrag.h"
-#include "persistent.h"
+#include "project/fileentry.h"
+#include "project/persistent.h"
 
 namespace gaugix {
 
@@ -27,12 +27,12 @@ class LineWriter;
 // Registering a kind (once, at start-up):
 //
 //   FLSet& set = fileLoad.AddSet("GXNUMERICDISP", [&] { return sheets.NewNumericDisplay(); });
-//   set.Add<FLEBool>("disabled", Field(&NumericDisplay::disabled));
-//   set.Add<FLEString>("denom", Access<NumericDisplay, std::string>(
+//   set.Add<BoolEntry>("disabled", Field(&NumericDisplay::disabled));
+//   set.Add<StringEntry>("denom", Access<NumericDisplay, std::string>(
 //       [](const NumericDisplay& d) { return d.Denom(); },
 //       [](NumericDisplay& d, std::string text) { d.SetDenom(std::move(text)); }));
-//   set.Add<FLEIntXY>("position", positionX, positionY);
-//   AddFamily<FLEString>(set, "source", 1, 10, sourceByIndex);  // "source1" .. "source10"
+//   set.Add<PointEntry>("position", positionX, positionY);
+//   AddFamily<StringEntry>(set, "source", 1, 10, sourceByIndex);  // "source1" .. "source10"
 class FLSet {
   public:
     // Called once for every block of this set that is read. Returns the object to fill, or
@@ -48,11 +48,11 @@ class FLSet {
     virtual ~FLSet();
 
     const std::string& Name() const { return name_; }
-    const std::vector<std::unique_ptr<FLEintrag>>& Entries() const { return entries_; }
-    const FLEintrag* FindEntry(std::string_view key) const;
+    const std::vector<std::unique_ptr<FileEntry>>& Entries() const { return entries_; }
+    const FileEntry* FindEntry(std::string_view key) const;
 
     // Appends an entry of kind `Entry`, built from the key and `args` (the accessors, and the
-    // word list for FLEEnum). Returns it so that index and stored flag can be set.
+    // word list for EnumEntry). Returns it so that index and stored flag can be set.
     template <class Entry, class... Args>
     Entry& Add(std::string_view key, Args&&... args) {
         auto entry = std::make_unique<Entry>(key, std::forward<Args>(args)...);
@@ -82,13 +82,13 @@ class FLSet {
     void ValueCopy(Persistent& destination, const Persistent& source) const;
 
   private:
-    void Append(std::unique_ptr<FLEintrag> entry);
+    void Append(std::unique_ptr<FileEntry> entry);
     // The entry whose key followed by a blank starts `line`; tries `expected` first.
     std::size_t Match(std::string_view line, std::size_t expected) const;
 
     std::string name_;
     Provider provider_;
-    std::vector<std::unique_ptr<FLEintrag>> entries_;
+    std::vector<std::unique_ptr<FileEntry>> entries_;
 };
 
 // Adds the numbered family stem+first .. stem+last ("source1" .. "source10"), each entry of

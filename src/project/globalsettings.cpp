@@ -1,14 +1,14 @@
-#include "globalsettings.h"
+#include "project/globalsettings.h"
 
 #include <vector>
 
-#include "accessor.h"
-#include "fileloader.h"
-#include "filenames.h"
-#include "flebool.h"
-#include "fleenum.h"
-#include "flestring.h"
-#include "settingloader.h"
+#include "project/accessor.h"
+#include "project/projectfile.h"
+#include "project/filenames.h"
+#include "project/boolentry.h"
+#include "project/enumentry.h"
+#include "project/stringentry.h"
+#include "project/settingsfile.h"
 
 namespace gaugix {
 
@@ -32,14 +32,14 @@ void GlobalSettings::SetDecimalChoice(std::int32_t choice) {
     }
 }
 
-SLSet& GlobalSettings::RegisterSet(SettingLoad& settingLoad, GlobalSettings& settings,
-                                   FileLoad& fileLoad) {
+SettingsSet& GlobalSettings::RegisterSet(SettingsFile& settingLoad, GlobalSettings& settings,
+                                   ProjectFile& fileLoad) {
     using G = GlobalSettings;
-    SLSet& set = settingLoad.AddSet(kSetName, settings);
-    set.Add<FLEString>("gxVersion",
+    SettingsSet& set = settingLoad.AddSet(kSetName, settings);
+    set.Add<StringEntry>("gxVersion",
                        Access<G, std::string>([](const G&) { return std::string(kVersion); },
                                               [](G&, const std::string&) {}));
-    set.Add<FLEString>("language", Access<G, std::string>([](const G& g) { return g.Language(); },
+    set.Add<StringEntry>("language", Access<G, std::string>([](const G& g) { return g.Language(); },
                                                           [](G& g, const std::string& code) {
                                                               g.SetLanguage(code);
                                                               if (g.Language() != kNoLanguage &&
@@ -47,12 +47,12 @@ SLSet& GlobalSettings::RegisterSet(SettingLoad& settingLoad, GlobalSettings& set
                                                                   g.switchLanguage(g.Language());
                                                               }
                                                           }));
-    set.Add<FLEString>("projectPath", Access<G, std::string>(
+    set.Add<StringEntry>("projectPath", Access<G, std::string>(
                                           [&fileLoad](const G&) { return fileLoad.ProjectPath(); },
                                           [&fileLoad](G&, const std::string& path) {
                                               if (!path.empty()) fileLoad.SetProjectPath(path);
                                           }));
-    set.Add<FLEString>("lastProjectFile",
+    set.Add<StringEntry>("lastProjectFile",
                        Access<G, std::string>(
                            [&fileLoad](const G& g) {
                                const std::string& open = fileLoad.ProjectFileName();
@@ -64,12 +64,12 @@ SLSet& GlobalSettings::RegisterSet(SettingLoad& settingLoad, GlobalSettings& set
                                g.lastProject = AbsoluteName(name, fileLoad.ProjectPath());
                                fileLoad.SetProjectFileName(g.lastProject);
                            }));
-    set.Add<FLEEnum>(
+    set.Add<EnumEntry>(
         "decimalSeparator", std::vector<std::string>{"system", "point", "komma"},
         Access<G, std::int32_t>([](const G& g) { return g.DecimalChoice(); },
                                 [](G& g, std::int32_t choice) { g.SetDecimalChoice(choice); }));
-    set.Add<FLEBool>("autoLoadProject", Field(&G::autoLoadProject));
-    set.Add<FLEBool>("startInRunMode", Field(&G::startInRunMode));
+    set.Add<BoolEntry>("autoLoadProject", Field(&G::autoLoadProject));
+    set.Add<BoolEntry>("startInRunMode", Field(&G::startInRunMode));
     return set;
 }
 

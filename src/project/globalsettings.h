@@ -5,13 +5,13 @@
 #include <string>
 #include <string_view>
 
-#include "persistent.h"
+#include "project/persistent.h"
 
 namespace gaugix {
 
-class FileLoad;
-class SettingLoad;
-class SLSet;
+class ProjectFile;
+class SettingsFile;
+class SettingsSet;
 
 // The settings of the installation and the user, stored in the settings file as the set
 // "GXGLOBALGENERAL": language, last project and its directory, the decimal separator for
@@ -58,8 +58,8 @@ class GlobalSettings : public Persistent {
     // Registers "GXGLOBALGENERAL" with `settingLoad`. "projectPath" and "lastProjectFile" act
     // on `fileLoad`'s project path and file name: a bare "lastProjectFile" is taken relative to
     // the project path read before it. Both objects must outlive `settingLoad`.
-    static SLSet& RegisterSet(SettingLoad& settingLoad, GlobalSettings& settings,
-                              FileLoad& fileLoad);
+    static SettingsSet& RegisterSet(SettingsFile& settingLoad, GlobalSettings& settings,
+                              ProjectFile& fileLoad);
 
   private:
     char systemSeparator_;

@@ -1,4 +1,4 @@
-#include "linereader.h"
+#include "project/linereader.h"
 
 #include <algorithm>
 #include <cstring>

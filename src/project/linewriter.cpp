@@ -1,6 +1,6 @@
-#include "linewriter.h"
+#include "project/linewriter.h"
 
-#include "valuetext.h"
+#include "project/valuetext.h"
 
 namespace gaugix {
 

@@ -1,11 +1,11 @@
-#include "setfile.h"
+#include "project/setfile.h"
 
 #include <fstream>
 #include <system_error>
 
-#include "linereader.h"
-#include "linewriter.h"
-#include "valuetext.h"
+#include "project/linereader.h"
+#include "project/linewriter.h"
+#include "project/valuetext.h"
 
 namespace gaugix {
 namespace fs = std::filesystem;

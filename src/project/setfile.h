@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "flset.h"
+#include "project/flset.h"
 
 namespace gaugix {
 

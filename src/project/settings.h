@@ -3,12 +3,12 @@
 #include <string>
 #include <string_view>
 
-#include "persistent.h"
-#include "valuetypes.h"
+#include "project/persistent.h"
+#include "project/valuetypes.h"
 
 namespace gaugix {
 
-class FileLoad;
+class ProjectFile;
 class FLSet;
 
 // The general settings stored as the first block ("GXGENERAL") of every project: the console
@@ -32,7 +32,7 @@ class ProjectGeneralSettings : public Persistent {
 
     // Registers "GXGENERAL" with `load`; every block of it fills `settings`, which must
     // outlive `load`.
-    static FLSet& RegisterSet(FileLoad& load, ProjectGeneralSettings& settings);
+    static FLSet& RegisterSet(ProjectFile& load, ProjectGeneralSettings& settings);
 };
 
 }  // namespace gaugix

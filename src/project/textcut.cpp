@@ -1,4 +1,4 @@
-#include "textcut.h"
+#include "project/textcut.h"
 
 namespace gaugix {
 

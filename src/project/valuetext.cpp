@@ -1,4 +1,4 @@
-#include "valuetext.h"
+#include "project/valuetext.h"
 
 #include <algorithm>
 #include <charconv>
@@ -6,7 +6,7 @@
 #include <limits>
 #include <system_error>
 
-#include "asciicase.h"
+#include "project/asciicase.h"
 
 namespace gaugix {
 namespace {

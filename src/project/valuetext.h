@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "valuetypes.h"
+#include "project/valuetypes.h"
 
 namespace gaugix {
 

@@ -1,4 +1,4 @@
-#include "buffers.h"
+#include "comm/buffers.h"
 
 #include <gtest/gtest.h>
 
@@ -159,7 +159,7 @@ TEST(Buffers, RowBuffersCopyWidthValues) {
 }
 
 TEST(Buffers, KombiRowsKeepTextAndNumberCells) {
-    KombiArrayExtendBuffer buffer(2, 3);
+    MixedRowBuffer buffer(2, 3);
     buffer.SetLimit(4);
     for (int i = 0; i < 3; ++i) {
         RowWriter row(buffer);

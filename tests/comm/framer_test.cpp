@@ -1,4 +1,4 @@
-#include "framer.h"
+#include "comm/framer.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "recording.h"
+#include "support/recording.h"
 
 namespace gaugix {
 namespace {

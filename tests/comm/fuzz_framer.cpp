@@ -4,9 +4,9 @@
 #include <memory>
 #include <string_view>
 
-#include "channeluser.h"
-#include "framer.h"
-#include "terminal.h"
+#include "comm/channeluser.h"
+#include "comm/framer.h"
+#include "comm/terminal.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
-#include "terminal.h"
+#include "comm/terminal.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <thread>
 
-#include "recording.h"
+#include "support/recording.h"
 
 namespace gaugix {
 namespace {

@@ -12,13 +12,13 @@
 #include <string_view>
 #include <vector>
 
-#include "channelfilter.h"
-#include "formulaengine.h"
-#include "kanal.h"
+#include "comm/channelfilter.h"
+#include "formula/formulaengine.h"
+#include "comm/channelrecord.h"
 
 namespace gaugix::test {
 
-using Store = std::array<Kanal, kChannelCount>;
+using Store = std::array<ChannelRecord, kChannelCount>;
 
 // NaN equals NaN; everything else must match to the bit (so 0 and -0 differ too).
 inline bool Same(double a, double b) {

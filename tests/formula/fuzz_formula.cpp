@@ -4,13 +4,13 @@
 #include <memory>
 #include <string_view>
 
-#include "channelfilter.h"
-#include "dynafunction.h"
-#include "formulaengine.h"
-#include "kanal.h"
+#include "comm/channelfilter.h"
+#include "formula/dynafunction.h"
+#include "formula/formulaengine.h"
+#include "comm/channelrecord.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static auto store = std::make_unique<std::array<gaugix::Kanal, gaugix::kChannelCount>>();
+    static auto store = std::make_unique<std::array<gaugix::ChannelRecord, gaugix::kChannelCount>>();
     static gaugix::FormulaEngine engine(store->data());
     static gaugix::TraceCapture trace;
     static gaugix::DynaFunction table([](double x) { return x * 2; });

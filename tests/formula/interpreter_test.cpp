@@ -5,8 +5,8 @@
 #include <limits>
 
 #include "formulatest.h"
-#include "operations.h"
-#include "sheetswitch.h"
+#include "formula/operations.h"
+#include "formula/sheetswitch.h"
 
 namespace gaugix::test {
 namespace {

@@ -2,7 +2,7 @@
 // name matching across the four registries, and the error texts.
 #include <charconv>
 
-#include "dynafunction.h"
+#include "formula/dynafunction.h"
 #include "formulatest.h"
 
 namespace gaugix::test {

@@ -1,9 +1,9 @@
 // Evaluating a compiled formula allocates nothing: counts every heap allocation of the test
 // program and runs formulas of every kind of operation many times.
 #include "allocationcounter.h"
-#include "dynafunction.h"
+#include "formula/dynafunction.h"
 #include "formulatest.h"
-#include "sheetswitch.h"
+#include "formula/sheetswitch.h"
 
 namespace gaugix::test {
 namespace {

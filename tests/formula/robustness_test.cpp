@@ -4,9 +4,9 @@
 // program and the traced token walk must give the same value.
 #include <random>
 
-#include "dynafunction.h"
+#include "formula/dynafunction.h"
 #include "formulatest.h"
-#include "sheetswitch.h"
+#include "formula/sheetswitch.h"
 
 namespace gaugix::test {
 namespace {

@@ -4,11 +4,11 @@
 
 #include <cmath>
 
-#include "dynafunction.h"
-#include "gxnumericdisp.h"
-#include "gxnumericout.h"
-#include "instrumentrig.h"
-#include "lexer.h"
+#include "formula/dynafunction.h"
+#include "instruments/numeric/gxnumericdisp.h"
+#include "instruments/numeric/gxnumericout.h"
+#include "support/instrumentrig.h"
+#include "formula/lexer.h"
 
 namespace gaugix {
 namespace {
@@ -26,7 +26,6 @@ ProbeElement* AddProbe(InstrumentRig& rig, InputMode mode, std::string_view sour
 class TableStandIn : public ProbeElement {
   public:
     TableStandIn(Terminal& hub, QWidget* parent) : ProbeElement(hub, parent) {
-        Kind = kLookupTableKind;
         function.SetLookup([](double x) { return 2 * x; });
     }
     DynaFunction* LookupFunction() override { return &function; }

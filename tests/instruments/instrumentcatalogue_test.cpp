@@ -5,10 +5,10 @@
 #include <set>
 #include <string>
 
-#include "fileloader.h"
-#include "gxelement.h"
-#include "instrumentcatalogue.h"
-#include "instrumentrig.h"
+#include "project/projectfile.h"
+#include "instruments/framework/gxelement.h"
+#include "instruments/instrumentcatalogue.h"
+#include "support/instrumentrig.h"
 
 namespace gaugix {
 namespace {
@@ -40,7 +40,7 @@ TEST(InstrumentCatalogue, NamesSectionsKindsAndFileOrderOnce) {
 // registers carries its section name.
 TEST(InstrumentCatalogue, BuiltKindsCreateWhatTheirRowNames) {
     testing::InstrumentRig rig;
-    FileLoad fileLoad;
+    ProjectFile fileLoad;
     int built = 0;
     for (const auto& info : InstrumentCatalogue()) {
         if (!info.Built()) {

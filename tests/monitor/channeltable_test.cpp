@@ -4,11 +4,12 @@
 #include <QEnterEvent>
 #include <QPalette>
 
-#include "../workspace/editmode/editmodefixture.h"
-#include "channeltable.h"
-#include "gxnumericdisp.h"
-#include "propertyeditor.h"
-#include "ribbonpages.h"
+#include "appcore/appcore.h"
+#include "editmode/editmodefixture.h"
+#include "monitor/channeltable.h"
+#include "instruments/numeric/gxnumericdisp.h"
+#include "propertyeditor/propertyeditor.h"
+#include "ribbon/ribbonpages.h"
 
 namespace gaugix {
 namespace {
@@ -111,7 +112,7 @@ TEST_F(ChannelTableTest, ClickingAChannelSelectsItsReadersOrWriters) {
 TEST_F(ChannelTableTest, APartOfAnInstrumentIsReplacedByItsOwner) {
     GXElement* owner = Add({10, 10});
     // A hidden sub-element reading channel 20, as a chart's curve is.
-    auto* curve = new GXNumericDisp(window->Hub(), owner);
+    auto* curve = new GXNumericDisp(core->Hub(), owner);
     curve->IsSubElement = true;
     curve->SetSource("#20");
     Current().AddElement(curve);

@@ -8,15 +8,15 @@
 #include <cerrno>
 #include <cstring>
 
-#include "comportpage.h"
-#include "filehandling.h"
-#include "gxelement.h"
+#include "monitor/serialportpage.h"
+#include "mainwindow/filehandling.h"
+#include "instruments/framework/gxelement.h"
 #include "monitorfixture.h"
-#include "portpage.h"
-#include "porttesting.h"
-#include "testhttpserver.h"
-#include "udpportpage.h"
-#include "urlportpage.h"
+#include "monitor/portpage.h"
+#include "support/porttesting.h"
+#include "support/testhttpserver.h"
+#include "monitor/udpportpage.h"
+#include "monitor/urlportpage.h"
 
 namespace gaugix {
 namespace {
@@ -31,7 +31,7 @@ class InterfaceSheetTest : public testing::MonitorWindowTest {
 };
 
 TEST_F(InterfaceSheetTest, ToolbarAddsPortsAndDeleteRemovesTheSelectedOne) {
-    auto& com = AddPort<ComPort>(Ribbon().addSerial);
+    auto& com = AddPort<SerialPort>(Ribbon().addSerial);
     auto& udp = AddPort<UdpPort>(Ribbon().addUdp);
     auto& url = AddPort<UrlPort>(Ribbon().addUrl);
     ASSERT_EQ(Interface().Boxes().size(), 3u);
@@ -153,9 +153,9 @@ TEST_F(InterfaceSheetTest, UrlPageTakesAllFourFieldsAndMasksThePassword) {
 }
 
 TEST_F(InterfaceSheetTest, SerialPageMapsItsListsToTheSettings) {
-    auto& com = AddPort<ComPort>(Ribbon().addSerial);
+    auto& com = AddPort<SerialPort>(Ribbon().addSerial);
     Select(com);
-    ComPortPage* page = Interface().ComPage();
+    SerialPortPage* page = Interface().ComPage();
     QTest::keyClick(page->Parity(), Qt::Key_End);  // the last entry, "Leerzeichen"
     QTest::keyClick(page->StopBits(), Qt::Key_End);
     QTest::keyClick(page->DataBits(), Qt::Key_Home);
@@ -273,7 +273,7 @@ TEST_F(InterfaceSheetTest, RangeEditsTakeDigitsOnlyAndClampWhenDone) {
 }
 
 TEST_F(InterfaceSheetTest, FilterBoxShowsTheRangeRowsAndTheBoxLabel) {
-    auto& com = AddPort<ComPort>(Ribbon().addSerial);
+    auto& com = AddPort<SerialPort>(Ribbon().addSerial);
     Select(com);
     PortPage* page = Interface().ComPage();
     EXPECT_FALSE(page->RangeRowsShown());
@@ -358,12 +358,12 @@ TEST_F(InterfaceSheetTest, PortsThatCannotOpenShowTheSystemsReasonOnTheirBox) {
     UdpPort& working = AddLoopbackUdp(device.Port());
     UdpPort& inUse = AddLoopbackUdp(device.Port());
     inUse.OwnPort = device.PortText();  // already taken by the device's socket
-    auto& missing = AddPort<ComPort>(Ribbon().addSerial);
+    auto& missing = AddPort<SerialPort>(Ribbon().addSerial);
     missing.Settings.portName = "/dev/gaugix-no-such-device";
     Click(Ribbon().connectionTest);
 
     const struct {
-        const GXPort& port;
+        const DevicePort& port;
         QString reason;
     } cases[] = {{missing, QString::fromLocal8Bit(std::strerror(ENOENT))},
                  {inUse, QString::fromLocal8Bit(std::strerror(EADDRINUSE))},

@@ -15,17 +15,18 @@
 #include <memory>
 #include <string>
 
-#include "comport.h"
-#include "interfacesheet.h"
-#include "mainform.h"
-#include "portbox.h"
-#include "portlist.h"
-#include "ribbonbutton.h"
-#include "ribbonpages.h"
-#include "scratchworkdir.h"
-#include "terminal.h"
-#include "udpport.h"
-#include "urlport.h"
+#include "appcore/appcore.h"
+#include "ports/serialport.h"
+#include "monitor/interfacesheet.h"
+#include "mainwindow/mainform.h"
+#include "monitor/portbox.h"
+#include "ports/portlist.h"
+#include "ribbon/ribbonbutton.h"
+#include "ribbon/ribbonpages.h"
+#include "support/scratchworkdir.h"
+#include "comm/terminal.h"
+#include "ports/udpport.h"
+#include "ports/urlport.h"
 
 namespace gaugix::testing {
 
@@ -79,21 +80,23 @@ class PseudoTerminal {
 class MonitorWindowTest : public ::testing::Test {
   protected:
     MonitorWindowTest() {
-        window = std::make_unique<MainForm>();
+        core = std::make_unique<AppCore>();
+        window = std::make_unique<MainForm>(*core);
         window->resize(1280, 800);
         window->show();
         // Focus changes (leaving a field applies it) need an active window.
         window->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
         window->DeferredStartup();
-        window->Ports().FreeAll();
+        core->Ports().FreeAll();
     }
-    ~MonitorWindowTest() override { window.reset(); }
+    ~MonitorWindowTest() override { window.reset();
+        core.reset(); }
 
     RibbonPages& Ribbon() { return window->Ribbon(); }
     InterfaceSheet& Interface() { return window->Interface(); }
-    PortList& Ports() { return window->Ports(); }
-    Terminal& Hub() { return window->Hub(); }
+    PortList& Ports() { return core->Ports(); }
+    Terminal& Hub() { return core->Hub(); }
 
     // A port added with the interface page's toolbar button.
     template <class Port>
@@ -112,14 +115,14 @@ class MonitorWindowTest : public ::testing::Test {
         port.SetPeer("127.0.0.1", std::to_string(peerPort));
         return port;
     }
-    ComPort& AddSerial(const PseudoTerminal& line) {
-        auto& port = AddPort<ComPort>(Ribbon().addSerial);
+    SerialPort& AddSerial(const PseudoTerminal& line) {
+        auto& port = AddPort<SerialPort>(Ribbon().addSerial);
         port.Settings.portName = line.Name();
         port.SettleMs = 0;
         return port;
     }
-    PortBox* BoxOf(const GXPort& port) { return Interface().BoxOf(port); }
-    void Select(const GXPort& port) { Click(BoxOf(port)); }
+    PortBox* BoxOf(const DevicePort& port) { return Interface().BoxOf(port); }
+    void Select(const DevicePort& port) { Click(BoxOf(port)); }
     // Replaces the field's text as a user does, then confirms with Enter.
     void TypeInto(QLineEdit* field, const QString& text) {
         field->setFocus();
@@ -132,6 +135,7 @@ class MonitorWindowTest : public ::testing::Test {
     QTemporaryDir dir;
     // The working directory and the user's settings folder, while the window lives.
     test::ScratchWorkDir scratch{dir.path()};
+    std::unique_ptr<AppCore> core;
     std::unique_ptr<MainForm> window;
 };
 

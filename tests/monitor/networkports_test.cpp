@@ -4,15 +4,15 @@
 #include <QLineEdit>
 #include <QTableWidget>
 
-#include "comportpage.h"
+#include "monitor/serialportpage.h"
 #include "monitorfixture.h"
-#include "mqttport.h"
-#include "mqttportpage.h"
-#include "porttesting.h"
-#include "tcpport.h"
-#include "tcpportpage.h"
-#include "tcpserver.h"
-#include "udpportpage.h"
+#include "ports/mqttport.h"
+#include "monitor/mqttportpage.h"
+#include "support/porttesting.h"
+#include "ports/tcpport.h"
+#include "monitor/tcpportpage.h"
+#include "support/tcpserver.h"
+#include "monitor/udpportpage.h"
 
 namespace gaugix {
 namespace {
@@ -130,11 +130,11 @@ TEST_F(NetworkPortsTest, LostPortIsRetriedWhileTheHubStaysConnected) {
 // The device list names what is plugged in with what the system knows about it, and keeps the
 // project's devices that are not plugged in, marked, so the project opens unchanged.
 TEST_F(NetworkPortsTest, DeviceListShowsDescriptionsAndAbsentProjectDevices) {
-    auto& plugged = AddPort<ComPort>(Ribbon().addSerial);
+    auto& plugged = AddPort<SerialPort>(Ribbon().addSerial);
     plugged.Settings.portName = "/dev/ttyACM0";
-    auto& unplugged = AddPort<ComPort>(Ribbon().addSerial);
+    auto& unplugged = AddPort<SerialPort>(Ribbon().addSerial);
     unplugged.Settings.portName = "/dev/ttyUSB7";
-    ComPortPage* page = Interface().ComPage();
+    SerialPortPage* page = Interface().ComPage();
     page->listDevices = [] {
         return std::vector<SerialDeviceEntry>{{"/dev/ttyACM0", "Arduino Mega 2560", "2341:0042"},
                                               {"/dev/ttyS4", "", ""},

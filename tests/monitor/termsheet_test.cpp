@@ -2,13 +2,13 @@
 // "Terminal aktiv" status, fed by real ports through the monitor's buffers.
 #include <QComboBox>
 
-#include "gxnumericdisp.h"
+#include "instruments/numeric/gxnumericdisp.h"
 #include "monitorfixture.h"
-#include "porttesting.h"
-#include "statusframe.h"
-#include "term.h"
-#include "termarea.h"
-#include "termsheet.h"
+#include "support/porttesting.h"
+#include "monitor/statusframe.h"
+#include "monitor/porttrafficmonitor.h"
+#include "monitor/characterarea.h"
+#include "monitor/termsheet.h"
 
 namespace gaugix {
 namespace {
@@ -18,7 +18,7 @@ using testing::LoopbackPeer;
 using testing::PseudoTerminal;
 using testing::WaitUntil;
 
-std::string Chars(const TermBox& box) {
+std::string Chars(const CharacterView& box) {
     std::string chars;
     for (int i = 0; i < box.CharCount(); ++i)
         chars.push_back(static_cast<char>(box.CharAt(i)));
@@ -27,10 +27,10 @@ std::string Chars(const TermBox& box) {
 
 class TermSheetTest : public testing::MonitorWindowTest {
   protected:
-    TermBox& Box() { return window->TerminalPage().Box(); }
+    CharacterView& Box() { return window->TerminalPage().Box(); }
     CommandList& Received() { return window->TerminalPage().Received(); }
     CommandList& Sent() { return window->TerminalPage().Sent(); }
-    Term& Monitor() { return window->TermMonitor(); }
+    PortTrafficMonitor& Monitor() { return window->TermMonitor(); }
 
     // Shows the terminal page, ticks "Terminal aktiv" and chooses the n-th port (0-based).
     void WatchPort(int index) {
@@ -48,7 +48,7 @@ TEST_F(TermSheetTest, SerialBytesFillTheGridAndFramedCommandsTheList) {
     auto* reader = static_cast<GXNumericDisp*>(window->AddInstrument("GXNumericDisp"));
     reader->SetSource("#1");
     PseudoTerminal line;
-    ComPort& com = AddSerial(line);
+    SerialPort& com = AddSerial(line);
     WatchPort(0);
     EXPECT_EQ(Ribbon().terminalPort->itemText(0).toStdString(), "1: " + com.Name());
     EXPECT_EQ(Monitor().StatusColor(), kStatusDisconnected);
@@ -61,7 +61,7 @@ TEST_F(TermSheetTest, SerialBytesFillTheGridAndFramedCommandsTheList) {
     const unsigned char expected[] = {0x23, 0x31, 0x46, 0x31, 0x30, 0x3B, 0x0D};
     for (int i = 0; i < 7; ++i)
         EXPECT_EQ(Box().CharAt(i), expected[i]) << i;
-    EXPECT_EQ(TermArea::Symbol(Box().CharAt(6)), QString(QChar(0x240D)));
+    EXPECT_EQ(CharacterArea::Symbol(Box().CharAt(6)), QString(QChar(0x240D)));
     EXPECT_EQ(Received().Text(0), "1 | '#1F10;'");
     EXPECT_TRUE(Received().Forwarded(0)) << "an instrument reads channel 1";
     EXPECT_EQ(Received().Text(1), "2 | '#2F1;'");
@@ -125,12 +125,12 @@ TEST_F(TermSheetTest, AFloodedPortKeepsTheViewBoundedAndRaisesTheLossWarning) {
         [&] {
             for (int i = 0; i < 200; ++i)
                 device.SendTo(udp.BoundPort(), datagram);
-            return Box().Rows() == TermBox::kMaxRows &&
+            return Box().Rows() == CharacterView::kMaxRows &&
                    Received().Count() > 2 * CommandList::kMaxRows;
         },
         20000));
-    EXPECT_LE(Box().CharCount(), TermBox::kMaxChars);
-    EXPECT_LE(Box().Rows(), TermBox::kMaxRows);
+    EXPECT_LE(Box().CharCount(), CharacterView::kMaxChars);
+    EXPECT_LE(Box().Rows(), CharacterView::kMaxRows);
     EXPECT_EQ(Received().Rows(), CommandList::kMaxRows);
     EXPECT_EQ(Received().Text(CommandList::kMaxRows - 1).toStdString(),
               std::to_string(Received().Count()) + " | '#9F1;'");
@@ -139,7 +139,7 @@ TEST_F(TermSheetTest, AFloodedPortKeepsTheViewBoundedAndRaisesTheLossWarning) {
 }
 
 TEST(TermBoxTest, RowsFollowTheWidthAndTheOldestRowGoesAtTheLimits) {
-    TermBox box;
+    CharacterView box;
     box.resize(14 * 10 + box.ScrollBar()->sizeHint().width(), 300);
     box.show();
     ASSERT_EQ(box.PerRow(), 10);
@@ -155,10 +155,10 @@ TEST(TermBoxTest, RowsFollowTheWidthAndTheOldestRowGoesAtTheLimits) {
         stream.push_back(static_cast<char>('0' + i % 10));
     box.Clear();
     box.Append(stream);
-    EXPECT_EQ(box.Rows(), TermBox::kMaxRows);
-    EXPECT_EQ(box.CharCount(), TermBox::kMaxRows * 10);
+    EXPECT_EQ(box.Rows(), CharacterView::kMaxRows);
+    EXPECT_EQ(box.CharCount(), CharacterView::kMaxRows * 10);
     EXPECT_EQ(box.CharAt(0), '0');
-    EXPECT_EQ(box.ScrollBar()->maximum(), TermBox::kMaxRows - box.VisibleRows() + 1);
+    EXPECT_EQ(box.ScrollBar()->maximum(), CharacterView::kMaxRows - box.VisibleRows() + 1);
 
     // New characters do not move the position; a shrinking range pulls it back.
     box.ScrollBar()->setValue(50);
@@ -171,8 +171,8 @@ TEST(TermBoxTest, RowsFollowTheWidthAndTheOldestRowGoesAtTheLimits) {
     box.resize(14 * 400 + box.ScrollBar()->sizeHint().width(), 300);
     ASSERT_EQ(box.PerRow(), 400);
     box.Append(std::string(50000, 'b'));
-    EXPECT_LE(box.CharCount(), TermBox::kMaxChars);
-    EXPECT_GT(box.CharCount(), TermBox::kMaxChars - 400);
+    EXPECT_LE(box.CharCount(), CharacterView::kMaxChars);
+    EXPECT_GT(box.CharCount(), CharacterView::kMaxChars - 400);
 }
 
 TEST(TermAreaTest, ControlCharactersAreShownAsTheirPictures) {
@@ -183,8 +183,8 @@ TEST(TermAreaTest, ControlCharactersAreShownAsTheirPictures) {
     const Case cases[] = {{0x00, 0x2400}, {0x0A, 0x240A}, {0x0D, 0x240D}, {0x1F, 0x241F},
                           {0x7F, 0x2421}, {'#', u'#'},    {0xE4, 0x00E4}};
     for (const Case& c : cases) {
-        EXPECT_EQ(TermArea::Symbol(c.byte), QString(QChar(c.symbol))) << int(c.byte);
-        EXPECT_EQ(TermArea::IsControl(c.byte), c.symbol >= 0x2400) << int(c.byte);
+        EXPECT_EQ(CharacterArea::Symbol(c.byte), QString(QChar(c.symbol))) << int(c.byte);
+        EXPECT_EQ(CharacterArea::IsControl(c.byte), c.symbol >= 0x2400) << int(c.byte);
     }
 }
 

@@ -1,7 +1,7 @@
 // The command line: the option test, what is evaluated when, where a named project lies, and
 // the texts of the window-less options.
 
-#include "cmdargs.h"
+#include "project/cmdargs.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // File names stored relative to the project directory, with either separator.
 
-#include "filenames.h"
+#include "project/filenames.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The set/entry framework on its own: writing a block, reading one through the entries and
 // their index, copying, the stored rule and what registration refuses.
 
-#include "flset.h"
+#include "project/flset.h"
 
 #include <gtest/gtest.h>
 
@@ -12,8 +12,8 @@
 #include <string_view>
 #include <type_traits>
 
-#include "linereader.h"
-#include "linewriter.h"
+#include "project/linereader.h"
+#include "project/linewriter.h"
 #include "testkinds.h"
 
 namespace gaugix::test {
@@ -164,7 +164,7 @@ TEST(FLSetTest, PropertyReadsThroughGetterOrMemberAndWritesThroughTheSetter) {
 TEST(FLSetTest, FamilyEntriesCarryTheirNumberAsIndex) {
     TestWorkspace ws;
     for (int i = 1; i <= 3; ++i) {
-        const FLEintrag* entry = ws.gaugeSet->FindEntry("source" + std::to_string(i));
+        const FileEntry* entry = ws.gaugeSet->FindEntry("source" + std::to_string(i));
         ASSERT_NE(entry, nullptr);
         EXPECT_EQ(entry->Index(), i);
     }
@@ -178,8 +178,8 @@ TEST(FLSetTest, FamilyEntriesCarryTheirNumberAsIndex) {
 TEST(FLSetTest, StoredFlagSwitchesAnEntryOffForWriting) {
     TestWorkspace ws;
     FLSet set("GXFLAG", nullptr);
-    set.Add<FLEInteger>("kept", Field(&TestSheet::picWidth));
-    set.Add<FLEInteger>("dropped", Field(&TestSheet::picHeight)).SetStored(false);
+    set.Add<IntegerEntry>("kept", Field(&TestSheet::picWidth));
+    set.Add<IntegerEntry>("dropped", Field(&TestSheet::picHeight)).SetStored(false);
     LineWriter out;
     set.SaveSet(out, TestSheet{});
     EXPECT_EQ(out.Text(), "GXFLAG\r\nkept 1920\r\n");
@@ -197,12 +197,12 @@ TEST(FLSetTest, RegistrationRefusesNamesTheReaderCouldNotFind) {
     FLSet set("GXKEYS", nullptr);
     const auto width = Field(&TestSheet::picWidth);
     for (const char* bad : {"", "Width", "9lives", "pic width", "GXSHEET"}) {
-        EXPECT_THROW(set.Add<FLEInteger>(bad, width), std::invalid_argument) << bad;
+        EXPECT_THROW(set.Add<IntegerEntry>(bad, width), std::invalid_argument) << bad;
     }
-    set.Add<FLEInteger>("width", width);
-    EXPECT_THROW(set.Add<FLEInteger>("width", width), std::invalid_argument);
-    EXPECT_EQ(set.Add<FLEInteger>("averyveryverylongkey", width).Key(), "averyveryverylon");
-    EXPECT_THROW(set.Add<FLEInteger>("noaccessor", Accessor<std::int32_t>{}),
+    set.Add<IntegerEntry>("width", width);
+    EXPECT_THROW(set.Add<IntegerEntry>("width", width), std::invalid_argument);
+    EXPECT_EQ(set.Add<IntegerEntry>("averyveryverylongkey", width).Key(), "averyveryverylon");
+    EXPECT_THROW(set.Add<IntegerEntry>("noaccessor", Accessor<std::int32_t>{}),
                  std::invalid_argument);
 }
 

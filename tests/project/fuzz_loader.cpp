@@ -6,8 +6,8 @@
 #include <sstream>
 #include <string>
 
-#include "linewriter.h"
-#include "setfile.h"
+#include "project/linewriter.h"
+#include "project/setfile.h"
 #include "testkinds.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -7,7 +7,7 @@
 #include <random>
 #include <string>
 
-#include "fileloader.h"
+#include "project/projectfile.h"
 #include "testkinds.h"
 
 namespace gaugix::test {

@@ -1,7 +1,7 @@
 // The two settings sets: "GXGENERAL" at the head of every project and "GXGLOBALGENERAL" in
 // the settings file.
 
-#include "settings.h"
+#include "project/settings.h"
 
 #include <gtest/gtest.h>
 
@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "fileloader.h"
-#include "globalsettings.h"
-#include "settingloader.h"
+#include "project/projectfile.h"
+#include "project/globalsettings.h"
+#include "project/settingsfile.h"
 #include "testkinds.h"
 
 namespace gaugix::test {
@@ -21,7 +21,7 @@ namespace fs = std::filesystem;
 
 TEST(ProjectGeneralSettingsTest, WritesTheDefaultBlock) {
     TempDir dir;
-    FileLoad load;
+    ProjectFile load;
     ProjectGeneralSettings general;
     const FLSet& set = ProjectGeneralSettings::RegisterSet(load, general);
     load.SetProjectFileName((dir / "p.gaux").string());
@@ -39,7 +39,7 @@ TEST(ProjectGeneralSettingsTest, WritesTheDefaultBlock) {
 
 TEST(ProjectGeneralSettingsTest, LoadOverridesOnlyTheKeysTheFileHolds) {
     TempDir dir;
-    FileLoad load;
+    ProjectFile load;
     ProjectGeneralSettings general;
     general.consoleRecFile = "mine.txt";
     ProjectGeneralSettings::RegisterSet(load, general);
@@ -68,9 +68,9 @@ class GlobalSettingsTest : public ::testing::Test {
 
     TempDir dir_;
     fs::path file_ = dir_ / "gaugix.settings";
-    FileLoad fileLoad_;
+    ProjectFile fileLoad_;
     GlobalSettings settings_{','};
-    SettingLoad settingLoad_;
+    SettingsFile settingLoad_;
 };
 
 TEST_F(GlobalSettingsTest, WritesItsKeysInOrderWithTheProjectRelativeToItsPath) {
@@ -96,9 +96,9 @@ TEST_F(GlobalSettingsTest, LastProjectFileIsResolvedWithThePathReadBeforeIt) {
     EXPECT_EQ(fileLoad_.ProjectPath(), "/data/");
     EXPECT_EQ(fileLoad_.ProjectFileName(), "/data/a.gaux");
 
-    FileLoad other;
+    ProjectFile other;
     GlobalSettings otherSettings;
-    SettingLoad otherLoad;
+    SettingsFile otherLoad;
     GlobalSettings::RegisterSet(otherLoad, otherSettings, other);
     WriteText(file_, "GXGLOBALGENERAL\nlastProjectFile \"a.gaux\"\nprojectPath \"/data/\"\n");
     ASSERT_TRUE(otherLoad.LoadSettings(file_));
@@ -184,8 +184,8 @@ TEST_F(GlobalSettingsTest, DefaultFileIsInTheWorkingDirectory) {
 }
 
 TEST(SettingLoadTest, KeepsItsSetsApartFromTheProjectRegistry) {
-    FileLoad fileLoad;
-    SettingLoad settingLoad;
+    ProjectFile fileLoad;
+    SettingsFile settingLoad;
     GlobalSettings settings;
     GlobalSettings::RegisterSet(settingLoad, settings, fileLoad);
     EXPECT_TRUE(fileLoad.Sets().empty());

@@ -13,18 +13,18 @@
 #include <string>
 #include <vector>
 
-#include "accessor.h"
-#include "fileloader.h"
-#include "flebool.h"
-#include "flecolor.h"
-#include "fleenum.h"
-#include "flefont.h"
-#include "fleinteger.h"
-#include "fleintxy.h"
-#include "flereal.h"
-#include "flestring.h"
-#include "flset.h"
-#include "valuetypes.h"
+#include "project/accessor.h"
+#include "project/projectfile.h"
+#include "project/boolentry.h"
+#include "project/colorentry.h"
+#include "project/enumentry.h"
+#include "project/fontentry.h"
+#include "project/integerentry.h"
+#include "project/pointentry.h"
+#include "project/realentry.h"
+#include "project/stringentry.h"
+#include "project/flset.h"
+#include "project/valuetypes.h"
 
 namespace gaugix::test {
 
@@ -77,7 +77,7 @@ class TestWorkspace {
         return blocks;
     }
 
-    FileLoad load;
+    ProjectFile load;
     std::vector<std::unique_ptr<TestSheet>> sheets;
     std::vector<std::unique_ptr<TestGauge>> gauges;
     bool firstSheetReusable = true;
@@ -97,11 +97,11 @@ class TestWorkspace {
             sheets.push_back(std::make_unique<TestSheet>());
             return sheets.back().get();
         });
-        set.Add<FLEString>("name", Field(&S::name));
-        set.Add<FLEEnum>("picMode", kPicModes, Field(&S::picMode));
-        set.Add<FLEInteger>("picWidth", Field(&S::picWidth));
-        set.Add<FLEInteger>("picHeight", Field(&S::picHeight));
-        set.Add<FLEColor>("bckColor", Field(&S::bckColor));
+        set.Add<StringEntry>("name", Field(&S::name));
+        set.Add<EnumEntry>("picMode", kPicModes, Field(&S::picMode));
+        set.Add<IntegerEntry>("picWidth", Field(&S::picWidth));
+        set.Add<IntegerEntry>("picHeight", Field(&S::picHeight));
+        set.Add<ColorEntry>("bckColor", Field(&S::bckColor));
         sheetSet = &set;
     }
 
@@ -112,33 +112,33 @@ class TestWorkspace {
             gauges.back()->sheet = sheets.size() - 1;
             return gauges.back().get();
         });
-        set.Add<FLEBool>("disabled", Field(&G::disabled));
-        set.Add<FLEString>("denom", Field(&G::denom));
+        set.Add<BoolEntry>("disabled", Field(&G::disabled));
+        set.Add<StringEntry>("denom", Field(&G::denom));
         // "show" comes first so that a key taking a longer key's line would be caught.
-        set.Add<FLEBool>("show", Field(&G::show));
-        set.Add<FLEBool>("showName", Field(&G::showName));
-        set.Add<FLEIntXY>("position",
+        set.Add<BoolEntry>("show", Field(&G::show));
+        set.Add<BoolEntry>("showName", Field(&G::showName));
+        set.Add<PointEntry>("position",
                           Access<G, std::int32_t>([](const G& g) { return g.position.x; },
                                                   [](G& g, std::int32_t v) { g.position.x = v; }),
                           Access<G, std::int32_t>([](const G& g) { return g.position.y; },
                                                   [](G& g, std::int32_t v) { g.position.y = v; }));
-        set.Add<FLEIntXY>("size",
+        set.Add<PointEntry>("size",
                           Access<G, std::int32_t>([](const G& g) { return g.size.x; },
                                                   [](G& g, std::int32_t v) { g.size.x = v; }),
                           Access<G, std::int32_t>([](const G& g) { return g.size.y; },
                                                   [](G& g, std::int32_t v) { g.size.y = v; }));
-        set.Add<FLEInteger>("decimal", Field(&G::decimal));
-        set.Add<FLEReal>("factor", Field(&G::factor));
-        set.Add<FLEColor>("frameColor", Field(&G::frameColor));
-        set.Add<FLEFont>("font", Field(&G::font));
-        set.Add<FLEInteger>("curves", Field(&G::curves));
+        set.Add<IntegerEntry>("decimal", Field(&G::decimal));
+        set.Add<RealEntry>("factor", Field(&G::factor));
+        set.Add<ColorEntry>("frameColor", Field(&G::frameColor));
+        set.Add<FontEntry>("font", Field(&G::font));
+        set.Add<IntegerEntry>("curves", Field(&G::curves));
         // One accessor pair for the whole family; the entry's index picks the element.
         const auto source = Access<G, std::string>(
             [](const G& g, int index) { return g.sources.at(static_cast<std::size_t>(index - 1)); },
             [](G& g, int index, std::string v) {
                 g.sources.at(static_cast<std::size_t>(index - 1)) = std::move(v);
             });
-        for (FLEString* entry : AddFamily<FLEString>(set, "source", 1, 3, source)) {
+        for (StringEntry* entry : AddFamily<StringEntry>(set, "source", 1, 3, source)) {
             entry->SetStoredWhen(
                 StoredIf<G>([](const G& g, int index) { return index <= g.curves; }));
         }

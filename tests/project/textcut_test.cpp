@@ -1,5 +1,5 @@
 // Text limits count characters, and a cut never leaves a broken UTF-8 sequence behind.
-#include "textcut.h"
+#include "project/textcut.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The value texts of every entry kind: what is written and what a file may hold.
 
-#include "valuetext.h"
+#include "project/valuetext.h"
 
 #include <gtest/gtest.h>
 

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "childprocess.h"
-#include "instrumentcatalogue.h"
+#include "support/childprocess.h"
+#include "instruments/instrumentcatalogue.h"
 #include "scratchdirtest.h"
 
 namespace gaugix::testing {

@@ -9,8 +9,8 @@
 #include <sstream>
 #include <thread>
 
-#include "childprocess.h"
-#include "loopbackpeer.h"
+#include "support/childprocess.h"
+#include "support/loopbackpeer.h"
 #include "scratchdirtest.h"
 
 namespace gaugix::testing {

@@ -8,8 +8,8 @@
 #include <string>
 #include <thread>
 
-#include "../comm/porttesting.h"
-#include "childprocess.h"
+#include "support/porttesting.h"
+#include "support/childprocess.h"
 #include "scratchdirtest.h"
 
 namespace gaugix::testing {

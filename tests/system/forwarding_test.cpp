@@ -10,8 +10,8 @@
 #include <thread>
 #include <vector>
 
-#include "childprocess.h"
-#include "loopbackpeer.h"
+#include "support/childprocess.h"
+#include "support/loopbackpeer.h"
 #include "scratchdirtest.h"
 
 namespace gaugix::testing {

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include "childprocess.h"
+#include "support/childprocess.h"
 #include "scratchdirtest.h"
 
 namespace gaugix::testing {

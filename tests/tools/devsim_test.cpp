@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "devsimprocess.h"
-#include "loopbackpeer.h"
+#include "support/loopbackpeer.h"
 #include "programside.h"
 
 namespace gaugix::testing {

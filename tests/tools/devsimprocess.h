@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "childprocess.h"
+#include "support/childprocess.h"
 
 namespace gaugix::testing {
 

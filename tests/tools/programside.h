@@ -5,9 +5,9 @@
 #include <string_view>
 #include <vector>
 
-#include "framer.h"
-#include "recording.h"
-#include "terminal.h"
+#include "comm/framer.h"
+#include "support/recording.h"
+#include "comm/terminal.h"
 
 namespace gaugix::testing {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "numberformat.h"
+#include "comm/numberformat.h"
 #include "options.h"
 #include "signalschedule.h"
 

@@ -4,7 +4,7 @@
 #include <cctype>
 #include <charconv>
 
-#include "httptext.h"
+#include "ports/httptext.h"
 
 namespace gaugix::devsim {
 

@@ -1,6 +1,6 @@
 #include "outcommand.h"
 
-#include "numberformat.h"
+#include "comm/numberformat.h"
 
 namespace gaugix::devsim {
 

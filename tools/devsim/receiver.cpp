@@ -1,6 +1,6 @@
 #include "receiver.h"
 
-#include "channeluser.h"
+#include "comm/channeluser.h"
 
 namespace gaugix::devsim {
 

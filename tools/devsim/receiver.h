@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "commandsink.h"
-#include "framer.h"
-#include "hubinterfaces.h"
+#include "comm/framer.h"
+#include "comm/hubinterfaces.h"
 #include "reactionrules.h"
-#include "terminal.h"
+#include "comm/terminal.h"
 
 namespace gaugix::devsim {
 

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <numbers>
 
-#include "numberformat.h"
+#include "comm/numberformat.h"
 
 namespace gaugix::devsim {
 

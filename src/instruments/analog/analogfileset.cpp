@@ -1,53 +1,53 @@
 // The file section of the analog display.
-#include "analogproperties.h"
-#include "elemententries.h"
-#include "flebool.h"
-#include "flecolor.h"
-#include "fleenum.h"
-#include "flefont.h"
-#include "fleinteger.h"
-#include "flereal.h"
-#include "flestring.h"
-#include "flset.h"
-#include "gxanalogdisp.h"
-#include "inoutmode.h"
+#include "instruments/analog/analogproperties.h"
+#include "instruments/framework/elemententries.h"
+#include "project/boolentry.h"
+#include "project/colorentry.h"
+#include "project/enumentry.h"
+#include "project/fontentry.h"
+#include "project/integerentry.h"
+#include "project/realentry.h"
+#include "project/stringentry.h"
+#include "project/flset.h"
+#include "instruments/analog/gxanalogdisp.h"
+#include "instruments/framework/inoutmode.h"
 
 namespace gaugix {
 
-FLSet& GXAnalogDisp::AddFileSet(FileLoad& fileLoad, FLSet::Provider create) {
+FLSet& GXAnalogDisp::AddFileSet(ProjectFile& fileLoad, FLSet::Provider create) {
     using P = AnalogProperties;
     FLSet& set = fileLoad.AddSet(kFileSection, std::move(create));
     AddDisabledEntry(set);
     AddDenomEntry(set);
-    set.Add<FLEString>("outDenom", P::OutDenom());
+    set.Add<StringEntry>("outDenom", P::OutDenom());
     AddSourceEntry(set);
-    set.Add<FLEString>("outSource", P::OutSource());
-    set.Add<FLEString>("unit", P::UnitText());
-    set.Add<FLEBool>("showName", P::ShowName());
-    set.Add<FLEBool>("showOutName", P::ShowOutName());
-    set.Add<FLEBool>("showSource", P::ShowSource());
-    set.Add<FLEBool>("showOutSource", P::ShowOutSource());
-    set.Add<FLEBool>("showUnit", P::ShowUnit());
-    set.Add<FLEEnum>("mode", InOutModeWords(), P::Mode());
-    set.Add<FLEEnum>("orientation", OrientationWords(), P::Orientation());
-    set.Add<FLEBool>("showNumeric", P::ShowNumeric());
-    set.Add<FLEBool>("scaleLabeling", P::ScaleLabeling());
+    set.Add<StringEntry>("outSource", P::OutSource());
+    set.Add<StringEntry>("unit", P::UnitText());
+    set.Add<BoolEntry>("showName", P::ShowName());
+    set.Add<BoolEntry>("showOutName", P::ShowOutName());
+    set.Add<BoolEntry>("showSource", P::ShowSource());
+    set.Add<BoolEntry>("showOutSource", P::ShowOutSource());
+    set.Add<BoolEntry>("showUnit", P::ShowUnit());
+    set.Add<EnumEntry>("mode", InOutModeWords(), P::Mode());
+    set.Add<EnumEntry>("orientation", OrientationWords(), P::Orientation());
+    set.Add<BoolEntry>("showNumeric", P::ShowNumeric());
+    set.Add<BoolEntry>("scaleLabeling", P::ScaleLabeling());
     AddPositionEntry(set);
     AddSizeEntry(set);
-    set.Add<FLEInteger>("decimal", P::Decimals());
-    set.Add<FLEBool>("fixedDecimal", P::FixedDecimals());
-    set.Add<FLEReal>("minScale", P::MinScale());
-    set.Add<FLEReal>("maxScale", P::MaxScale());
-    set.Add<FLEInteger>("spacing", P::Spacing());
-    set.Add<FLEInteger>("subspacing", P::SubSpacing());
-    set.Add<FLEReal>("thickness", P::Thickness());
-    set.Add<FLEReal>("subThickness", P::SubThickness());
-    set.Add<FLEInteger>("slideSpacing", P::SliderSteps());
-    set.Add<FLEFont>("font", P::Font());
+    set.Add<IntegerEntry>("decimal", P::Decimals());
+    set.Add<BoolEntry>("fixedDecimal", P::FixedDecimals());
+    set.Add<RealEntry>("minScale", P::MinScale());
+    set.Add<RealEntry>("maxScale", P::MaxScale());
+    set.Add<IntegerEntry>("spacing", P::Spacing());
+    set.Add<IntegerEntry>("subspacing", P::SubSpacing());
+    set.Add<RealEntry>("thickness", P::Thickness());
+    set.Add<RealEntry>("subThickness", P::SubThickness());
+    set.Add<IntegerEntry>("slideSpacing", P::SliderSteps());
+    set.Add<FontEntry>("font", P::Font());
     AddBackColorEntry(set);
-    set.Add<FLEColor>("scaleBckGndColor", P::ScaleBackColor());
-    set.Add<FLEColor>("needleColor", P::NeedleColor());
-    set.Add<FLEColor>("scaleColor", P::ScaleColor());
+    set.Add<ColorEntry>("scaleBckGndColor", P::ScaleBackColor());
+    set.Add<ColorEntry>("needleColor", P::NeedleColor());
+    set.Add<ColorEntry>("scaleColor", P::ScaleColor());
     AddFrameColorEntry(set);
     AddFrameWidthEntry(set);
     AddShowAnimEntry(set);

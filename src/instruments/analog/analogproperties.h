@@ -1,7 +1,7 @@
 #pragma once
 
-#include "accessor.h"
-#include "gxanalogdisp.h"
+#include "project/accessor.h"
+#include "instruments/analog/gxanalogdisp.h"
 
 namespace gaugix {
 

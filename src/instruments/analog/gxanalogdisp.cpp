@@ -1,4 +1,4 @@
-#include "gxanalogdisp.h"
+#include "instruments/analog/gxanalogdisp.h"
 
 #include <QFontMetrics>
 #include <QPaintEvent>
@@ -8,19 +8,19 @@
 #include <cmath>
 #include <limits>
 
-#include "analogdisp.h"
-#include "colors.h"
-#include "formatdecimals.h"
-#include "geometrylimits.h"
-#include "numberformat.h"
-#include "outputelement.h"
-#include "terminal.h"
-#include "textcut.h"
+#include "instruments/analog/analogdial.h"
+#include "widgets/colors.h"
+#include "instruments/framework/formatdecimals.h"
+#include "project/geometrylimits.h"
+#include "comm/numberformat.h"
+#include "instruments/framework/outputelement.h"
+#include "comm/terminal.h"
+#include "project/textcut.h"
 
 namespace gaugix {
 
 GXAnalogDisp::GXAnalogDisp(Terminal& hub, QWidget* parent)
-    : GXAnimElement(hub, parent), scale_(new AnalogDisp(this)), output_(new OutputElement(*this)) {
+    : GXAnimElement(hub, parent), scale_(new AnalogDial(this)), output_(new OutputElement(*this)) {
     Kind = kKind;
     Mode = InputMode::Formula;
     InDisplayList = true;

@@ -9,16 +9,16 @@
 #include <string_view>
 #include <vector>
 
-#include "fileloader.h"
-#include "gxanimelement.h"
-#include "inoutmode.h"
-#include "scalelabels.h"
+#include "project/projectfile.h"
+#include "instruments/framework/gxanimelement.h"
+#include "instruments/framework/inoutmode.h"
+#include "instruments/analog/scalelabels.h"
 
 class QPainter;
 
 namespace gaugix {
 
-class AnalogDisp;
+class AnalogDial;
 class OutputElement;
 class PropertyEditor;
 
@@ -41,11 +41,11 @@ class GXAnalogDisp : public GXAnimElement {
     const char* FileSection() const override { return kFileSection; }
 
     // Registers the class's file section; `create` makes a new instrument on the current sheet.
-    static FLSet& AddFileSet(FileLoad& fileLoad, FLSet::Provider create);
+    static FLSet& AddFileSet(ProjectFile& fileLoad, FLSet::Provider create);
     // Builds (or, after a language switch, re-captions) the property page, titled `title`.
     static void BuildPage(PropertyEditor& editor, const QString& title);
 
-    AnalogDisp& Scale() const { return *scale_; }
+    AnalogDial& Scale() const { return *scale_; }
     OutputElement& Output() const { return *output_; }
     std::vector<GXElement*> SubElements() const override;
 
@@ -142,7 +142,7 @@ class GXAnalogDisp : public GXAnimElement {
     void ResizeToScale(QSize scaleSize);
     void DrawLabels(QPainter& painter, const QRect& painted);
 
-    AnalogDisp* scale_;
+    AnalogDial* scale_;
     OutputElement* output_;
     double minScale_ = 0.0;
     double maxScale_ = 100.0;

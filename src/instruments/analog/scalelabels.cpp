@@ -1,4 +1,4 @@
-#include "scalelabels.h"
+#include "instruments/analog/scalelabels.h"
 
 #include <QFontMetrics>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "accessor.h"
-#include "gxbargraph.h"
+#include "project/accessor.h"
+#include "instruments/bargraph/gxbargraph.h"
 
 namespace gaugix {
 

@@ -1,38 +1,38 @@
-#include "gxbargraph.h"
+#include "instruments/bargraph/gxbargraph.h"
 
 #include <QPainter>
 
 #include <algorithm>
 #include <cmath>
 
-#include "bargraphproperties.h"
-#include "elemententries.h"
-#include "elementproperties.h"
-#include "flebool.h"
-#include "flecolor.h"
-#include "fleenum.h"
-#include "fleinteger.h"
-#include "fleintxy.h"
-#include "flereal.h"
-#include "flestring.h"
-#include "flset.h"
-#include "geometrylimits.h"
-#include "inoutmode.h"
-#include "numberformat.h"
-#include "outputelement.h"
-#include "terminal.h"
-#include "textcut.h"
+#include "instruments/bargraph/bargraphproperties.h"
+#include "instruments/framework/elemententries.h"
+#include "instruments/framework/elementproperties.h"
+#include "project/boolentry.h"
+#include "project/colorentry.h"
+#include "project/enumentry.h"
+#include "project/integerentry.h"
+#include "project/pointentry.h"
+#include "project/realentry.h"
+#include "project/stringentry.h"
+#include "project/flset.h"
+#include "project/geometrylimits.h"
+#include "instruments/framework/inoutmode.h"
+#include "comm/numberformat.h"
+#include "instruments/framework/outputelement.h"
+#include "comm/terminal.h"
+#include "project/textcut.h"
 
 namespace gaugix {
 
 GXBargraph::GXBargraph(Terminal& hub, QWidget* parent)
-    : GXAnimElement(hub, parent), bar_(new Bargraph(this)), output_(new OutputElement(*this)) {
+    : GXAnimElement(hub, parent), bar_(new BargraphBar(this)), output_(new OutputElement(*this)) {
     Kind = kKind;
     Mode = InputMode::Formula;
     InDisplayList = true;
     SetBackColor(0x00A6A6A6);
     bar_->SetRestingLevel([this] { return Fraction(GetValue()); });
-    connect(bar_, &Bargraph::released, this, [this](double level) { Send(level); });
+    connect(bar_, &BargraphBar::released, this, [this](double level) { Send(level); });
     resize(50, 100);
     DenomChanged();
 }
@@ -276,33 +276,33 @@ void GXBargraph::SetBorderY(int border) {
     UpdateEditFrame();
 }
 
-FLSet& GXBargraph::AddFileSet(FileLoad& fileLoad, FLSet::Provider create) {
+FLSet& GXBargraph::AddFileSet(ProjectFile& fileLoad, FLSet::Provider create) {
     using P = BargraphProperties;
     FLSet& set = fileLoad.AddSet(kFileSection, std::move(create));
     AddDisabledEntry(set);
     AddDenomEntry(set);
-    set.Add<FLEString>("inSource", SourceProperty());
-    set.Add<FLEString>("outSource", P::OutSource());
-    set.Add<FLEString>("unit", P::UnitText());
-    set.Add<FLEBool>("showName", P::ShowName());
-    set.Add<FLEBool>("showSource", P::ShowSource());
-    set.Add<FLEBool>("showUnit", P::ShowUnit());
-    set.Add<FLEEnum>("mode", InOutModeWords(), P::Mode());
-    set.Add<FLEEnum>("orientation", OrientationWords(), P::Orientation());
-    set.Add<FLEBool>("showMarks", P::ShowMarks());
+    set.Add<StringEntry>("inSource", SourceProperty());
+    set.Add<StringEntry>("outSource", P::OutSource());
+    set.Add<StringEntry>("unit", P::UnitText());
+    set.Add<BoolEntry>("showName", P::ShowName());
+    set.Add<BoolEntry>("showSource", P::ShowSource());
+    set.Add<BoolEntry>("showUnit", P::ShowUnit());
+    set.Add<EnumEntry>("mode", InOutModeWords(), P::Mode());
+    set.Add<EnumEntry>("orientation", OrientationWords(), P::Orientation());
+    set.Add<BoolEntry>("showMarks", P::ShowMarks());
     AddPositionEntry(set);
     AddSizeEntry(set);
-    set.Add<FLEReal>("minScale", P::MinScale());
-    set.Add<FLEReal>("maxScale", P::MaxScale());
-    set.Add<FLEInteger>("stepQty", P::StepCount());
-    set.Add<FLEInteger>("stepClearance", P::StepClearance());
-    set.Add<FLEIntXY>("clearance", P::BorderX(), P::BorderY());
-    set.Add<FLEBool>("effectA", P::EffectLit());
-    set.Add<FLEBool>("effectB", P::EffectDark());
+    set.Add<RealEntry>("minScale", P::MinScale());
+    set.Add<RealEntry>("maxScale", P::MaxScale());
+    set.Add<IntegerEntry>("stepQty", P::StepCount());
+    set.Add<IntegerEntry>("stepClearance", P::StepClearance());
+    set.Add<PointEntry>("clearance", P::BorderX(), P::BorderY());
+    set.Add<BoolEntry>("effectA", P::EffectLit());
+    set.Add<BoolEntry>("effectB", P::EffectDark());
     AddBackColorEntry(set);
-    set.Add<FLEColor>("scaleBckGndColor", P::BarBackColor());
-    set.Add<FLEColor>("lightColor", P::LightColor());
-    set.Add<FLEColor>("darkColor", P::DarkColor());
+    set.Add<ColorEntry>("scaleBckGndColor", P::BarBackColor());
+    set.Add<ColorEntry>("lightColor", P::LightColor());
+    set.Add<ColorEntry>("darkColor", P::DarkColor());
     AddFrameColorEntry(set);
     AddFrameWidthEntry(set);
     AddShowAnimEntry(set);

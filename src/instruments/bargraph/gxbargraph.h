@@ -7,9 +7,9 @@
 #include <string_view>
 #include <vector>
 
-#include "bargraph.h"
-#include "fileloader.h"
-#include "gxanimelement.h"
+#include "instruments/bargraph/bargraphbar.h"
+#include "project/projectfile.h"
+#include "instruments/framework/gxanimelement.h"
 
 namespace gaugix {
 
@@ -21,7 +21,7 @@ class PropertyEditor;
 // operator drags the bar and the level is sent on release through the hidden output part;
 // in mode "out" incoming values are ignored, so the bar keeps what was sent.
 //
-// The bar's own settings (mode, orientation, steps, colours) live in the Bargraph child; the
+// The bar's own settings (mode, orientation, steps, colours) live in the BargraphBar child; the
 // instrument forwards them so that the file entries and the editor rows reach them.
 // User-interface thread, except SetValue (port threads).
 class GXBargraph : public GXAnimElement {
@@ -35,7 +35,7 @@ class GXBargraph : public GXAnimElement {
     const char* FileSection() const override { return kFileSection; }
 
     // Registers the class's file section; `create` makes a new bargraph on the current sheet.
-    static FLSet& AddFileSet(FileLoad& fileLoad, FLSet::Provider create);
+    static FLSet& AddFileSet(ProjectFile& fileLoad, FLSet::Provider create);
     // Builds (or, after a language switch, re-captions) the property page, titled `title`.
     static void BuildPage(PropertyEditor& editor, const QString& title);
 
@@ -68,25 +68,25 @@ class GXBargraph : public GXAnimElement {
     void SetOrientation(int orientation);
 
     int StepCount() const { return bar_->StepCount(); }
-    void SetStepCount(int count) { ForBar(&Bargraph::SetStepCount, count); }
+    void SetStepCount(int count) { ForBar(&BargraphBar::SetStepCount, count); }
     int StepClearance() const { return bar_->StepClearance(); }
-    void SetStepClearance(int clearance) { ForBar(&Bargraph::SetStepClearance, clearance); }
+    void SetStepClearance(int clearance) { ForBar(&BargraphBar::SetStepClearance, clearance); }
     int BorderX() const { return bar_->BorderX(); }
     void SetBorderX(int border);
     int BorderY() const { return bar_->BorderY(); }
     void SetBorderY(int border);
     bool EffectLit() const { return bar_->EffectLit(); }
-    void SetEffectLit(bool on) { ForBar(&Bargraph::SetEffectLit, on); }
+    void SetEffectLit(bool on) { ForBar(&BargraphBar::SetEffectLit, on); }
     bool EffectDark() const { return bar_->EffectDark(); }
-    void SetEffectDark(bool on) { ForBar(&Bargraph::SetEffectDark, on); }
+    void SetEffectDark(bool on) { ForBar(&BargraphBar::SetEffectDark, on); }
     Color BarBackColor() const { return bar_->BarBackColor(); }
-    void SetBarBackColor(Color color) { ForBar(&Bargraph::SetBarBackColor, color); }
+    void SetBarBackColor(Color color) { ForBar(&BargraphBar::SetBarBackColor, color); }
     Color LightColor() const { return bar_->LightColor(); }
-    void SetLightColor(Color color) { ForBar(&Bargraph::SetLightColor, color); }
+    void SetLightColor(Color color) { ForBar(&BargraphBar::SetLightColor, color); }
     Color DarkColor() const { return bar_->DarkColor(); }
-    void SetDarkColor(Color color) { ForBar(&Bargraph::SetDarkColor, color); }
+    void SetDarkColor(Color color) { ForBar(&BargraphBar::SetDarkColor, color); }
 
-    Bargraph& Bar() const { return *bar_; }
+    BargraphBar& Bar() const { return *bar_; }
     OutputElement& Output() const { return *output_; }
     QString CaptionText() const { return caption_; }
     bool CaptionShown() const { return showName_ || showSource_; }
@@ -112,7 +112,7 @@ class GXBargraph : public GXAnimElement {
 
   private:
     template <class V>
-    void ForBar(void (Bargraph::*set)(V), V value) {
+    void ForBar(void (BargraphBar::*set)(V), V value) {
         (bar_->*set)(value);
         UpdateEditFrame();
     }
@@ -124,7 +124,7 @@ class GXBargraph : public GXAnimElement {
     void UpdateMarks();
     void PlaceMarks();
 
-    Bargraph* bar_;
+    BargraphBar* bar_;
     OutputElement* output_;
     double minScale_ = 0.0;
     double maxScale_ = 100.0;

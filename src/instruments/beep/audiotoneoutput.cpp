@@ -1,4 +1,4 @@
-#include "audiotoneoutput.h"
+#include "instruments/beep/audiotoneoutput.h"
 
 #include <QApplication>
 #include <QAudioDevice>

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "sinetoneoutput.h"
+#include "instruments/beep/sinetoneoutput.h"
 
 class QAudioDevice;
 class QAudioSink;

@@ -2,33 +2,33 @@
 #include <string>
 #include <vector>
 
-#include "beepproperties.h"
-#include "elemententries.h"
-#include "elementproperties.h"
-#include "flebool.h"
-#include "fleenum.h"
-#include "fleinteger.h"
-#include "fleintxy.h"
-#include "flereal.h"
-#include "flset.h"
-#include "gxbeep.h"
+#include "instruments/beep/beepproperties.h"
+#include "instruments/framework/elemententries.h"
+#include "instruments/framework/elementproperties.h"
+#include "project/boolentry.h"
+#include "project/enumentry.h"
+#include "project/integerentry.h"
+#include "project/pointentry.h"
+#include "project/realentry.h"
+#include "project/flset.h"
+#include "instruments/beep/gxbeep.h"
 
 namespace gaugix {
 
-FLSet& GXBeep::AddFileSet(FileLoad& fileLoad, FLSet::Provider create) {
+FLSet& GXBeep::AddFileSet(ProjectFile& fileLoad, FLSet::Provider create) {
     using P = BeepProperties;
     FLSet& set = fileLoad.AddSet(kFileSection, std::move(create));
     AddDisabledEntry(set);
     AddDenomEntry(set);
     AddSourceEntry(set);
-    set.Add<FLEBool>("showDenom", P::ShowName());
+    set.Add<BoolEntry>("showDenom", P::ShowName());
     AddPositionEntry(set);
-    set.Add<FLEIntXY>("size", SizeXProperty(), P::Height());
-    set.Add<FLEEnum>("mode", std::vector<std::string>{"continuous", "pulsed", "impuls"}, P::Mode());
-    set.Add<FLEReal>("onTime", P::OnTime());
-    set.Add<FLEInteger>("frequency", P::Frequency());
-    set.Add<FLEBool>("hideInRun", P::HideInRun());
-    set.Add<FLEBool>("showAnim", P::ShowSound());
+    set.Add<PointEntry>("size", SizeXProperty(), P::Height());
+    set.Add<EnumEntry>("mode", std::vector<std::string>{"continuous", "pulsed", "impuls"}, P::Mode());
+    set.Add<RealEntry>("onTime", P::OnTime());
+    set.Add<IntegerEntry>("frequency", P::Frequency());
+    set.Add<BoolEntry>("hideInRun", P::HideInRun());
+    set.Add<BoolEntry>("showAnim", P::ShowSound());
     return set;
 }
 

@@ -1,16 +1,16 @@
 // The property page of the tone generator.
-#include "activetitlerow.h"
-#include "beepproperties.h"
-#include "checkrow.h"
-#include "commonrows.h"
-#include "elementproperties.h"
-#include "gxbeep.h"
-#include "numberpairrow.h"
-#include "numberrow.h"
-#include "propertyeditor.h"
-#include "textcheckrow.h"
-#include "textrow.h"
-#include "titlerows.h"
+#include "propertyeditor/rows/activetitlerow.h"
+#include "instruments/beep/beepproperties.h"
+#include "propertyeditor/rows/checkrow.h"
+#include "instruments/commonrows/commonrows.h"
+#include "instruments/framework/elementproperties.h"
+#include "instruments/beep/gxbeep.h"
+#include "propertyeditor/rows/numberpairrow.h"
+#include "propertyeditor/rows/numberrow.h"
+#include "propertyeditor/propertyeditor.h"
+#include "propertyeditor/rows/textcheckrow.h"
+#include "propertyeditor/rows/textrow.h"
+#include "propertyeditor/rows/titlerows.h"
 
 namespace gaugix {
 

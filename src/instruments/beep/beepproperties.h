@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "accessor.h"
-#include "gxbeep.h"
+#include "project/accessor.h"
+#include "instruments/beep/gxbeep.h"
 
 namespace gaugix {
 

@@ -1,4 +1,4 @@
-#include "gxbeep.h"
+#include "instruments/beep/gxbeep.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "terminal.h"
+#include "comm/terminal.h"
 
 namespace gaugix {
 

@@ -6,9 +6,9 @@
 
 #include <atomic>
 
-#include "fileloader.h"
-#include "gxelement.h"
-#include "soundmanager.h"
+#include "project/projectfile.h"
+#include "instruments/framework/gxelement.h"
+#include "instruments/beep/soundmanager.h"
 
 namespace gaugix {
 
@@ -46,7 +46,7 @@ class GXBeep : public GXElement, public ToneSource {
     enum class State { Idle, Sounding, Pause };
 
     // Registers the class's file section; `create` makes a new generator on the current sheet.
-    static FLSet& AddFileSet(FileLoad& fileLoad, FLSet::Provider create);
+    static FLSet& AddFileSet(ProjectFile& fileLoad, FLSet::Provider create);
     // Builds (or, after a language switch, re-captions) the property page, titled `title`.
     static void BuildPage(PropertyEditor& editor, const QString& title);
 

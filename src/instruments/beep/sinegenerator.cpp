@@ -1,4 +1,4 @@
-#include "sinegenerator.h"
+#include "instruments/beep/sinegenerator.h"
 
 #include <algorithm>
 #include <cmath>

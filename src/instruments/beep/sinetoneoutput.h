@@ -1,7 +1,7 @@
 #pragma once
 
-#include "sinegenerator.h"
-#include "toneoutput.h"
+#include "instruments/beep/sinegenerator.h"
+#include "instruments/beep/toneoutput.h"
 
 namespace gaugix {
 

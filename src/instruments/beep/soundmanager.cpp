@@ -1,4 +1,4 @@
-#include "soundmanager.h"
+#include "instruments/beep/soundmanager.h"
 
 #include <QCoreApplication>
 #include <QMessageBox>

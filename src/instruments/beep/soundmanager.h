@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "toneoutput.h"
+#include "instruments/beep/toneoutput.h"
 
 namespace gaugix {
 

@@ -1,10 +1,10 @@
-#include "toneoutput.h"
+#include "instruments/beep/toneoutput.h"
 
 #include <QApplication>
 #include <QAudioDevice>
 #include <QMediaDevices>
 
-#include "audiotoneoutput.h"
+#include "instruments/beep/audiotoneoutput.h"
 
 namespace gaugix {
 

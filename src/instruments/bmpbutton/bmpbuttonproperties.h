@@ -1,7 +1,7 @@
 #pragma once
 
-#include "accessor.h"
-#include "gxbmpbutton.h"
+#include "project/accessor.h"
+#include "instruments/bmpbutton/gxbmpbutton.h"
 
 namespace gaugix {
 

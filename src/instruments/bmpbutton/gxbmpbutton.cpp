@@ -1,4 +1,4 @@
-#include "gxbmpbutton.h"
+#include "instruments/bmpbutton/gxbmpbutton.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -6,14 +6,14 @@
 #include <algorithm>
 #include <cmath>
 
-#include "bmpbuttonproperties.h"
-#include "bmpentries.h"
-#include "commandtext.h"
-#include "fleenum.h"
-#include "flereal.h"
-#include "flestring.h"
-#include "flset.h"
-#include "terminal.h"
+#include "instruments/bmpbutton/bmpbuttonproperties.h"
+#include "instruments/bmpshared/bmpentries.h"
+#include "instruments/framework/commandtext.h"
+#include "project/enumentry.h"
+#include "project/realentry.h"
+#include "project/stringentry.h"
+#include "project/flset.h"
+#include "comm/terminal.h"
 
 namespace gaugix {
 
@@ -145,16 +145,16 @@ void GXBmpButton::SetFreeNumber(double number) {
     UpdateEditFrame();
 }
 
-FLSet& GXBmpButton::AddFileSet(FileLoad& fileLoad, FLSet::Provider create) {
+FLSet& GXBmpButton::AddFileSet(ProjectFile& fileLoad, FLSet::Provider create) {
     using P = BmpButtonProperties;
     FLSet& set = fileLoad.AddSet(kFileSection, std::move(create));
     AddBmpHeadEntries(set);
-    set.Add<FLEEnum>("mode", ModeWords(), P::Mode());
+    set.Add<EnumEntry>("mode", ModeWords(), P::Mode());
     // The text and the number are written only in the mode that sends them.
-    set.Add<FLEString>("freeText", P::FreeText())
+    set.Add<StringEntry>("freeText", P::FreeText())
         .SetStoredWhen(StoredIf<GXBmpButton>(
             [](const GXBmpButton& button, int) { return button.ButtonMode() == kFreeText; }));
-    set.Add<FLEReal>("freeNumber", P::FreeNumber())
+    set.Add<RealEntry>("freeNumber", P::FreeNumber())
         .SetStoredWhen(StoredIf<GXBmpButton>(
             [](const GXBmpButton& button, int) { return button.ButtonMode() == kFreeNumber; }));
     AddPictureFileEntries(set, fileLoad, {"fileImageUp", "fileImageDown", "fileImageOver"});

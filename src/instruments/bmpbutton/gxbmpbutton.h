@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "fileloader.h"
-#include "gxbmpelement.h"
+#include "project/projectfile.h"
+#include "instruments/bmpshared/gxbmpelement.h"
 
 namespace gaugix {
 
@@ -37,7 +37,7 @@ class GXBmpButton : public GXBmpElement {
     // The mode's file words: "standard", "doubleNotify", "freeText", "freeNumber".
     static const std::vector<std::string>& ModeWords();
 
-    static FLSet& AddFileSet(FileLoad& fileLoad, FLSet::Provider create);
+    static FLSet& AddFileSet(ProjectFile& fileLoad, FLSet::Provider create);
     // Builds (or, after a language switch, re-captions) the property page, titled `title`.
     static void BuildPage(PropertyEditor& editor, const QString& title);
 

@@ -1,12 +1,12 @@
-#include "bmpentries.h"
+#include "instruments/bmpshared/bmpentries.h"
 
-#include "bmpproperties.h"
-#include "elemententries.h"
-#include "fileloader.h"
-#include "flebool.h"
-#include "flefont.h"
-#include "flestring.h"
-#include "flset.h"
+#include "instruments/bmpshared/bmpproperties.h"
+#include "instruments/framework/elemententries.h"
+#include "project/projectfile.h"
+#include "project/boolentry.h"
+#include "project/fontentry.h"
+#include "project/stringentry.h"
+#include "project/flset.h"
 
 namespace gaugix {
 
@@ -15,21 +15,21 @@ void AddBmpHeadEntries(FLSet& set) {
     AddDisabledEntry(set);
     AddDenomEntry(set);
     AddSourceEntry(set);
-    set.Add<FLEBool>("showDenom", P::ShowDenom());
-    set.Add<FLEBool>("showSource", P::ShowSource());
+    set.Add<BoolEntry>("showDenom", P::ShowDenom());
+    set.Add<BoolEntry>("showSource", P::ShowSource());
     AddPositionEntry(set);
 }
 
-void AddPictureFileEntries(FLSet& set, FileLoad& fileLoad,
+void AddPictureFileEntries(FLSet& set, ProjectFile& fileLoad,
                            std::initializer_list<const char*> keys) {
     const auto file = BmpProperties::PictureFile([&fileLoad] { return fileLoad.ProjectPath(); });
     int number = 1;
     for (const char* key : keys)
-        set.Add<FLEString>(key, file).SetIndex(number++);
+        set.Add<StringEntry>(key, file).SetIndex(number++);
 }
 
 void AddBmpTailEntries(FLSet& set) {
-    set.Add<FLEFont>("font", BmpProperties::Font());
+    set.Add<FontEntry>("font", BmpProperties::Font());
     AddFrameColorEntry(set);
     AddFrameWidthEntry(set);
     AddShowAnimEntry(set);

@@ -1,6 +1,6 @@
-#include "bmppicture.h"
+#include "instruments/bmpshared/bmppicture.h"
 
-#include "pictureloader.h"
+#include "widgets/pictureloader.h"
 
 namespace gaugix {
 

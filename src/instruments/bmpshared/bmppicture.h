@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "builtinpictures.h"
+#include "instruments/bmpshared/builtinpictures.h"
 
 namespace gaugix {
 

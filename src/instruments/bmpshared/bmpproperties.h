@@ -4,8 +4,8 @@
 #include <string>
 #include <utility>
 
-#include "accessor.h"
-#include "gxbmpelement.h"
+#include "project/accessor.h"
+#include "instruments/bmpshared/gxbmpelement.h"
 
 namespace gaugix {
 

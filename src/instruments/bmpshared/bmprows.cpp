@@ -1,15 +1,15 @@
-#include "bmprows.h"
+#include "instruments/bmpshared/bmprows.h"
 
-#include "bmpproperties.h"
-#include "colorrow.h"
-#include "commonrows.h"
-#include "elementproperties.h"
-#include "filepickerrow.h"
-#include "fontrow.h"
-#include "numberpairrow.h"
-#include "numberrow.h"
-#include "propertyeditor.h"
-#include "titlerows.h"
+#include "instruments/bmpshared/bmpproperties.h"
+#include "propertyeditor/rows/colorrow.h"
+#include "instruments/commonrows/commonrows.h"
+#include "instruments/framework/elementproperties.h"
+#include "propertyeditor/rows/filepickerrow.h"
+#include "propertyeditor/rows/fontrow.h"
+#include "propertyeditor/rows/numberpairrow.h"
+#include "propertyeditor/rows/numberrow.h"
+#include "propertyeditor/propertyeditor.h"
+#include "propertyeditor/rows/titlerows.h"
 
 namespace gaugix {
 

@@ -1,4 +1,4 @@
-#include "builtinpictures.h"
+#include "instruments/bmpshared/builtinpictures.h"
 
 #include <QLinearGradient>
 #include <QPainter>

@@ -1,12 +1,12 @@
-#include "gxbmpelement.h"
+#include "instruments/bmpshared/gxbmpelement.h"
 
 #include <QKeyEvent>
 #include <QPainter>
 #include <QStringList>
 
-#include "colors.h"
-#include "geometrylimits.h"
-#include "namesourcecaption.h"
+#include "widgets/colors.h"
+#include "project/geometrylimits.h"
+#include "instruments/framework/namesourcecaption.h"
 
 namespace gaugix {
 

@@ -10,8 +10,8 @@
 #include <string_view>
 #include <vector>
 
-#include "bmppicture.h"
-#include "gxanimelement.h"
+#include "instruments/bmpshared/bmppicture.h"
+#include "instruments/framework/gxanimelement.h"
 
 class QKeyEvent;
 

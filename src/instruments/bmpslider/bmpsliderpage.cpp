@@ -1,13 +1,13 @@
 // The property page of the bitmap slider.
-#include "bmprows.h"
-#include "bmpsliderproperties.h"
-#include "checkrow.h"
-#include "commonrows.h"
-#include "gxbmpslider.h"
-#include "numberpairrow.h"
-#include "numberrow.h"
-#include "propertyeditor.h"
-#include "titlerows.h"
+#include "instruments/bmpshared/bmprows.h"
+#include "instruments/bmpslider/bmpsliderproperties.h"
+#include "propertyeditor/rows/checkrow.h"
+#include "instruments/commonrows/commonrows.h"
+#include "instruments/bmpslider/gxbmpslider.h"
+#include "propertyeditor/rows/numberpairrow.h"
+#include "propertyeditor/rows/numberrow.h"
+#include "propertyeditor/propertyeditor.h"
+#include "propertyeditor/rows/titlerows.h"
 
 namespace gaugix {
 

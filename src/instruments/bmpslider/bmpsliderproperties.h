@@ -1,7 +1,7 @@
 #pragma once
 
-#include "accessor.h"
-#include "gxbmpslider.h"
+#include "project/accessor.h"
+#include "instruments/bmpslider/gxbmpslider.h"
 
 namespace gaugix {
 

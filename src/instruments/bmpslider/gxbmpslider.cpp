@@ -1,4 +1,4 @@
-#include "gxbmpslider.h"
+#include "instruments/bmpslider/gxbmpslider.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -6,18 +6,18 @@
 #include <algorithm>
 #include <cmath>
 
-#include "bmpentries.h"
-#include "bmpsliderproperties.h"
-#include "flebool.h"
-#include "fleenum.h"
-#include "fleinteger.h"
-#include "flereal.h"
-#include "flset.h"
-#include "formatdecimals.h"
-#include "geometrylimits.h"
-#include "inoutmode.h"
-#include "numberformat.h"
-#include "terminal.h"
+#include "instruments/bmpshared/bmpentries.h"
+#include "instruments/bmpslider/bmpsliderproperties.h"
+#include "project/boolentry.h"
+#include "project/enumentry.h"
+#include "project/integerentry.h"
+#include "project/realentry.h"
+#include "project/flset.h"
+#include "instruments/framework/formatdecimals.h"
+#include "project/geometrylimits.h"
+#include "instruments/framework/inoutmode.h"
+#include "comm/numberformat.h"
+#include "comm/terminal.h"
 
 namespace gaugix {
 
@@ -252,20 +252,20 @@ void GXBmpSlider::SetFixedDecimals(bool fixed) {
     UpdateEditFrame();
 }
 
-FLSet& GXBmpSlider::AddFileSet(FileLoad& fileLoad, FLSet::Provider create) {
+FLSet& GXBmpSlider::AddFileSet(ProjectFile& fileLoad, FLSet::Provider create) {
     using P = BmpSliderProperties;
     FLSet& set = fileLoad.AddSet(kFileSection, std::move(create));
     AddBmpHeadEntries(set);
-    set.Add<FLEEnum>("orientation", OrientationWords(), P::Orientation());
+    set.Add<EnumEntry>("orientation", OrientationWords(), P::Orientation());
     AddPictureFileEntries(set, fileLoad, {"fileImage1", "fileImage2", "fileImage3", "fileImage4"});
-    set.Add<FLEInteger>("endOffset1", P::EndOffset1());
-    set.Add<FLEInteger>("endOffset2", P::EndOffset2());
-    set.Add<FLEInteger>("axialOffset", P::AxialOffset());
-    set.Add<FLEInteger>("slideSteps", P::Steps());
-    set.Add<FLEReal>("minScale", P::MinScale());
-    set.Add<FLEReal>("maxScale", P::MaxScale());
-    set.Add<FLEInteger>("decimal", P::Decimals());
-    set.Add<FLEBool>("fixedDecimal", P::FixedDecimals());
+    set.Add<IntegerEntry>("endOffset1", P::EndOffset1());
+    set.Add<IntegerEntry>("endOffset2", P::EndOffset2());
+    set.Add<IntegerEntry>("axialOffset", P::AxialOffset());
+    set.Add<IntegerEntry>("slideSteps", P::Steps());
+    set.Add<RealEntry>("minScale", P::MinScale());
+    set.Add<RealEntry>("maxScale", P::MaxScale());
+    set.Add<IntegerEntry>("decimal", P::Decimals());
+    set.Add<BoolEntry>("fixedDecimal", P::FixedDecimals());
     AddBmpTailEntries(set);
     return set;
 }

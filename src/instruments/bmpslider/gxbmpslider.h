@@ -2,8 +2,8 @@
 
 #include <QRect>
 
-#include "fileloader.h"
-#include "gxbmpelement.h"
+#include "project/projectfile.h"
+#include "instruments/bmpshared/gxbmpelement.h"
 
 namespace gaugix {
 
@@ -36,7 +36,7 @@ class GXBmpSlider : public GXBmpElement {
     // The pictures, numbered as PictureFile numbers them.
     enum Pictures : int { kBar = 1, kHandle = 2, kBarMarked = 3, kHandleMarked = 4 };
 
-    static FLSet& AddFileSet(FileLoad& fileLoad, FLSet::Provider create);
+    static FLSet& AddFileSet(ProjectFile& fileLoad, FLSet::Provider create);
     // Builds (or, after a language switch, re-captions) the property page, titled `title`.
     static void BuildPage(PropertyEditor& editor, const QString& title);
 

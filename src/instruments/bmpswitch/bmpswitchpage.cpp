@@ -1,15 +1,15 @@
 // The property page of the bitmap switch.
-#include "bmprows.h"
-#include "bmpswitchproperties.h"
-#include "checkrow.h"
-#include "commandtext.h"
-#include "commonrows.h"
-#include "gxbmpswitch.h"
-#include "numberrow.h"
-#include "propertyeditor.h"
-#include "rowfield.h"
-#include "textrow.h"
-#include "titlerows.h"
+#include "instruments/bmpshared/bmprows.h"
+#include "instruments/bmpswitch/bmpswitchproperties.h"
+#include "propertyeditor/rows/checkrow.h"
+#include "instruments/framework/commandtext.h"
+#include "instruments/commonrows/commonrows.h"
+#include "instruments/bmpswitch/gxbmpswitch.h"
+#include "propertyeditor/rows/numberrow.h"
+#include "propertyeditor/propertyeditor.h"
+#include "propertyeditor/rows/rowfield.h"
+#include "propertyeditor/rows/textrow.h"
+#include "propertyeditor/rows/titlerows.h"
 
 namespace gaugix {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "accessor.h"
-#include "gxbmpswitch.h"
+#include "project/accessor.h"
+#include "instruments/bmpswitch/gxbmpswitch.h"
 
 namespace gaugix {
 

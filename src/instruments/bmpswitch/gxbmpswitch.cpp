@@ -1,4 +1,4 @@
-#include "gxbmpswitch.h"
+#include "instruments/bmpswitch/gxbmpswitch.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -6,13 +6,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "bmpentries.h"
-#include "bmpswitchproperties.h"
-#include "fleenum.h"
-#include "flereal.h"
-#include "flestring.h"
-#include "flset.h"
-#include "terminal.h"
+#include "instruments/bmpshared/bmpentries.h"
+#include "instruments/bmpswitch/bmpswitchproperties.h"
+#include "project/enumentry.h"
+#include "project/realentry.h"
+#include "project/stringentry.h"
+#include "project/flset.h"
+#include "comm/terminal.h"
 
 namespace gaugix {
 
@@ -99,13 +99,13 @@ void GXBmpSwitch::SetFreeNumber(double number) {
     UpdateEditFrame();
 }
 
-FLSet& GXBmpSwitch::AddFileSet(FileLoad& fileLoad, FLSet::Provider create) {
+FLSet& GXBmpSwitch::AddFileSet(ProjectFile& fileLoad, FLSet::Provider create) {
     using P = BmpSwitchProperties;
     FLSet& set = fileLoad.AddSet(kFileSection, std::move(create));
     AddBmpHeadEntries(set);
-    set.Add<FLEEnum>("mode", ModeWords(), P::Mode());
-    set.Add<FLEString>("freeText", P::FreeText());
-    set.Add<FLEReal>("freeNumber", P::FreeNumber());
+    set.Add<EnumEntry>("mode", ModeWords(), P::Mode());
+    set.Add<StringEntry>("freeText", P::FreeText());
+    set.Add<RealEntry>("freeNumber", P::FreeNumber());
     AddPictureFileEntries(set, fileLoad, {"fileImage1", "fileImage2", "fileImage3", "fileImage4"});
     AddBmpTailEntries(set);
     return set;

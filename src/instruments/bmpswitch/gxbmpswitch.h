@@ -4,9 +4,9 @@
 #include <string_view>
 #include <vector>
 
-#include "commandtext.h"
-#include "fileloader.h"
-#include "gxbmpelement.h"
+#include "instruments/framework/commandtext.h"
+#include "project/projectfile.h"
+#include "instruments/bmpshared/gxbmpelement.h"
 
 namespace gaugix {
 
@@ -40,7 +40,7 @@ class GXBmpSwitch : public GXBmpElement {
     // The mode's file words: "standard", "freeText", "freeNumber".
     static const std::vector<std::string>& ModeWords();
 
-    static FLSet& AddFileSet(FileLoad& fileLoad, FLSet::Provider create);
+    static FLSet& AddFileSet(ProjectFile& fileLoad, FLSet::Provider create);
     // Builds (or, after a language switch, re-captions) the property page, titled `title`.
     static void BuildPage(PropertyEditor& editor, const QString& title);
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "accessor.h"
-#include "gxbutton.h"
+#include "project/accessor.h"
+#include "instruments/button/gxbutton.h"
 
 namespace gaugix {
 

@@ -1,22 +1,22 @@
-#include "gxbutton.h"
+#include "instruments/button/gxbutton.h"
 
 #include <QKeyEvent>
 
 #include <algorithm>
 #include <cmath>
 
-#include "buttonproperties.h"
-#include "colors.h"
-#include "commandtext.h"
-#include "elemententries.h"
-#include "flebool.h"
-#include "fleenum.h"
-#include "flefont.h"
-#include "flereal.h"
-#include "flestring.h"
-#include "flset.h"
-#include "namesourcecaption.h"
-#include "terminal.h"
+#include "instruments/button/buttonproperties.h"
+#include "widgets/colors.h"
+#include "instruments/framework/commandtext.h"
+#include "instruments/framework/elemententries.h"
+#include "project/boolentry.h"
+#include "project/enumentry.h"
+#include "project/fontentry.h"
+#include "project/realentry.h"
+#include "project/stringentry.h"
+#include "project/flset.h"
+#include "instruments/framework/namesourcecaption.h"
+#include "comm/terminal.h"
 
 namespace gaugix {
 
@@ -226,20 +226,20 @@ void GXButton::SetFont(const FontSpec& spec) {
     UpdateEditFrame();
 }
 
-FLSet& GXButton::AddFileSet(FileLoad& fileLoad, FLSet::Provider create) {
+FLSet& GXButton::AddFileSet(ProjectFile& fileLoad, FLSet::Provider create) {
     using P = ButtonProperties;
     FLSet& set = fileLoad.AddSet(kFileSection, std::move(create));
     AddDisabledEntry(set);
     AddDenomEntry(set);
     AddSourceEntry(set);
-    set.Add<FLEBool>("showDenom", P::ShowDenom());
-    set.Add<FLEBool>("showSource", P::ShowSource());
+    set.Add<BoolEntry>("showDenom", P::ShowDenom());
+    set.Add<BoolEntry>("showSource", P::ShowSource());
     AddPositionEntry(set);
     AddSizeEntry(set);
-    set.Add<FLEEnum>("mode", ModeWords(), P::Mode());
-    set.Add<FLEString>("freeText", P::FreeText());
-    set.Add<FLEReal>("freeNumber", P::FreeNumber());
-    set.Add<FLEFont>("font", P::Font());
+    set.Add<EnumEntry>("mode", ModeWords(), P::Mode());
+    set.Add<StringEntry>("freeText", P::FreeText());
+    set.Add<RealEntry>("freeNumber", P::FreeNumber());
+    set.Add<FontEntry>("font", P::Font());
     AddFrameColorEntry(set);
     AddFrameWidthEntry(set);
     AddShowAnimEntry(set);

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "fileloader.h"
-#include "gxanimelement.h"
+#include "project/projectfile.h"
+#include "instruments/framework/gxanimelement.h"
 
 namespace gaugix {
 
@@ -36,7 +36,7 @@ class GXButton : public GXAnimElement {
     // The mode's file words: "standard", "doubleNotify", "freeText", "freeNumber".
     static const std::vector<std::string>& ModeWords();
 
-    static FLSet& AddFileSet(FileLoad& fileLoad, FLSet::Provider create);
+    static FLSet& AddFileSet(ProjectFile& fileLoad, FLSet::Provider create);
     // Builds (or, after a language switch, re-captions) the property page, titled `title`.
     static void BuildPage(PropertyEditor& editor, const QString& title);
 

@@ -1,15 +1,15 @@
-#include "chartentries.h"
+#include "instruments/chartcore/chartentries.h"
 
 #include <string>
 
-#include "chartproperties.h"
-#include "flebool.h"
-#include "flecolor.h"
-#include "flefont.h"
-#include "fleinteger.h"
-#include "flereal.h"
-#include "flestring.h"
-#include "flset.h"
+#include "instruments/chartcore/chartproperties.h"
+#include "project/boolentry.h"
+#include "project/colorentry.h"
+#include "project/fontentry.h"
+#include "project/integerentry.h"
+#include "project/realentry.h"
+#include "project/stringentry.h"
+#include "project/flset.h"
 
 namespace gaugix {
 
@@ -17,11 +17,11 @@ namespace {
 
 using P = ChartProperties;
 
-FLEintrag::StoredPredicate CurveInUse() {
+FileEntry::StoredPredicate CurveInUse() {
     return StoredIf<GXChart>([](const GXChart& chart, int n) { return n <= chart.CurveQty(); });
 }
 
-FLEintrag::StoredPredicate AxisInUse() {
+FileEntry::StoredPredicate AxisInUse() {
     return StoredIf<GXChart>([](const GXChart& chart, int n) { return n <= chart.AxisQty(); });
 }
 
@@ -46,49 +46,49 @@ void AddAxisKey(FLSet& set, int n, std::string_view tail, const Accessor<V>& acc
 }  // namespace
 
 void AddCurveSourceEntries(FLSet& set, std::string_view stem) {
-    AddCurveFamily<FLEString>(set, stem, "", P::CurveSource());
+    AddCurveFamily<StringEntry>(set, stem, "", P::CurveSource());
 }
 
 void AddCurveLookEntries(FLSet& set) {
-    AddCurveFamily<FLEColor>(set, "curve", "Color", P::CurveColor());
-    AddCurveFamily<FLEInteger>(set, "curve", "Strength", P::CurveWidth());
+    AddCurveFamily<ColorEntry>(set, "curve", "Color", P::CurveColor());
+    AddCurveFamily<IntegerEntry>(set, "curve", "Strength", P::CurveWidth());
 }
 
 void AddXAxisEntries(FLSet& set, std::string_view minKey, std::string_view maxKey) {
-    set.Add<FLEString>("xAxisTitle", P::XTitle());
-    set.Add<FLEBool>("showXAchsLabel", P::ShowXTitle());
-    set.Add<FLEReal>(minKey, P::XMin());
-    set.Add<FLEReal>(maxKey, P::XMax());
-    set.Add<FLEInteger>("spacingX", P::XSpacing());
-    set.Add<FLEInteger>("axisXDecimal", P::XDecimals());
-    set.Add<FLEBool>("axisXFixDecimal", P::XFixedDecimals());
+    set.Add<StringEntry>("xAxisTitle", P::XTitle());
+    set.Add<BoolEntry>("showXAchsLabel", P::ShowXTitle());
+    set.Add<RealEntry>(minKey, P::XMin());
+    set.Add<RealEntry>(maxKey, P::XMax());
+    set.Add<IntegerEntry>("spacingX", P::XSpacing());
+    set.Add<IntegerEntry>("axisXDecimal", P::XDecimals());
+    set.Add<BoolEntry>("axisXFixDecimal", P::XFixedDecimals());
 }
 
 void AddXAxisLookEntries(FLSet& set) {
-    set.Add<FLEColor>("xAxisColor", P::XColor());
-    set.Add<FLEFont>("xAxisLabelFont", P::XLabelFont());
-    set.Add<FLEFont>("xAxisTitleFont", P::XTitleFont());
+    set.Add<ColorEntry>("xAxisColor", P::XColor());
+    set.Add<FontEntry>("xAxisLabelFont", P::XLabelFont());
+    set.Add<FontEntry>("xAxisTitleFont", P::XTitleFont());
 }
 
 void AddYAxisEntries(FLSet& set) {
-    set.Add<FLEInteger>("axisQty", P::AxisQty());
+    set.Add<IntegerEntry>("axisQty", P::AxisQty());
     for (int n = 1; n <= GXChart::kMaxAxes; ++n) {
-        AddAxisKey<FLEString>(set, n, "Titel", P::AxisTitle());
-        AddAxisKey<FLEBool>(set, n, "ShowLabel", P::AxisShowTitle());
-        AddAxisKey<FLEBool>(set, n, "Left", P::AxisLeft());
-        AddAxisKey<FLEReal>(set, n, "YMin", P::AxisMin());
-        AddAxisKey<FLEReal>(set, n, "YMax", P::AxisMax());
-        AddAxisKey<FLEInteger>(set, n, "YSpacing", P::AxisSpacing());
-        AddAxisKey<FLEInteger>(set, n, "Decimal", P::AxisDecimals());
-        AddAxisKey<FLEBool>(set, n, "FixDecimal", P::AxisFixedDecimals());
-        AddAxisKey<FLEColor>(set, n, "color", P::AxisColor());
-        AddAxisKey<FLEFont>(set, n, "ScaleFont", P::AxisScaleFont());
-        AddAxisKey<FLEFont>(set, n, "TitelFont", P::AxisTitleFont());
+        AddAxisKey<StringEntry>(set, n, "Titel", P::AxisTitle());
+        AddAxisKey<BoolEntry>(set, n, "ShowLabel", P::AxisShowTitle());
+        AddAxisKey<BoolEntry>(set, n, "Left", P::AxisLeft());
+        AddAxisKey<RealEntry>(set, n, "YMin", P::AxisMin());
+        AddAxisKey<RealEntry>(set, n, "YMax", P::AxisMax());
+        AddAxisKey<IntegerEntry>(set, n, "YSpacing", P::AxisSpacing());
+        AddAxisKey<IntegerEntry>(set, n, "Decimal", P::AxisDecimals());
+        AddAxisKey<BoolEntry>(set, n, "FixDecimal", P::AxisFixedDecimals());
+        AddAxisKey<ColorEntry>(set, n, "color", P::AxisColor());
+        AddAxisKey<FontEntry>(set, n, "ScaleFont", P::AxisScaleFont());
+        AddAxisKey<FontEntry>(set, n, "TitelFont", P::AxisTitleFont());
     }
 }
 
 void AddCurveAxisEntries(FLSet& set) {
-    AddCurveFamily<FLEInteger>(set, "curve", "axis", P::CurveAxis());
+    AddCurveFamily<IntegerEntry>(set, "curve", "axis", P::CurveAxis());
 }
 
 }  // namespace gaugix

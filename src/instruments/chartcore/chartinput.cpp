@@ -1,4 +1,4 @@
-#include "chartinput.h"
+#include "instruments/chartcore/chartinput.h"
 
 namespace gaugix {
 

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "attachedgxelement.h"
+#include "instruments/framework/attachedgxelement.h"
 
 namespace gaugix {
 

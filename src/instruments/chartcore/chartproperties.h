@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "accessor.h"
-#include "gxchart.h"
+#include "project/accessor.h"
+#include "instruments/chartcore/gxchart.h"
 
 namespace gaugix {
 

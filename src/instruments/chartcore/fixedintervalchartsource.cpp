@@ -1,9 +1,9 @@
-#include "fixedintervalchartsource.h"
+#include "instruments/chartcore/fixedintervalchartsource.h"
 
 #include <cmath>
 
-#include "formatdecimals.h"
-#include "numberformat.h"
+#include "instruments/framework/formatdecimals.h"
+#include "comm/numberformat.h"
 
 namespace gaugix {
 

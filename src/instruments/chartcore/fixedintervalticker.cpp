@@ -1,4 +1,4 @@
-#include "fixedintervalticker.h"
+#include "instruments/chartcore/fixedintervalticker.h"
 
 namespace gaugix {
 

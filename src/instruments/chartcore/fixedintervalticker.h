@@ -2,7 +2,7 @@
 
 #include <qcustomplot.h>
 
-#include "fixedintervalchartsource.h"
+#include "instruments/chartcore/fixedintervalchartsource.h"
 
 namespace gaugix {
 

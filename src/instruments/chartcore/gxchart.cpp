@@ -1,4 +1,4 @@
-#include "gxchart.h"
+#include "instruments/chartcore/gxchart.h"
 
 #include <qcustomplot.h>
 
@@ -12,12 +12,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "asciicase.h"
-#include "chartinput.h"
-#include "colors.h"
-#include "fixedintervalticker.h"
-#include "numberformat.h"
-#include "textcut.h"
+#include "project/asciicase.h"
+#include "instruments/chartcore/chartinput.h"
+#include "widgets/colors.h"
+#include "instruments/chartcore/fixedintervalticker.h"
+#include "comm/numberformat.h"
+#include "project/textcut.h"
 
 namespace gaugix {
 

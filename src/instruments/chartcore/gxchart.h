@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "gxelement.h"
+#include "instruments/framework/gxelement.h"
 
 class QCPAbstractPlottable;
 class QCPAxis;

@@ -1,30 +1,30 @@
 // The file section of the clocked output.
-#include "clockproperties.h"
-#include "elemententries.h"
-#include "elementproperties.h"
-#include "flebool.h"
-#include "flereal.h"
-#include "flestring.h"
-#include "flset.h"
-#include "gxclock.h"
+#include "instruments/clock/clockproperties.h"
+#include "instruments/framework/elemententries.h"
+#include "instruments/framework/elementproperties.h"
+#include "project/boolentry.h"
+#include "project/realentry.h"
+#include "project/stringentry.h"
+#include "project/flset.h"
+#include "instruments/clock/gxclock.h"
 
 namespace gaugix {
 
-FLSet& GXClock::AddFileSet(FileLoad& fileLoad, FLSet::Provider create) {
+FLSet& GXClock::AddFileSet(ProjectFile& fileLoad, FLSet::Provider create) {
     using P = ClockProperties;
     FLSet& set = fileLoad.AddSet(kFileSection, std::move(create));
     AddDisabledEntry(set);
     AddDenomEntry(set);
-    set.Add<FLEString>("inSource", P::Formula());
+    set.Add<StringEntry>("inSource", P::Formula());
     // The clock's own source is its output channel.
-    set.Add<FLEString>("outSource", SourceProperty());
-    set.Add<FLEBool>("showDenom", P::ShowName());
-    set.Add<FLEBool>("showInSource", P::ShowFormula());
-    set.Add<FLEBool>("showOutSource", P::ShowOutput());
+    set.Add<StringEntry>("outSource", SourceProperty());
+    set.Add<BoolEntry>("showDenom", P::ShowName());
+    set.Add<BoolEntry>("showInSource", P::ShowFormula());
+    set.Add<BoolEntry>("showOutSource", P::ShowOutput());
     AddPositionEntry(set);
     AddSizeEntry(set);
-    set.Add<FLEReal>("interval", P::Interval());
-    set.Add<FLEBool>("hideInRun", P::HideInRun());
+    set.Add<RealEntry>("interval", P::Interval());
+    set.Add<BoolEntry>("hideInRun", P::HideInRun());
     AddShowAnimEntry(set);
     return set;
 }

@@ -1,4 +1,4 @@
-#include "clockformula.h"
+#include "instruments/clock/clockformula.h"
 
 namespace gaugix {
 

@@ -1,12 +1,12 @@
 // The property page of the clocked output.
-#include "checkrow.h"
-#include "clockproperties.h"
-#include "commonrows.h"
-#include "gxclock.h"
-#include "numberrow.h"
-#include "propertyeditor.h"
-#include "textcheckrow.h"
-#include "titlerows.h"
+#include "propertyeditor/rows/checkrow.h"
+#include "instruments/clock/clockproperties.h"
+#include "instruments/commonrows/commonrows.h"
+#include "instruments/clock/gxclock.h"
+#include "propertyeditor/rows/numberrow.h"
+#include "propertyeditor/propertyeditor.h"
+#include "propertyeditor/rows/textcheckrow.h"
+#include "propertyeditor/rows/titlerows.h"
 
 namespace gaugix {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "accessor.h"
-#include "gxclock.h"
+#include "project/accessor.h"
+#include "instruments/clock/gxclock.h"
 
 namespace gaugix {
 

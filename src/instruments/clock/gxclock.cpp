@@ -1,4 +1,4 @@
-#include "gxclock.h"
+#include "instruments/clock/gxclock.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -8,12 +8,12 @@
 #include <cmath>
 #include <limits>
 
-#include "clockformula.h"
-#include "commandhead.h"
-#include "formatdecimals.h"
-#include "numberformat.h"
-#include "terminal.h"
-#include "textcut.h"
+#include "instruments/clock/clockformula.h"
+#include "instruments/framework/commandhead.h"
+#include "instruments/framework/formatdecimals.h"
+#include "comm/numberformat.h"
+#include "comm/terminal.h"
+#include "project/textcut.h"
 
 namespace gaugix {
 

@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "fileloader.h"
-#include "gxanimelement.h"
+#include "project/projectfile.h"
+#include "instruments/framework/gxanimelement.h"
 
 namespace gaugix {
 
@@ -39,7 +39,7 @@ class GXClock : public GXAnimElement {
     const char* FileSection() const override { return kFileSection; }
 
     // Registers the class's file section; `create` makes a new instrument on the current sheet.
-    static FLSet& AddFileSet(FileLoad& fileLoad, FLSet::Provider create);
+    static FLSet& AddFileSet(ProjectFile& fileLoad, FLSet::Provider create);
     // Builds (or, after a language switch, re-captions) the property page, titled `title`.
     static void BuildPage(PropertyEditor& editor, const QString& title);
 

@@ -1,15 +1,15 @@
-#include "commonrows.h"
+#include "instruments/commonrows/commonrows.h"
 
-#include "activetitlerow.h"
-#include "checkrow.h"
-#include "colorrow.h"
-#include "elementproperties.h"
-#include "fontrow.h"
-#include "numberpairrow.h"
-#include "numberrow.h"
-#include "propertyeditor.h"
-#include "textcheckrow.h"
-#include "titlerows.h"
+#include "propertyeditor/rows/activetitlerow.h"
+#include "propertyeditor/rows/checkrow.h"
+#include "propertyeditor/rows/colorrow.h"
+#include "instruments/framework/elementproperties.h"
+#include "propertyeditor/rows/fontrow.h"
+#include "propertyeditor/rows/numberpairrow.h"
+#include "propertyeditor/rows/numberrow.h"
+#include "propertyeditor/propertyeditor.h"
+#include "propertyeditor/rows/textcheckrow.h"
+#include "propertyeditor/rows/titlerows.h"
 
 namespace gaugix {
 

@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "accessor.h"
-#include "valuetypes.h"
+#include "project/accessor.h"
+#include "project/valuetypes.h"
 
 namespace gaugix {
 

@@ -1,38 +1,38 @@
 // The file section of the file recorder.
-#include "elemententries.h"
-#include "filerecproperties.h"
-#include "flebool.h"
-#include "fleinteger.h"
-#include "flestring.h"
-#include "flset.h"
-#include "gxfilerec.h"
+#include "instruments/framework/elemententries.h"
+#include "instruments/filerec/filerecproperties.h"
+#include "project/boolentry.h"
+#include "project/integerentry.h"
+#include "project/stringentry.h"
+#include "project/flset.h"
+#include "instruments/filerec/gxfilerec.h"
 
 namespace gaugix {
 
 // The "GXFILEREC" section, keys in the order they are written. The sources of the further
 // columns are written only for the columns in use; unused ones keep theirs in memory.
-FLSet& GXFileRec::AddFileSet(FileLoad& fileLoad, FLSet::Provider create) {
+FLSet& GXFileRec::AddFileSet(ProjectFile& fileLoad, FLSet::Provider create) {
     using P = FileRecProperties;
     FLSet& set = fileLoad.AddSet(kFileSection, std::move(create));
     AddDisabledEntry(set);
     AddDenomEntry(set);
-    set.Add<FLEInteger>("channelQty", P::ChannelCount());
+    set.Add<IntegerEntry>("channelQty", P::ChannelCount());
     AddSourceEntry(set);
-    for (FLEString* source :
-         AddFamily<FLEString>(set, "source", 2, kMaxChannels, P::ColumnSource())) {
+    for (StringEntry* source :
+         AddFamily<StringEntry>(set, "source", 2, kMaxChannels, P::ColumnSource())) {
         source->SetStoredWhen(StoredIf<GXFileRec>([](const GXFileRec& recorder, int number) {
             return number <= recorder.ChannelCount();
         }));
     }
-    set.Add<FLEBool>("showDenom", P::ShowName());
-    set.Add<FLEBool>("showSource", P::ShowSource());
+    set.Add<BoolEntry>("showDenom", P::ShowName());
+    set.Add<BoolEntry>("showSource", P::ShowSource());
     AddPositionEntry(set);
     AddSizeEntry(set);
-    set.Add<FLEString>("file", P::FileName());
-    set.Add<FLEBool>("ordinal", P::Ordinal());
-    set.Add<FLEBool>("timestamp", P::Timestamp());
-    set.Add<FLEBool>("csvfile", P::Csv());
-    set.Add<FLEBool>("hideInRun", P::HideInRun());
+    set.Add<StringEntry>("file", P::FileName());
+    set.Add<BoolEntry>("ordinal", P::Ordinal());
+    set.Add<BoolEntry>("timestamp", P::Timestamp());
+    set.Add<BoolEntry>("csvfile", P::Csv());
+    set.Add<BoolEntry>("hideInRun", P::HideInRun());
     return set;
 }
 

@@ -1,17 +1,17 @@
 // The property page of the file recorder. The column rows follow the number of channels; the
 // editor reads the page again after each write, so they follow a change at once.
-#include "activetitlerow.h"
-#include "checkrow.h"
-#include "commonrows.h"
-#include "elementproperties.h"
-#include "filepickerrow.h"
-#include "filerecproperties.h"
-#include "gxfilerec.h"
-#include "numberrow.h"
-#include "propertyeditor.h"
-#include "textcheckrow.h"
-#include "textrow.h"
-#include "titlerows.h"
+#include "propertyeditor/rows/activetitlerow.h"
+#include "propertyeditor/rows/checkrow.h"
+#include "instruments/commonrows/commonrows.h"
+#include "instruments/framework/elementproperties.h"
+#include "propertyeditor/rows/filepickerrow.h"
+#include "instruments/filerec/filerecproperties.h"
+#include "instruments/filerec/gxfilerec.h"
+#include "propertyeditor/rows/numberrow.h"
+#include "propertyeditor/propertyeditor.h"
+#include "propertyeditor/rows/textcheckrow.h"
+#include "propertyeditor/rows/textrow.h"
+#include "propertyeditor/rows/titlerows.h"
 
 namespace gaugix {
 

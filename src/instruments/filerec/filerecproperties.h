@@ -1,7 +1,7 @@
 #pragma once
 
-#include "accessor.h"
-#include "gxfilerec.h"
+#include "project/accessor.h"
+#include "instruments/filerec/gxfilerec.h"
 
 namespace gaugix {
 

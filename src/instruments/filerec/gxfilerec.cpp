@@ -1,4 +1,4 @@
-#include "gxfilerec.h"
+#include "instruments/filerec/gxfilerec.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -9,10 +9,10 @@
 #include <algorithm>
 #include <charconv>
 
-#include "numberformat.h"
-#include "recordercolumn.h"
-#include "terminal.h"
-#include "virtualtickcount64.h"
+#include "comm/numberformat.h"
+#include "instruments/filerec/recordercolumn.h"
+#include "comm/terminal.h"
+#include "formula/monotonicclock.h"
 
 namespace gaugix {
 
@@ -119,7 +119,7 @@ void GXFileRec::SetText(std::string_view text) {
 void GXFileRec::RecordRow() {
     if (!Compiled || !fileOpen_.load(std::memory_order_acquire)) return;
     const int count = ChannelCount();
-    const std::uint64_t now = VirtualTickcount64::Now();
+    const std::uint64_t now = MonotonicClock::Now();
     const std::uint64_t start = startTick_.load(std::memory_order_relaxed);
     RowWriter row(buffer_);
     row.SetNumber(0, static_cast<double>(now >= start ? now - start : 0));
@@ -220,7 +220,7 @@ void GXFileRec::StreamStart() {
     decimalMark_ = SystemDecimalSeparator();
     fileProblem_.clear();
     ShowProblem();
-    const std::uint64_t now = VirtualTickcount64::Now();
+    const std::uint64_t now = MonotonicClock::Now();
     if (!OpenFile(QString::fromStdString(RecordPath()), started_)) return;
     std::string head;
     if (started_) {
@@ -241,7 +241,7 @@ void GXFileRec::StreamStop() {
     UpdateDisplay();
     if (!file_.isOpen()) return;
     fileOpen_.store(false, std::memory_order_release);
-    elapsed_ = static_cast<std::int64_t>(VirtualTickcount64::Now() -
+    elapsed_ = static_cast<std::int64_t>(MonotonicClock::Now() -
                                          startTick_.load(std::memory_order_relaxed));
     file_.close();
     buffer_.Clear();
@@ -256,7 +256,7 @@ void GXFileRec::Fail(const QString& reason) {
     const QString path = QDir::toNativeSeparators(file_.fileName());
     if (file_.isOpen()) {
         // What was recorded counts for the time stamps of the next connect.
-        elapsed_ = static_cast<std::int64_t>(VirtualTickcount64::Now() -
+        elapsed_ = static_cast<std::int64_t>(MonotonicClock::Now() -
                                              startTick_.load(std::memory_order_relaxed));
         file_.close();
     }

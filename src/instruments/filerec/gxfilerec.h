@@ -11,9 +11,9 @@
 #include <string_view>
 #include <vector>
 
-#include "buffers.h"
-#include "fileloader.h"
-#include "gxelement.h"
+#include "comm/buffers.h"
+#include "project/projectfile.h"
+#include "instruments/framework/gxelement.h"
 
 namespace gaugix {
 
@@ -52,7 +52,7 @@ class GXFileRec : public GXElement {
     const char* FileSection() const override { return kFileSection; }
 
     // Registers the class's file section; `create` makes a new instrument on the current sheet.
-    static FLSet& AddFileSet(FileLoad& fileLoad, FLSet::Provider create);
+    static FLSet& AddFileSet(ProjectFile& fileLoad, FLSet::Provider create);
     // Builds (or, after a language switch, re-captions) the property page, titled `title`.
     static void BuildPage(PropertyEditor& editor, const QString& title);
 
@@ -140,7 +140,7 @@ class GXFileRec : public GXElement {
     bool timestamp_ = false;
 
     // Filled in port threads, emptied by the user-interface thread.
-    KombiArrayExtendBuffer buffer_;
+    MixedRowBuffer buffer_;
     QFile file_;
     // Rows are taken only while the file is open: set after a successful open, cleared
     // before closing and on a failure.

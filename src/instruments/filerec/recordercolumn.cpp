@@ -1,4 +1,4 @@
-#include "recordercolumn.h"
+#include "instruments/filerec/recordercolumn.h"
 
 namespace gaugix {
 

@@ -3,7 +3,7 @@
 #include <functional>
 #include <string_view>
 
-#include "gxelement.h"
+#include "instruments/framework/gxelement.h"
 
 namespace gaugix {
 

@@ -1,8 +1,8 @@
-#include "commandtext.h"
+#include "instruments/framework/commandtext.h"
 
 #include <QLineEdit>
 
-#include "textcut.h"
+#include "project/textcut.h"
 
 namespace gaugix {
 

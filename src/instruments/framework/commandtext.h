@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "terminal.h"
+#include "comm/terminal.h"
 
 class QLineEdit;
 

@@ -1,53 +1,53 @@
-#include "elemententries.h"
+#include "instruments/framework/elemententries.h"
 
 #include <string>
 
-#include "accessor.h"
-#include "elementproperties.h"
-#include "flebool.h"
-#include "flecolor.h"
-#include "fleinteger.h"
-#include "fleintxy.h"
-#include "flestring.h"
-#include "flset.h"
-#include "gxanimelement.h"
+#include "project/accessor.h"
+#include "instruments/framework/elementproperties.h"
+#include "project/boolentry.h"
+#include "project/colorentry.h"
+#include "project/integerentry.h"
+#include "project/pointentry.h"
+#include "project/stringentry.h"
+#include "project/flset.h"
+#include "instruments/framework/gxanimelement.h"
 
 namespace gaugix {
 
 void AddDisabledEntry(FLSet& set) {
-    set.Add<FLEBool>("disabled", DisabledProperty());
+    set.Add<BoolEntry>("disabled", DisabledProperty());
 }
 
 void AddDenomEntry(FLSet& set) {
-    set.Add<FLEString>("denom", DenomProperty());
+    set.Add<StringEntry>("denom", DenomProperty());
 }
 
 void AddSourceEntry(FLSet& set) {
-    set.Add<FLEString>("source", SourceProperty());
+    set.Add<StringEntry>("source", SourceProperty());
 }
 
 void AddPositionEntry(FLSet& set) {
-    set.Add<FLEIntXY>("position", PositionXProperty(), PositionYProperty());
+    set.Add<PointEntry>("position", PositionXProperty(), PositionYProperty());
 }
 
 void AddSizeEntry(FLSet& set) {
-    set.Add<FLEIntXY>("size", SizeXProperty(), SizeYProperty());
+    set.Add<PointEntry>("size", SizeXProperty(), SizeYProperty());
 }
 
 void AddBackColorEntry(FLSet& set) {
-    set.Add<FLEColor>("bckGndColor", BackColorProperty());
+    set.Add<ColorEntry>("bckGndColor", BackColorProperty());
 }
 
 void AddFrameColorEntry(FLSet& set) {
-    set.Add<FLEColor>("frameColor", FrameColorProperty());
+    set.Add<ColorEntry>("frameColor", FrameColorProperty());
 }
 
 void AddFrameWidthEntry(FLSet& set) {
-    set.Add<FLEInteger>("framewidth", FrameWidthProperty());
+    set.Add<IntegerEntry>("framewidth", FrameWidthProperty());
 }
 
 void AddShowAnimEntry(FLSet& set) {
-    set.Add<FLEBool>("showAnim", ShowAnimProperty());
+    set.Add<BoolEntry>("showAnim", ShowAnimProperty());
 }
 
 }  // namespace gaugix

@@ -1,9 +1,9 @@
-#include "elementproperties.h"
+#include "instruments/framework/elementproperties.h"
 
 #include <string_view>
 
-#include "gxanimelement.h"
-#include "gxelement.h"
+#include "instruments/framework/gxanimelement.h"
+#include "instruments/framework/gxelement.h"
 
 namespace gaugix {
 

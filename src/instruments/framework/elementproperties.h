@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "accessor.h"
-#include "valuetypes.h"
+#include "project/accessor.h"
+#include "project/valuetypes.h"
 
 namespace gaugix {
 

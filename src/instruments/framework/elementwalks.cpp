@@ -1,4 +1,4 @@
-#include "elementwalks.h"
+#include "instruments/framework/elementwalks.h"
 
 #include <algorithm>
 

@@ -5,8 +5,8 @@
 #include <functional>
 #include <vector>
 
-#include "dynafunctionmanager.h"
-#include "gxelement.h"
+#include "formula/dynafunctionmanager.h"
+#include "instruments/framework/gxelement.h"
 
 namespace gaugix {
 

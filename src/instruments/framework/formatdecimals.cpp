@@ -1,4 +1,4 @@
-#include "formatdecimals.h"
+#include "instruments/framework/formatdecimals.h"
 
 #include <algorithm>
 

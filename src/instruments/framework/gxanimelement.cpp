@@ -1,8 +1,8 @@
-#include "gxanimelement.h"
+#include "instruments/framework/gxanimelement.h"
 
 #include <string>
 
-#include "terminal.h"
+#include "comm/terminal.h"
 
 namespace gaugix {
 
@@ -28,8 +28,8 @@ SendResult GXAnimElement::SendThrough(const FormulaElement& output, std::string_
     return result;
 }
 
-Anim* GXAnimElement::ShowAnimation(SendResult type) {
-    return ShowAnim ? new Anim(this, kBarHeight, type) : nullptr;
+SendAnimation* GXAnimElement::ShowAnimation(SendResult type) {
+    return ShowAnim ? new SendAnimation(this, kBarHeight, type) : nullptr;
 }
 
 void GXAnimElement::PostAnimation(SendResult type) {

@@ -5,8 +5,8 @@
 #include <atomic>
 #include <string_view>
 
-#include "gxelement.h"
-#include "sendanim.h"
+#include "instruments/framework/gxelement.h"
+#include "widgets/sendanimation.h"
 
 namespace gaugix {
 
@@ -33,7 +33,7 @@ class GXAnimElement : public GXElement {
 
     // Shows the animation of `type` (if ShowAnim is set) and returns it (null when not shown).
     // User-interface thread.
-    Anim* ShowAnimation(SendResult type);
+    SendAnimation* ShowAnimation(SendResult type);
     // The same from any thread: posted to the user-interface thread, and shown only if the
     // instrument is visible then. Posts coalesce like PostToGUI's (the latest type wins), and
     // while a posted bar of the same type still slides no second one starts, so a flood of
@@ -46,7 +46,7 @@ class GXAnimElement : public GXElement {
   private:
     std::atomic<SendResult> latestAnimation_{SendResult::Accepted};
     std::atomic<bool> animationPending_{false};
-    QPointer<Anim> postedAnimation_;  // user-interface thread
+    QPointer<SendAnimation> postedAnimation_;  // user-interface thread
 };
 
 }  // namespace gaugix

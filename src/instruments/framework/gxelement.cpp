@@ -1,13 +1,13 @@
-#include "gxelement.h"
+#include "instruments/framework/gxelement.h"
 
 #include <QPainter>
 
 #include <algorithm>
 
-#include "colors.h"
-#include "geometrylimits.h"
-#include "terminal.h"
-#include "textcut.h"
+#include "widgets/colors.h"
+#include "project/geometrylimits.h"
+#include "comm/terminal.h"
+#include "project/textcut.h"
 
 namespace gaugix {
 

@@ -8,9 +8,9 @@
 #include <string_view>
 #include <vector>
 
-#include "formulaelement.h"
-#include "persistent.h"
-#include "valuetypes.h"
+#include "formula/formulaelement.h"
+#include "project/persistent.h"
+#include "project/valuetypes.h"
 
 namespace gaugix {
 

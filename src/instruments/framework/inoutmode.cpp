@@ -1,7 +1,7 @@
-#include "inoutmode.h"
+#include "instruments/framework/inoutmode.h"
 
-#include "formulaelement.h"
-#include "gxelement.h"
+#include "formula/formulaelement.h"
+#include "instruments/framework/gxelement.h"
 
 namespace gaugix {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "valuetypes.h"
+#include "project/valuetypes.h"
 
 namespace gaugix {
 

@@ -1,4 +1,4 @@
-#include "outputelement.h"
+#include "instruments/framework/outputelement.h"
 
 namespace gaugix {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gxelement.h"
+#include "instruments/framework/gxelement.h"
 
 namespace gaugix {
 

@@ -1,4 +1,4 @@
-#include "gxinout.h"
+#include "instruments/inout/gxinout.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -7,11 +7,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "commandhead.h"
-#include "numberformat.h"
-#include "outputelement.h"
-#include "terminal.h"
-#include "textcut.h"
+#include "instruments/framework/commandhead.h"
+#include "comm/numberformat.h"
+#include "instruments/framework/outputelement.h"
+#include "comm/terminal.h"
+#include "project/textcut.h"
 
 namespace gaugix {
 

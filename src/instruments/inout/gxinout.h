@@ -7,15 +7,15 @@
 #include <string_view>
 #include <vector>
 
-#include "fileloader.h"
-#include "gxanimelement.h"
+#include "project/projectfile.h"
+#include "instruments/framework/gxanimelement.h"
 
 namespace gaugix {
 
 class OutputElement;
 class PropertyEditor;
 
-// "Eingabe/Ausgabe" (the E/A-Kanal): forwards every value its input formula produces to its
+// "Eingabe/Ausgabe" (the E/A-ChannelRecord): forwards every value its input formula produces to its
 // output channel at once, so that values pass from one port to another. With input "#5*10" and
 // output "#6", a device's "#5F2;" makes the program send "#6F20;". An input that is a single
 // channel forwards texts too ("#5SAbc;" becomes "#6SAbc;"). Without an output the input is
@@ -36,7 +36,7 @@ class GXInOut : public GXAnimElement {
     const char* FileSection() const override { return kFileSection; }
 
     // Registers the class's file section; `create` makes a new instrument on the current sheet.
-    static FLSet& AddFileSet(FileLoad& fileLoad, FLSet::Provider create);
+    static FLSet& AddFileSet(ProjectFile& fileLoad, FLSet::Provider create);
     // Builds (or, after a language switch, re-captions) the property page, titled `title`.
     static void BuildPage(PropertyEditor& editor, const QString& title);
 

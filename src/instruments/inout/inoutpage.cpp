@@ -1,32 +1,32 @@
 // The file section and the property page of the in/out channel.
-#include "activetitlerow.h"
-#include "checkrow.h"
-#include "commonrows.h"
-#include "elemententries.h"
-#include "elementproperties.h"
-#include "flebool.h"
-#include "flestring.h"
-#include "flset.h"
-#include "gxinout.h"
-#include "inoutproperties.h"
-#include "propertyeditor.h"
-#include "textcheckrow.h"
-#include "textrow.h"
-#include "titlerows.h"
+#include "propertyeditor/rows/activetitlerow.h"
+#include "propertyeditor/rows/checkrow.h"
+#include "instruments/commonrows/commonrows.h"
+#include "instruments/framework/elemententries.h"
+#include "instruments/framework/elementproperties.h"
+#include "project/boolentry.h"
+#include "project/stringentry.h"
+#include "project/flset.h"
+#include "instruments/inout/gxinout.h"
+#include "instruments/inout/inoutproperties.h"
+#include "propertyeditor/propertyeditor.h"
+#include "propertyeditor/rows/textcheckrow.h"
+#include "propertyeditor/rows/textrow.h"
+#include "propertyeditor/rows/titlerows.h"
 
 namespace gaugix {
 
-FLSet& GXInOut::AddFileSet(FileLoad& fileLoad, FLSet::Provider create) {
+FLSet& GXInOut::AddFileSet(ProjectFile& fileLoad, FLSet::Provider create) {
     using P = InOutProperties;
     FLSet& set = fileLoad.AddSet(kFileSection, std::move(create));
     AddDisabledEntry(set);
     AddDenomEntry(set);
-    set.Add<FLEString>("inSource", SourceProperty());
-    set.Add<FLEString>("outSource", P::OutSource());
-    set.Add<FLEBool>("showDenom", P::ShowName());
+    set.Add<StringEntry>("inSource", SourceProperty());
+    set.Add<StringEntry>("outSource", P::OutSource());
+    set.Add<BoolEntry>("showDenom", P::ShowName());
     AddPositionEntry(set);
     AddSizeEntry(set);
-    set.Add<FLEBool>("hideInRun", P::HideInRun());
+    set.Add<BoolEntry>("hideInRun", P::HideInRun());
     AddShowAnimEntry(set);
     return set;
 }

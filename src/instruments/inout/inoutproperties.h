@@ -1,7 +1,7 @@
 #pragma once
 
-#include "accessor.h"
-#include "gxinout.h"
+#include "project/accessor.h"
+#include "instruments/inout/gxinout.h"
 
 namespace gaugix {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "valuetypes.h"
+#include "project/valuetypes.h"
 
 namespace gaugix {
 

@@ -1,19 +1,19 @@
-#include "gxblinkled.h"
+#include "instruments/led/gxblinkled.h"
 
 #include <QTimer>
 
 #include <algorithm>
 #include <cmath>
 
-#include "dimcolor.h"
-#include "elemententries.h"
-#include "flebool.h"
-#include "flecolor.h"
-#include "flefont.h"
-#include "flereal.h"
-#include "flset.h"
-#include "ledproperties.h"
-#include "terminal.h"
+#include "instruments/led/dimcolor.h"
+#include "instruments/framework/elemententries.h"
+#include "project/boolentry.h"
+#include "project/colorentry.h"
+#include "project/fontentry.h"
+#include "project/realentry.h"
+#include "project/flset.h"
+#include "instruments/led/ledproperties.h"
+#include "comm/terminal.h"
 
 namespace gaugix {
 
@@ -144,20 +144,20 @@ void GXBlinkLED::EndFill() {
     nightFilled_ = false;
 }
 
-FLSet& GXBlinkLED::AddFileSet(FileLoad& fileLoad, FLSet::Provider create) {
+FLSet& GXBlinkLED::AddFileSet(ProjectFile& fileLoad, FLSet::Provider create) {
     using P = BlinkLedProperties;
     FLSet& set = fileLoad.AddSet(kFileSection, std::move(create));
     AddDisabledEntry(set);
     AddDenomEntry(set);
     AddSourceEntry(set);
-    set.Add<FLEBool>("showDenom", P::ShowDenom());
-    set.Add<FLEBool>("showSource", P::ShowSource());
+    set.Add<BoolEntry>("showDenom", P::ShowDenom());
+    set.Add<BoolEntry>("showSource", P::ShowSource());
     AddPositionEntry(set);
     AddSizeEntry(set);
-    set.Add<FLEColor>("ledOffColor", P::NightColor());
-    set.Add<FLEColor>("ledColor", P::LightColor());
-    set.Add<FLEReal>("onTime", P::OnTime());
-    set.Add<FLEFont>("font", P::Font());
+    set.Add<ColorEntry>("ledOffColor", P::NightColor());
+    set.Add<ColorEntry>("ledColor", P::LightColor());
+    set.Add<RealEntry>("onTime", P::OnTime());
+    set.Add<FontEntry>("font", P::Font());
     AddFrameColorEntry(set);
     AddFrameWidthEntry(set);
     return set;

@@ -4,8 +4,8 @@
 
 #include <mutex>
 
-#include "fileloader.h"
-#include "lampelement.h"
+#include "project/projectfile.h"
+#include "instruments/led/lampelement.h"
 
 class QTimer;
 
@@ -38,7 +38,7 @@ class GXBlinkLED : public LampElement {
     enum PulseState { kIdle = 0, kLit = 1, kPause = 2 };
 
     // Registers the class's file section; `create` makes a new blink LED on the current sheet.
-    static FLSet& AddFileSet(FileLoad& fileLoad, FLSet::Provider create);
+    static FLSet& AddFileSet(ProjectFile& fileLoad, FLSet::Provider create);
     // Builds (or, after a language switch, re-captions) the property page, titled `title`.
     static void BuildPage(PropertyEditor& editor, const QString& title);
 

@@ -4,8 +4,8 @@
 
 #include <array>
 
-#include "fileloader.h"
-#include "lampelement.h"
+#include "project/projectfile.h"
+#include "instruments/led/lampelement.h"
 
 namespace gaugix {
 
@@ -14,10 +14,11 @@ class PropertyEditor;
 // "LED-Anzeige": a lamp that shows its value as one of up to ten light colours, or its night
 // colour at 0 and below. Value v with n colours in use lights colour k for k - 1 < v <= k
 // (k = 1 .. n - 1), colour n above n - 1.
-class GXled : public LampElement {
+// Design name: GXLED.
+class GXLED : public LampElement {
     Q_OBJECT
   public:
-    GXled(Terminal& hub, QWidget* parent);
+    GXLED(Terminal& hub, QWidget* parent);
 
     static constexpr const char* kFileSection = "GXLED";
     static constexpr int kKind = 9;
@@ -29,7 +30,7 @@ class GXled : public LampElement {
     const char* FileSection() const override { return kFileSection; }
 
     // Registers the class's file section; `create` makes a new LED on the current sheet.
-    static FLSet& AddFileSet(FileLoad& fileLoad, FLSet::Provider create);
+    static FLSet& AddFileSet(ProjectFile& fileLoad, FLSet::Provider create);
     // Builds (or, after a language switch, re-captions) the property page, titled `title`.
     static void BuildPage(PropertyEditor& editor, const QString& title);
 

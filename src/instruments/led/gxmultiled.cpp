@@ -1,4 +1,4 @@
-#include "gxmultiled.h"
+#include "instruments/led/gxmultiled.h"
 
 #include <QPainter>
 
@@ -6,17 +6,17 @@
 #include <cmath>
 #include <limits>
 
-#include "colors.h"
-#include "dimcolor.h"
-#include "elemententries.h"
-#include "elementproperties.h"
-#include "flebool.h"
-#include "flecolor.h"
-#include "flefont.h"
-#include "fleinteger.h"
-#include "flset.h"
-#include "geometrylimits.h"
-#include "ledproperties.h"
+#include "widgets/colors.h"
+#include "instruments/led/dimcolor.h"
+#include "instruments/framework/elemententries.h"
+#include "instruments/framework/elementproperties.h"
+#include "project/boolentry.h"
+#include "project/colorentry.h"
+#include "project/fontentry.h"
+#include "project/integerentry.h"
+#include "project/flset.h"
+#include "project/geometrylimits.h"
+#include "instruments/led/ledproperties.h"
 
 namespace gaugix {
 
@@ -167,23 +167,23 @@ void GXMultiLED::EndFill() {
     PanelResize();
 }
 
-FLSet& GXMultiLED::AddFileSet(FileLoad& fileLoad, FLSet::Provider create) {
+FLSet& GXMultiLED::AddFileSet(ProjectFile& fileLoad, FLSet::Provider create) {
     using P = MultiLedProperties;
     FLSet& set = fileLoad.AddSet(kFileSection, std::move(create));
     AddDisabledEntry(set);
     AddDenomEntry(set);
     AddSourceEntry(set);
-    set.Add<FLEBool>("showDenom", P::ShowDenom());
-    set.Add<FLEBool>("showSource", P::ShowSource());
-    set.Add<FLEBool>("showValue", P::ShowValue());
+    set.Add<BoolEntry>("showDenom", P::ShowDenom());
+    set.Add<BoolEntry>("showSource", P::ShowSource());
+    set.Add<BoolEntry>("showValue", P::ShowValue());
     AddPositionEntry(set);
     AddSizeEntry(set);
-    set.Add<FLEInteger>("bits", P::BitCount());
-    set.Add<FLEColor>("ledColor", P::LightColor());
-    set.Add<FLEColor>("ledOffColor", P::OffColor());
-    set.Add<FLEFont>("font", P::Font());
-    set.Add<FLEColor>("backGndColor", BackColorProperty());
-    set.Add<FLEColor>("frameColor", P::FrameColor());
+    set.Add<IntegerEntry>("bits", P::BitCount());
+    set.Add<ColorEntry>("ledColor", P::LightColor());
+    set.Add<ColorEntry>("ledOffColor", P::OffColor());
+    set.Add<FontEntry>("font", P::Font());
+    set.Add<ColorEntry>("backGndColor", BackColorProperty());
+    set.Add<ColorEntry>("frameColor", P::FrameColor());
     AddFrameWidthEntry(set);
     return set;
 }

@@ -5,9 +5,9 @@
 
 #include <cstdint>
 
-#include "fileloader.h"
-#include "gxelement.h"
-#include "ledbar.h"
+#include "project/projectfile.h"
+#include "instruments/framework/gxelement.h"
+#include "instruments/led/ledbar.h"
 
 namespace gaugix {
 
@@ -29,7 +29,7 @@ class GXMultiLED : public GXElement {
     const char* FileSection() const override { return kFileSection; }
 
     // Registers the class's file section; `create` makes a new LED bar on the current sheet.
-    static FLSet& AddFileSet(FileLoad& fileLoad, FLSet::Provider create);
+    static FLSet& AddFileSet(ProjectFile& fileLoad, FLSet::Provider create);
     // Builds (or, after a language switch, re-captions) the property page, titled `title`.
     static void BuildPage(PropertyEditor& editor, const QString& title);
 

@@ -1,10 +1,10 @@
-#include "lampelement.h"
+#include "instruments/led/lampelement.h"
 
 #include <QPainter>
 
 #include <algorithm>
 
-#include "colors.h"
+#include "widgets/colors.h"
 
 namespace gaugix {
 

@@ -3,7 +3,7 @@
 #include <QRect>
 #include <QString>
 
-#include "gxelement.h"
+#include "instruments/framework/gxelement.h"
 
 namespace gaugix {
 

@@ -1,10 +1,10 @@
-#include "ledbar.h"
+#include "instruments/led/ledbar.h"
 
 #include <QPainter>
 
 #include <algorithm>
 
-#include "colors.h"
+#include "widgets/colors.h"
 
 namespace gaugix {
 

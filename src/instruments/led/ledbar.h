@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "valuetypes.h"
+#include "project/valuetypes.h"
 
 namespace gaugix {
 

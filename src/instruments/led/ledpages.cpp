@@ -1,15 +1,15 @@
-#include "checkrow.h"
-#include "colorrow.h"
-#include "commonrows.h"
-#include "elementproperties.h"
-#include "fontrow.h"
-#include "gxblinkled.h"
-#include "gxled.h"
-#include "gxmultiled.h"
-#include "ledproperties.h"
-#include "numberrow.h"
-#include "propertyeditor.h"
-#include "titlerows.h"
+#include "propertyeditor/rows/checkrow.h"
+#include "propertyeditor/rows/colorrow.h"
+#include "instruments/commonrows/commonrows.h"
+#include "instruments/framework/elementproperties.h"
+#include "propertyeditor/rows/fontrow.h"
+#include "instruments/led/gxblinkled.h"
+#include "instruments/led/gxled.h"
+#include "instruments/led/gxmultiled.h"
+#include "instruments/led/ledproperties.h"
+#include "propertyeditor/rows/numberrow.h"
+#include "propertyeditor/propertyeditor.h"
+#include "propertyeditor/rows/titlerows.h"
 
 namespace gaugix {
 
@@ -27,7 +27,7 @@ void AddFrameRows(PropertyEditor& editor, Accessor<Color> frameColor) {
 
 // The rows of the light colours beyond the count are hidden; the editor reads the page again
 // after every write, so they follow a new count at once.
-void GXled::BuildPage(PropertyEditor& editor, const QString& title) {
+void GXLED::BuildPage(PropertyEditor& editor, const QString& title) {
     using P = LedProperties;
     editor.BeginListing(kFileSection);
     AddHeadRows(editor, title, SourceRow::Input, P::ShowDenom(), P::ShowSource());
@@ -39,7 +39,7 @@ void GXled::BuildPage(PropertyEditor& editor, const QString& title) {
             editor.Add<ColorRow>({ListingTexts::tr("LeuchtFarbe (=%1)").arg(n)}, P::Colors());
         row.SetIndex(n);
         row.SetShownWhen([n](const Persistent& object) {
-            const auto* led = dynamic_cast<const GXled*>(&object);
+            const auto* led = dynamic_cast<const GXLED*>(&object);
             return led != nullptr && led->ColorInUse(n);
         });
     }

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "accessor.h"
-#include "gxblinkled.h"
-#include "gxled.h"
-#include "gxmultiled.h"
-#include "lampelement.h"
+#include "project/accessor.h"
+#include "instruments/led/gxblinkled.h"
+#include "instruments/led/gxled.h"
+#include "instruments/led/gxmultiled.h"
+#include "instruments/led/lampelement.h"
 
 namespace gaugix {
 
@@ -21,7 +21,7 @@ struct LampProperties {
 };
 
 struct LedProperties : LampProperties {
-    using D = GXled;
+    using D = GXLED;
     static auto ColorCount() { return Property(&D::ColorCount, &D::SetColorCount); }
     // The eleven colours as one numbered family: index 0 the night colour ("ledOff"), 1 .. 10
     // the light colours ("ledColor1" .. "ledColor10").

@@ -1,4 +1,4 @@
-#include "gxlut.h"
+#include "instruments/lut/gxlut.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -8,10 +8,10 @@
 #include <mutex>
 #include <utility>
 
-#include "filenames.h"
-#include "terminal.h"
-#include "textcut.h"
-#include "valuetext.h"
+#include "project/filenames.h"
+#include "comm/terminal.h"
+#include "project/textcut.h"
+#include "project/valuetext.h"
 
 namespace gaugix {
 

@@ -9,10 +9,10 @@
 #include <string>
 #include <string_view>
 
-#include "dynafunction.h"
-#include "fileloader.h"
-#include "gxelement.h"
-#include "luttable.h"
+#include "formula/dynafunction.h"
+#include "project/projectfile.h"
+#include "instruments/framework/gxelement.h"
+#include "instruments/lut/luttable.h"
 
 namespace gaugix {
 
@@ -41,14 +41,14 @@ class GXLUT : public GXElement {
     GXLUT(Terminal& hub, QWidget* parent);
 
     static constexpr const char* kFileSection = "GXLUT";
-    static constexpr int kKind = kLookupTableKind;
+    static constexpr int kKind = 18;
     static constexpr int kTextLeft = 27;  // right of the icon
     // Longer names cannot name a file on any system we run on.
     static constexpr std::size_t kMaxFileName = 4096;
     const char* FileSection() const override { return kFileSection; }
 
     // Registers the class's file section; `create` makes a new instrument on the current sheet.
-    static FLSet& AddFileSet(FileLoad& fileLoad, FLSet::Provider create);
+    static FLSet& AddFileSet(ProjectFile& fileLoad, FLSet::Provider create);
     // Builds (or, after a language switch, re-captions) the property page, titled `title`.
     static void BuildPage(PropertyEditor& editor, const QString& title);
 

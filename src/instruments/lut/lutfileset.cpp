@@ -1,25 +1,25 @@
 // The file section of the lookup table.
-#include "elemententries.h"
-#include "flebool.h"
-#include "flestring.h"
-#include "flset.h"
-#include "gxlut.h"
-#include "lutproperties.h"
+#include "instruments/framework/elemententries.h"
+#include "project/boolentry.h"
+#include "project/stringentry.h"
+#include "project/flset.h"
+#include "instruments/lut/gxlut.h"
+#include "instruments/lut/lutproperties.h"
 
 namespace gaugix {
 
 // The "GXLUT" section, keys in the order they are written.
-FLSet& GXLUT::AddFileSet(FileLoad& fileLoad, FLSet::Provider create) {
+FLSet& GXLUT::AddFileSet(ProjectFile& fileLoad, FLSet::Provider create) {
     using P = LutProperties;
     FLSet& set = fileLoad.AddSet(kFileSection, std::move(create));
     AddDisabledEntry(set);
     AddDenomEntry(set);
-    set.Add<FLEBool>("showDenom", P::ShowName());
+    set.Add<BoolEntry>("showDenom", P::ShowName());
     AddPositionEntry(set);
     AddSizeEntry(set);
-    set.Add<FLEString>("filename", P::FileName());
-    set.Add<FLEBool>("interpolate", P::Interpolate());
-    set.Add<FLEBool>("hideInRun", P::HideInRun());
+    set.Add<StringEntry>("filename", P::FileName());
+    set.Add<BoolEntry>("interpolate", P::Interpolate());
+    set.Add<BoolEntry>("hideInRun", P::HideInRun());
     return set;
 }
 

@@ -1,19 +1,19 @@
 // The property page of the lookup table.
 #include <QPalette>
 
-#include "activetitlerow.h"
-#include "checkrow.h"
-#include "colors.h"
-#include "commonrows.h"
-#include "elementproperties.h"
-#include "gxlut.h"
-#include "lutproperties.h"
-#include "lutrows.h"
-#include "numberpairrow.h"
-#include "propertyeditor.h"
-#include "rowfield.h"
-#include "textcheckrow.h"
-#include "titlerows.h"
+#include "propertyeditor/rows/activetitlerow.h"
+#include "propertyeditor/rows/checkrow.h"
+#include "widgets/colors.h"
+#include "instruments/commonrows/commonrows.h"
+#include "instruments/framework/elementproperties.h"
+#include "instruments/lut/gxlut.h"
+#include "instruments/lut/lutproperties.h"
+#include "instruments/lut/lutrows.h"
+#include "propertyeditor/rows/numberpairrow.h"
+#include "propertyeditor/propertyeditor.h"
+#include "propertyeditor/rows/rowfield.h"
+#include "propertyeditor/rows/textcheckrow.h"
+#include "propertyeditor/rows/titlerows.h"
 
 namespace gaugix {
 

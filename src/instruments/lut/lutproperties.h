@@ -1,7 +1,7 @@
 #pragma once
 
-#include "accessor.h"
-#include "gxlut.h"
+#include "project/accessor.h"
+#include "instruments/lut/gxlut.h"
 
 namespace gaugix {
 

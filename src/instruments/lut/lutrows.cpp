@@ -1,14 +1,14 @@
-#include "lutrows.h"
+#include "instruments/lut/lutrows.h"
 
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableView>
 
-#include "luttable.h"
-#include "numbertext.h"
-#include "propertyeditor.h"
-#include "rowfield.h"
+#include "instruments/lut/luttable.h"
+#include "propertyeditor/rows/numbertext.h"
+#include "propertyeditor/propertyeditor.h"
+#include "propertyeditor/rows/rowfield.h"
 
 namespace gaugix {
 

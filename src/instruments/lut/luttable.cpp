@@ -1,4 +1,4 @@
-#include "luttable.h"
+#include "instruments/lut/luttable.h"
 
 #include <algorithm>
 #include <array>
@@ -9,7 +9,7 @@
 #include <string_view>
 #include <system_error>
 
-#include "numberformat.h"
+#include "comm/numberformat.h"
 
 namespace gaugix {
 

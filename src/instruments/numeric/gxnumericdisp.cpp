@@ -1,19 +1,19 @@
-#include "gxnumericdisp.h"
+#include "instruments/numeric/gxnumericdisp.h"
 
 #include <QPainter>
 
 #include <algorithm>
 
-#include "colors.h"
-#include "elemententries.h"
-#include "flebool.h"
-#include "flefont.h"
-#include "fleinteger.h"
-#include "flset.h"
-#include "formatdecimals.h"
-#include "numberformat.h"
-#include "numericproperties.h"
-#include "textcut.h"
+#include "widgets/colors.h"
+#include "instruments/framework/elemententries.h"
+#include "project/boolentry.h"
+#include "project/fontentry.h"
+#include "project/integerentry.h"
+#include "project/flset.h"
+#include "instruments/framework/formatdecimals.h"
+#include "comm/numberformat.h"
+#include "instruments/numeric/numericproperties.h"
+#include "project/textcut.h"
 
 namespace gaugix {
 
@@ -137,12 +137,12 @@ void GXNumericDisp::SetFont(const FontSpec& spec) {
     UpdateEditFrame();
 }
 
-FLSet& GXNumericDisp::AddFileSet(FileLoad& fileLoad, FLSet::Provider create) {
+FLSet& GXNumericDisp::AddFileSet(ProjectFile& fileLoad, FLSet::Provider create) {
     FLSet& set = fileLoad.AddSet(kFileSection, std::move(create));
     AddNumericHeadEntries<GXNumericDisp>(set);
-    set.Add<FLEInteger>("decimal", NumericDispProperties::Decimals());
-    set.Add<FLEBool>("fixedDecimal", NumericDispProperties::FixedDecimals());
-    set.Add<FLEFont>("font", NumericDispProperties::Font());
+    set.Add<IntegerEntry>("decimal", NumericDispProperties::Decimals());
+    set.Add<BoolEntry>("fixedDecimal", NumericDispProperties::FixedDecimals());
+    set.Add<FontEntry>("font", NumericDispProperties::Font());
     AddBackColorEntry(set);
     AddFrameColorEntry(set);
     AddFrameWidthEntry(set);

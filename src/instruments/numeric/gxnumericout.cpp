@@ -1,22 +1,22 @@
-#include "gxnumericout.h"
+#include "instruments/numeric/gxnumericout.h"
 
 #include <QKeyEvent>
 #include <QPainter>
 
 #include <algorithm>
 
-#include "colors.h"
-#include "elemententries.h"
-#include "flebool.h"
-#include "flefont.h"
-#include "flestring.h"
-#include "flset.h"
-#include "gxnumericdisp.h"
-#include "numberformat.h"
-#include "numericproperties.h"
-#include "sendglyph.h"
-#include "terminal.h"
-#include "textcut.h"
+#include "widgets/colors.h"
+#include "instruments/framework/elemententries.h"
+#include "project/boolentry.h"
+#include "project/fontentry.h"
+#include "project/stringentry.h"
+#include "project/flset.h"
+#include "instruments/numeric/gxnumericdisp.h"
+#include "comm/numberformat.h"
+#include "instruments/numeric/numericproperties.h"
+#include "widgets/sendglyph.h"
+#include "comm/terminal.h"
+#include "project/textcut.h"
 
 namespace gaugix {
 
@@ -175,15 +175,15 @@ void GXNumericOut::SetFont(const FontSpec& spec) {
     UpdateEditFrame();
 }
 
-FLSet& GXNumericOut::AddFileSet(FileLoad& fileLoad, FLSet::Provider create) {
+FLSet& GXNumericOut::AddFileSet(ProjectFile& fileLoad, FLSet::Provider create) {
     FLSet& set = fileLoad.AddSet(kFileSection, std::move(create));
     AddNumericHeadEntries<GXNumericOut>(set);
-    set.Add<FLEBool>("intOnly", NumericOutProperties::IntOnly());
-    set.Add<FLEFont>("font", NumericOutProperties::Font());
+    set.Add<BoolEntry>("intOnly", NumericOutProperties::IntOnly());
+    set.Add<FontEntry>("font", NumericOutProperties::Font());
     AddBackColorEntry(set);
     AddFrameColorEntry(set);
     AddFrameWidthEntry(set);
-    set.Add<FLEString>("edittext", NumericOutProperties::EditText());
+    set.Add<StringEntry>("edittext", NumericOutProperties::EditText());
     AddShowAnimEntry(set);
     return set;
 }

@@ -7,8 +7,8 @@
 
 #include <string>
 
-#include "fileloader.h"
-#include "gxanimelement.h"
+#include "project/projectfile.h"
+#include "instruments/framework/gxanimelement.h"
 
 namespace gaugix {
 
@@ -27,7 +27,7 @@ class GXNumericOut : public GXAnimElement {
     static constexpr int kMaxUnit = 10;
     const char* FileSection() const override { return kFileSection; }
 
-    static FLSet& AddFileSet(FileLoad& fileLoad, FLSet::Provider create);
+    static FLSet& AddFileSet(ProjectFile& fileLoad, FLSet::Provider create);
     // Builds (or, after a language switch, re-captions) the property page, titled `title`.
     static void BuildPage(PropertyEditor& editor, const QString& title);
 

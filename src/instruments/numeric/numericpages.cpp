@@ -1,12 +1,12 @@
-#include "checkrow.h"
-#include "commonrows.h"
-#include "gxnumericdisp.h"
-#include "gxnumericout.h"
-#include "numberrow.h"
-#include "numericproperties.h"
-#include "propertyeditor.h"
-#include "textcheckrow.h"
-#include "titlerows.h"
+#include "propertyeditor/rows/checkrow.h"
+#include "instruments/commonrows/commonrows.h"
+#include "instruments/numeric/gxnumericdisp.h"
+#include "instruments/numeric/gxnumericout.h"
+#include "propertyeditor/rows/numberrow.h"
+#include "instruments/numeric/numericproperties.h"
+#include "propertyeditor/propertyeditor.h"
+#include "propertyeditor/rows/textcheckrow.h"
+#include "propertyeditor/rows/titlerows.h"
 
 namespace gaugix {
 

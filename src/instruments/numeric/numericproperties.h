@@ -1,12 +1,12 @@
 #pragma once
 
-#include "accessor.h"
-#include "elemententries.h"
-#include "flebool.h"
-#include "flestring.h"
-#include "flset.h"
-#include "gxnumericdisp.h"
-#include "gxnumericout.h"
+#include "project/accessor.h"
+#include "instruments/framework/elemententries.h"
+#include "project/boolentry.h"
+#include "project/stringentry.h"
+#include "project/flset.h"
+#include "instruments/numeric/gxnumericdisp.h"
+#include "instruments/numeric/gxnumericout.h"
 
 namespace gaugix {
 
@@ -47,12 +47,12 @@ void AddNumericHeadEntries(FLSet& set) {
     AddDisabledEntry(set);
     AddDenomEntry(set);
     AddSourceEntry(set);
-    set.Add<FLEString>("unit", P::UnitText());
+    set.Add<StringEntry>("unit", P::UnitText());
     AddPositionEntry(set);
     AddSizeEntry(set);
-    set.Add<FLEBool>("showName", P::ShowName());
-    set.Add<FLEBool>("showSource", P::ShowSource());
-    set.Add<FLEBool>("showUnit", P::ShowUnit());
+    set.Add<BoolEntry>("showName", P::ShowName());
+    set.Add<BoolEntry>("showSource", P::ShowSource());
+    set.Add<BoolEntry>("showUnit", P::ShowUnit());
 }
 
 }  // namespace gaugix

@@ -1,4 +1,4 @@
-#include "gxpicture.h"
+#include "instruments/picture/gxpicture.h"
 
 #include <QPainter>
 #include <QStringList>
@@ -6,9 +6,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "colors.h"
-#include "namesourcecaption.h"
-#include "pictureloader.h"
+#include "widgets/colors.h"
+#include "instruments/framework/namesourcecaption.h"
+#include "widgets/pictureloader.h"
 
 namespace gaugix {
 

@@ -10,8 +10,8 @@
 #include <string>
 #include <string_view>
 
-#include "fileloader.h"
-#include "gxelement.h"
+#include "project/projectfile.h"
+#include "instruments/framework/gxelement.h"
 
 namespace gaugix {
 
@@ -44,7 +44,7 @@ class GXPicture : public GXElement {
     const char* FileSection() const override { return kFileSection; }
 
     // Registers the class's file section; `create` makes a new picture on the current sheet.
-    static FLSet& AddFileSet(FileLoad& fileLoad, FLSet::Provider create);
+    static FLSet& AddFileSet(ProjectFile& fileLoad, FLSet::Provider create);
     // Builds (or, after a language switch, re-captions) the property page, titled `title`.
     static void BuildPage(PropertyEditor& editor, const QString& title);
 

@@ -1,41 +1,41 @@
-#include "elemententries.h"
-#include "flebool.h"
-#include "fleenum.h"
-#include "flefont.h"
-#include "fleinteger.h"
-#include "flereal.h"
-#include "flestring.h"
-#include "flset.h"
-#include "gxpicture.h"
-#include "pictureproperties.h"
+#include "instruments/framework/elemententries.h"
+#include "project/boolentry.h"
+#include "project/enumentry.h"
+#include "project/fontentry.h"
+#include "project/integerentry.h"
+#include "project/realentry.h"
+#include "project/stringentry.h"
+#include "project/flset.h"
+#include "instruments/picture/gxpicture.h"
+#include "instruments/picture/pictureproperties.h"
 
 namespace gaugix {
 
 // The "GXPICTURE" section, keys in the order they are written.
-FLSet& GXPicture::AddFileSet(FileLoad& fileLoad, FLSet::Provider create) {
+FLSet& GXPicture::AddFileSet(ProjectFile& fileLoad, FLSet::Provider create) {
     using P = PictureProperties;
     FLSet& set = fileLoad.AddSet(kFileSection, std::move(create));
     AddDisabledEntry(set);
     AddDenomEntry(set);
     AddSourceEntry(set);
-    set.Add<FLEBool>("showDenom", P::ShowDenom());
-    set.Add<FLEBool>("showSource", P::ShowSource());
-    set.Add<FLEEnum>("viewMode",
+    set.Add<BoolEntry>("showDenom", P::ShowDenom());
+    set.Add<BoolEntry>("showSource", P::ShowSource());
+    set.Add<EnumEntry>("viewMode",
                      std::vector<std::string>{"fit", "stretch", "fixWidth", "fixHeight", "orig"},
                      P::ViewMode());
     AddPositionEntry(set);
     AddSizeEntry(set);
-    set.Add<FLEInteger>("picQty", P::PicCount());
+    set.Add<IntegerEntry>("picQty", P::PicCount());
     // Only the files of the pictures in use are written; "picFile1" always is.
     const auto files =
-        AddFamily<FLEString>(set, "picFile", 1, kMaxPictures,
+        AddFamily<StringEntry>(set, "picFile", 1, kMaxPictures,
                              P::PictureFile([&fileLoad] { return fileLoad.ProjectPath(); }));
-    for (FLEString* file : files) {
+    for (StringEntry* file : files) {
         file->SetStoredWhen(StoredIf<GXPicture>(
             [](const GXPicture& picture, int number) { return number <= picture.PicCount(); }));
     }
-    set.Add<FLEReal>("init", P::StartValue());
-    set.Add<FLEFont>("font", P::Font());
+    set.Add<RealEntry>("init", P::StartValue());
+    set.Add<FontEntry>("font", P::Font());
     AddFrameColorEntry(set);
     AddFrameWidthEntry(set);
     return set;

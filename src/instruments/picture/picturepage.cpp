@@ -1,18 +1,18 @@
 #include <string>
 
-#include "activetitlerow.h"
-#include "checkrow.h"
-#include "colorrow.h"
-#include "commonrows.h"
-#include "elementproperties.h"
-#include "filepickerrow.h"
-#include "fontrow.h"
-#include "gxpicture.h"
-#include "numberpairrow.h"
-#include "numberrow.h"
-#include "pictureproperties.h"
-#include "propertyeditor.h"
-#include "titlerows.h"
+#include "propertyeditor/rows/activetitlerow.h"
+#include "propertyeditor/rows/checkrow.h"
+#include "propertyeditor/rows/colorrow.h"
+#include "instruments/commonrows/commonrows.h"
+#include "instruments/framework/elementproperties.h"
+#include "propertyeditor/rows/filepickerrow.h"
+#include "propertyeditor/rows/fontrow.h"
+#include "instruments/picture/gxpicture.h"
+#include "propertyeditor/rows/numberpairrow.h"
+#include "propertyeditor/rows/numberrow.h"
+#include "instruments/picture/pictureproperties.h"
+#include "propertyeditor/propertyeditor.h"
+#include "propertyeditor/rows/titlerows.h"
 
 namespace gaugix {
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <utility>
 
-#include "accessor.h"
-#include "gxpicture.h"
+#include "project/accessor.h"
+#include "instruments/picture/gxpicture.h"
 
 namespace gaugix {
 

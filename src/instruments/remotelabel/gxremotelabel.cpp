@@ -1,14 +1,14 @@
-#include "gxremotelabel.h"
+#include "instruments/remotelabel/gxremotelabel.h"
 
 #include <QPainter>
 
 #include <algorithm>
 
-#include "colors.h"
-#include "elemententries.h"
-#include "flefont.h"
-#include "flset.h"
-#include "remotelabelproperties.h"
+#include "widgets/colors.h"
+#include "instruments/framework/elemententries.h"
+#include "project/fontentry.h"
+#include "project/flset.h"
+#include "instruments/remotelabel/remotelabelproperties.h"
 
 namespace gaugix {
 
@@ -67,14 +67,14 @@ void GXRemoteLabel::SetFont(const FontSpec& spec) {
     UpdateEditFrame();
 }
 
-FLSet& GXRemoteLabel::AddFileSet(FileLoad& fileLoad, FLSet::Provider create) {
+FLSet& GXRemoteLabel::AddFileSet(ProjectFile& fileLoad, FLSet::Provider create) {
     FLSet& set = fileLoad.AddSet(kFileSection, std::move(create));
     AddDisabledEntry(set);
     AddDenomEntry(set);
     AddSourceEntry(set);
     AddPositionEntry(set);
     AddSizeEntry(set);
-    set.Add<FLEFont>("font", RemoteLabelProperties::Font());
+    set.Add<FontEntry>("font", RemoteLabelProperties::Font());
     AddBackColorEntry(set);
     AddFrameColorEntry(set);
     AddFrameWidthEntry(set);

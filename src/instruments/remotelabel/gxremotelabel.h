@@ -3,8 +3,8 @@
 #include <QRect>
 #include <QString>
 
-#include "fileloader.h"
-#include "gxelement.h"
+#include "project/projectfile.h"
+#include "instruments/framework/gxelement.h"
 
 namespace gaugix {
 
@@ -25,7 +25,7 @@ class GXRemoteLabel : public GXElement {
     const char* FileSection() const override { return kFileSection; }
 
     // Registers the class's file section; `create` makes a new label on the current sheet.
-    static FLSet& AddFileSet(FileLoad& fileLoad, FLSet::Provider create);
+    static FLSet& AddFileSet(ProjectFile& fileLoad, FLSet::Provider create);
     // Builds (or, after a language switch, re-captions) the property page, titled `title`.
     static void BuildPage(PropertyEditor& editor, const QString& title);
 

@@ -1,11 +1,11 @@
-#include "activetitlerow.h"
-#include "commonrows.h"
-#include "elementproperties.h"
-#include "gxremotelabel.h"
-#include "propertyeditor.h"
-#include "remotelabelproperties.h"
-#include "textrow.h"
-#include "titlerows.h"
+#include "propertyeditor/rows/activetitlerow.h"
+#include "instruments/commonrows/commonrows.h"
+#include "instruments/framework/elementproperties.h"
+#include "instruments/remotelabel/gxremotelabel.h"
+#include "propertyeditor/propertyeditor.h"
+#include "instruments/remotelabel/remotelabelproperties.h"
+#include "propertyeditor/rows/textrow.h"
+#include "propertyeditor/rows/titlerows.h"
 
 namespace gaugix {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "accessor.h"
-#include "gxremotelabel.h"
+#include "project/accessor.h"
+#include "instruments/remotelabel/gxremotelabel.h"
 
 namespace gaugix {
 

@@ -1,4 +1,4 @@
-#include "gxstringsend.h"
+#include "instruments/stringsend/gxstringsend.h"
 
 #include <QFontMetrics>
 #include <QKeyEvent>
@@ -6,16 +6,16 @@
 
 #include <algorithm>
 
-#include "colors.h"
-#include "commandtext.h"
-#include "elemententries.h"
-#include "flebool.h"
-#include "flecolor.h"
-#include "flefont.h"
-#include "flestring.h"
-#include "flset.h"
-#include "sendglyph.h"
-#include "stringsendproperties.h"
+#include "widgets/colors.h"
+#include "instruments/framework/commandtext.h"
+#include "instruments/framework/elemententries.h"
+#include "project/boolentry.h"
+#include "project/colorentry.h"
+#include "project/fontentry.h"
+#include "project/stringentry.h"
+#include "project/flset.h"
+#include "widgets/sendglyph.h"
+#include "instruments/stringsend/stringsendproperties.h"
 
 namespace gaugix {
 
@@ -132,22 +132,22 @@ void GXStringSend::SetFont(const FontSpec& spec) {
     UpdateEditFrame();
 }
 
-FLSet& GXStringSend::AddFileSet(FileLoad& fileLoad, FLSet::Provider create) {
+FLSet& GXStringSend::AddFileSet(ProjectFile& fileLoad, FLSet::Provider create) {
     using P = StringSendProperties;
     FLSet& set = fileLoad.AddSet(kFileSection, std::move(create));
     AddDisabledEntry(set);
     AddDenomEntry(set);
     AddSourceEntry(set);
-    set.Add<FLEBool>("showName", P::ShowName());
-    set.Add<FLEBool>("showSource", P::ShowSource());
+    set.Add<BoolEntry>("showName", P::ShowName());
+    set.Add<BoolEntry>("showSource", P::ShowSource());
     AddPositionEntry(set);
     AddSizeEntry(set);
-    set.Add<FLEFont>("font", P::Font());
+    set.Add<FontEntry>("font", P::Font());
     AddBackColorEntry(set);
-    set.Add<FLEColor>("editBackColor", P::EditBackColor());
+    set.Add<ColorEntry>("editBackColor", P::EditBackColor());
     AddFrameColorEntry(set);
     AddFrameWidthEntry(set);
-    set.Add<FLEString>("edittext", P::EditText());
+    set.Add<StringEntry>("edittext", P::EditText());
     AddShowAnimEntry(set);
     return set;
 }

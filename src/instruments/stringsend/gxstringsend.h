@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "fileloader.h"
-#include "gxanimelement.h"
+#include "project/projectfile.h"
+#include "instruments/framework/gxanimelement.h"
 
 namespace gaugix {
 
@@ -30,7 +30,7 @@ class GXStringSend : public GXAnimElement {
     static constexpr Color kFieldColor = 0x00707070;
     const char* FileSection() const override { return kFileSection; }
 
-    static FLSet& AddFileSet(FileLoad& fileLoad, FLSet::Provider create);
+    static FLSet& AddFileSet(ProjectFile& fileLoad, FLSet::Provider create);
     // Builds (or, after a language switch, re-captions) the property page, titled `title`.
     static void BuildPage(PropertyEditor& editor, const QString& title);
 

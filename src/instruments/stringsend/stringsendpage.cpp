@@ -1,13 +1,13 @@
 // The property page of the string sender.
-#include "colorrow.h"
-#include "commonrows.h"
-#include "elementproperties.h"
-#include "fontrow.h"
-#include "gxstringsend.h"
-#include "numberrow.h"
-#include "propertyeditor.h"
-#include "stringsendproperties.h"
-#include "titlerows.h"
+#include "propertyeditor/rows/colorrow.h"
+#include "instruments/commonrows/commonrows.h"
+#include "instruments/framework/elementproperties.h"
+#include "propertyeditor/rows/fontrow.h"
+#include "instruments/stringsend/gxstringsend.h"
+#include "propertyeditor/rows/numberrow.h"
+#include "propertyeditor/propertyeditor.h"
+#include "instruments/stringsend/stringsendproperties.h"
+#include "propertyeditor/rows/titlerows.h"
 
 namespace gaugix {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "accessor.h"
-#include "gxstringsend.h"
+#include "project/accessor.h"
+#include "instruments/stringsend/gxstringsend.h"
 
 namespace gaugix {
 

@@ -1,24 +1,24 @@
-#include "gxswitch.h"
+#include "instruments/switchbar/gxswitch.h"
 
 #include <QFontMetrics>
 #include <QPainter>
 
 #include <algorithm>
 
-#include "colors.h"
-#include "elemententries.h"
-#include "flebool.h"
-#include "fleenum.h"
-#include "flefont.h"
-#include "fleinteger.h"
-#include "flestring.h"
-#include "flset.h"
-#include "geometrylimits.h"
-#include "inoutmode.h"
-#include "namesourcecaption.h"
-#include "switch.h"
-#include "switchproperties.h"
-#include "textcut.h"
+#include "widgets/colors.h"
+#include "instruments/framework/elemententries.h"
+#include "project/boolentry.h"
+#include "project/enumentry.h"
+#include "project/fontentry.h"
+#include "project/integerentry.h"
+#include "project/stringentry.h"
+#include "project/flset.h"
+#include "project/geometrylimits.h"
+#include "instruments/framework/inoutmode.h"
+#include "instruments/framework/namesourcecaption.h"
+#include "instruments/switchbar/switchkey.h"
+#include "instruments/switchbar/switchproperties.h"
+#include "project/textcut.h"
 
 namespace gaugix {
 
@@ -28,8 +28,8 @@ GXSwitch::GXSwitch(Terminal& hub, QWidget* parent) : GXAnimElement(hub, parent) 
     ShowAnim = true;
     SetBackColor(0x00EEEEEE);
     for (int i = 0; i < kMaxSwitches; ++i) {
-        auto* control = new Switch(i, this);
-        connect(control, &Switch::clicked, this, &GXSwitch::SwitchClicked);
+        auto* control = new SwitchKey(i, this);
+        connect(control, &SwitchKey::clicked, this, &GXSwitch::SwitchClicked);
         switches_[static_cast<std::size_t>(i)] = control;
     }
     switches_[0]->SetCaption(tr("Aus"));
@@ -48,7 +48,7 @@ const std::vector<std::string>& GXSwitch::ModeWords() {
 
 void GXSwitch::SwitchClicked(int index) {
     if (index < 0 || index >= kMaxSwitches) return;
-    Switch& clicked = SwitchAt(index);
+    SwitchKey& clicked = SwitchAt(index);
     switch (mode_) {
         case kXor:
             if (index == current_) return;
@@ -97,7 +97,7 @@ void GXSwitch::PanelResize() {
     const int along = vertical_ ? areaHeight : areaWidth;
     int position = vertical_ ? top : fw;
     for (int i = 0; i < kMaxSwitches; ++i) {
-        Switch& control = SwitchAt(i);
+        SwitchKey& control = SwitchAt(i);
         if (i >= count_) {
             control.hide();
             continue;
@@ -194,29 +194,29 @@ FontSpec GXSwitch::Font() const {
 void GXSwitch::SetFont(const FontSpec& spec) {
     const QFont font = ToQFont(spec, SwitchAt(0).font());
     fontColor_ = spec.color;
-    for (Switch* control : switches_)
+    for (SwitchKey* control : switches_)
         ApplyFont(*control, font, fontColor_);
     UpdateEditFrame();
 }
 
-FLSet& GXSwitch::AddFileSet(FileLoad& fileLoad, FLSet::Provider create) {
+FLSet& GXSwitch::AddFileSet(ProjectFile& fileLoad, FLSet::Provider create) {
     using P = SwitchProperties;
     FLSet& set = fileLoad.AddSet(kFileSection, std::move(create));
     AddDisabledEntry(set);
     AddDenomEntry(set);
     AddSourceEntry(set);
-    set.Add<FLEBool>("showDenom", P::ShowDenom());
-    set.Add<FLEBool>("showSource", P::ShowSource());
-    set.Add<FLEEnum>("orientation", OrientationWords(), P::Orientation());
-    set.Add<FLEEnum>("mode", ModeWords(), P::Mode());
+    set.Add<BoolEntry>("showDenom", P::ShowDenom());
+    set.Add<BoolEntry>("showSource", P::ShowSource());
+    set.Add<EnumEntry>("orientation", OrientationWords(), P::Orientation());
+    set.Add<EnumEntry>("mode", ModeWords(), P::Mode());
     AddPositionEntry(set);
     AddSizeEntry(set);
-    set.Add<FLEInteger>("switchQty", P::SwitchCount());
+    set.Add<IntegerEntry>("switchQty", P::SwitchCount());
     // Only the captions of the switches in use are written.
-    for (FLEString* entry : AddFamily<FLEString>(set, "caption", 0, kMaxSwitches - 1, P::Caption()))
+    for (StringEntry* entry : AddFamily<StringEntry>(set, "caption", 0, kMaxSwitches - 1, P::Caption()))
         entry->SetStoredWhen(StoredIf<GXSwitch>(
             [](const GXSwitch& bar, int index) { return index < bar.SwitchCount(); }));
-    set.Add<FLEFont>("font", P::Font());
+    set.Add<FontEntry>("font", P::Font());
     AddBackColorEntry(set);
     AddFrameColorEntry(set);
     AddFrameWidthEntry(set);

@@ -7,13 +7,13 @@
 #include <string_view>
 #include <vector>
 
-#include "fileloader.h"
-#include "gxanimelement.h"
+#include "project/projectfile.h"
+#include "instruments/framework/gxanimelement.h"
 
 namespace gaugix {
 
 class PropertyEditor;
-class Switch;
+class SwitchKey;
 
 // "Schalterleiste": a bar of 1 to 10 switches side by side or stacked, under an optional
 // caption. A click on a switch sends by the mode: "xor" (a radio bar) presses the clicked one,
@@ -41,7 +41,7 @@ class GXSwitch : public GXAnimElement {
     // The mode's file words: "xor", "switchbar", "dipSwitch".
     static const std::vector<std::string>& ModeWords();
 
-    static FLSet& AddFileSet(FileLoad& fileLoad, FLSet::Provider create);
+    static FLSet& AddFileSet(ProjectFile& fileLoad, FLSet::Provider create);
     // Builds (or, after a language switch, re-captions) the property page, titled `title`.
     static void BuildPage(PropertyEditor& editor, const QString& title);
 
@@ -67,7 +67,7 @@ class GXSwitch : public GXAnimElement {
     // What a click on switch `index` does to the switches, and what it sends.
     void SwitchClicked(int index);
 
-    Switch& SwitchAt(int index) const { return *switches_.at(static_cast<std::size_t>(index)); }
+    SwitchKey& SwitchAt(int index) const { return *switches_.at(static_cast<std::size_t>(index)); }
     // The pressed switch of the radio bar.
     int Current() const { return current_; }
     const QString& CaptionText() const { return caption_; }
@@ -83,7 +83,7 @@ class GXSwitch : public GXAnimElement {
     void paintEvent(QPaintEvent* event) override;
 
   private:
-    std::array<Switch*, kMaxSwitches> switches_{};
+    std::array<SwitchKey*, kMaxSwitches> switches_{};
     int count_ = 2;
     int current_ = 0;
     int mode_ = kXor;

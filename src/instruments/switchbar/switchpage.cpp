@@ -1,12 +1,12 @@
 // The property page of the switch bar.
-#include "checkrow.h"
-#include "commonrows.h"
-#include "gxswitch.h"
-#include "numberrow.h"
-#include "propertyeditor.h"
-#include "switchproperties.h"
-#include "textrow.h"
-#include "titlerows.h"
+#include "propertyeditor/rows/checkrow.h"
+#include "instruments/commonrows/commonrows.h"
+#include "instruments/switchbar/gxswitch.h"
+#include "propertyeditor/rows/numberrow.h"
+#include "propertyeditor/propertyeditor.h"
+#include "instruments/switchbar/switchproperties.h"
+#include "propertyeditor/rows/textrow.h"
+#include "propertyeditor/rows/titlerows.h"
 
 namespace gaugix {
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "accessor.h"
-#include "gxswitch.h"
+#include "project/accessor.h"
+#include "instruments/switchbar/gxswitch.h"
 
 namespace gaugix {
 

@@ -1,4 +1,4 @@
-#include "clockticker.h"
+#include "instruments/timechart/clockticker.h"
 
 #include <QDateTime>
 

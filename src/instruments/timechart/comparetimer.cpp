@@ -1,9 +1,9 @@
-#include "comparetimer.h"
+#include "instruments/timechart/comparetimer.h"
 
 #include <algorithm>
 #include <chrono>
 
-#include "virtualtickcount64.h"
+#include "formula/monotonicclock.h"
 
 namespace gaugix {
 
@@ -54,7 +54,7 @@ void CompareTimer::SetEnabled(bool enabled) {
     {
         std::lock_guard lock(lock_);
         if (enabled == enabled_) return;
-        const std::uint64_t now = VirtualTickcount64::Now();
+        const std::uint64_t now = MonotonicClock::Now();
         if (enabled) {
             lastTick_ = now;
             start_ = now - accumulated_;
@@ -71,7 +71,7 @@ void CompareTimer::Reset() {
     {
         std::lock_guard lock(lock_);
         accumulated_ = 0;
-        start_ = lastTick_ = VirtualTickcount64::Now();
+        start_ = lastTick_ = MonotonicClock::Now();
     }
     wake_.notify_all();
 }
@@ -84,7 +84,7 @@ void CompareTimer::Run() {
             wake_.wait(lock, [this] { return stop_ || enabled_; });
             if (stop_) return;
             const std::uint64_t due = lastTick_ + static_cast<std::uint64_t>(interval_);
-            if (VirtualTickcount64::Now() < due) {
+            if (MonotonicClock::Now() < due) {
                 wake_.wait_until(lock, AtTick(due));
                 continue;
             }
@@ -95,7 +95,7 @@ void CompareTimer::Run() {
             std::lock_guard lock(lock_);
             // Checked again: the owner may have disabled or reset the timer meanwhile.
             const std::uint64_t due = lastTick_ + static_cast<std::uint64_t>(interval_);
-            if (stop_ || !enabled_ || VirtualTickcount64::Now() < due) continue;
+            if (stop_ || !enabled_ || MonotonicClock::Now() < due) continue;
             lastTick_ = due;
             elapsed = lastTick_ - start_;
         }

@@ -1,4 +1,4 @@
-#include "gxtimechart.h"
+#include "instruments/timechart/gxtimechart.h"
 
 #include <qcustomplot.h>
 
@@ -10,10 +10,10 @@
 #include <limits>
 #include <span>
 
-#include "chartinput.h"
-#include "clockticker.h"
-#include "fixedintervalticker.h"
-#include "terminal.h"
+#include "instruments/chartcore/chartinput.h"
+#include "instruments/timechart/clockticker.h"
+#include "instruments/chartcore/fixedintervalticker.h"
+#include "comm/terminal.h"
 
 namespace gaugix {
 

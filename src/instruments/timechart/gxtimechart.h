@@ -11,10 +11,10 @@
 #include <string_view>
 #include <vector>
 
-#include "buffers.h"
-#include "comparetimer.h"
-#include "fileloader.h"
-#include "gxchart.h"
+#include "comm/buffers.h"
+#include "instruments/timechart/comparetimer.h"
+#include "project/projectfile.h"
+#include "instruments/chartcore/gxchart.h"
 
 class QCPGraph;
 class QCPGraphData;
@@ -50,7 +50,7 @@ class GXTimeChart : public GXChart {
     static constexpr int kBufferRows = 100;
     const char* FileSection() const override { return kFileSection; }
 
-    static FLSet& AddFileSet(FileLoad& fileLoad, FLSet::Provider create);
+    static FLSet& AddFileSet(ProjectFile& fileLoad, FLSet::Provider create);
     static void BuildPage(PropertyEditor& editor, const QString& title);
 
     std::string CurveSource(int n) const override;

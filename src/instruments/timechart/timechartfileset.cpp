@@ -1,39 +1,39 @@
 // The file section of the time chart.
-#include "chartentries.h"
-#include "chartproperties.h"
-#include "elemententries.h"
-#include "flebool.h"
-#include "flecolor.h"
-#include "flefont.h"
-#include "fleinteger.h"
-#include "flereal.h"
-#include "flestring.h"
-#include "flset.h"
-#include "gxtimechart.h"
-#include "timechartproperties.h"
+#include "instruments/chartcore/chartentries.h"
+#include "instruments/chartcore/chartproperties.h"
+#include "instruments/framework/elemententries.h"
+#include "project/boolentry.h"
+#include "project/colorentry.h"
+#include "project/fontentry.h"
+#include "project/integerentry.h"
+#include "project/realentry.h"
+#include "project/stringentry.h"
+#include "project/flset.h"
+#include "instruments/timechart/gxtimechart.h"
+#include "instruments/timechart/timechartproperties.h"
 
 namespace gaugix {
 
-FLSet& GXTimeChart::AddFileSet(FileLoad& fileLoad, FLSet::Provider create) {
+FLSet& GXTimeChart::AddFileSet(ProjectFile& fileLoad, FLSet::Provider create) {
     using P = ChartProperties;
     using T = TimeChartProperties;
     FLSet& set = fileLoad.AddSet(kFileSection, std::move(create));
     AddDisabledEntry(set);
     AddDenomEntry(set);
-    set.Add<FLEInteger>("curveQty", P::CurveQty());
+    set.Add<IntegerEntry>("curveQty", P::CurveQty());
     AddCurveSourceEntries(set, "source");
     AddCurveLookEntries(set);
-    set.Add<FLEString>("unit", P::UnitText());
+    set.Add<StringEntry>("unit", P::UnitText());
     AddPositionEntry(set);
     AddSizeEntry(set);
-    set.Add<FLEBool>("showName", P::ShowName());
-    set.Add<FLEBool>("showUnit", P::ShowUnit());
-    set.Add<FLEReal>("dutycycle", T::Dutycycle());
-    set.Add<FLEBool>("useTimeDate", T::UseTimeDate());
-    set.Add<FLEString>("controlSource", P::ControlSource());
-    set.Add<FLEFont>("font", P::Font());
+    set.Add<BoolEntry>("showName", P::ShowName());
+    set.Add<BoolEntry>("showUnit", P::ShowUnit());
+    set.Add<RealEntry>("dutycycle", T::Dutycycle());
+    set.Add<BoolEntry>("useTimeDate", T::UseTimeDate());
+    set.Add<StringEntry>("controlSource", P::ControlSource());
+    set.Add<FontEntry>("font", P::Font());
     AddBackColorEntry(set);
-    set.Add<FLEColor>("curveBackColor", P::CurveBackColor());
+    set.Add<ColorEntry>("curveBackColor", P::CurveBackColor());
     AddFrameColorEntry(set);
     AddFrameWidthEntry(set);
     AddXAxisEntries(set, "scaleTMin", "scaleTMax");

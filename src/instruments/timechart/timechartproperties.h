@@ -1,7 +1,7 @@
 #pragma once
 
-#include "accessor.h"
-#include "gxtimechart.h"
+#include "project/accessor.h"
+#include "instruments/timechart/gxtimechart.h"
 
 namespace gaugix {
 

@@ -1,4 +1,4 @@
-#include "gxxychart.h"
+#include "instruments/xychart/gxxychart.h"
 
 #include <qcustomplot.h>
 
@@ -8,10 +8,10 @@
 #include <cmath>
 #include <span>
 
-#include "chartinput.h"
-#include "fixedintervalticker.h"
-#include "terminal.h"
-#include "xycurveplottable.h"
+#include "instruments/chartcore/chartinput.h"
+#include "instruments/chartcore/fixedintervalticker.h"
+#include "comm/terminal.h"
+#include "instruments/xychart/xycurveplottable.h"
 
 namespace gaugix {
 

@@ -8,10 +8,10 @@
 #include <string_view>
 #include <vector>
 
-#include "buffers.h"
-#include "fileloader.h"
-#include "gxchart.h"
-#include "xypointstore.h"
+#include "comm/buffers.h"
+#include "project/projectfile.h"
+#include "instruments/chartcore/gxchart.h"
+#include "instruments/xychart/xypointstore.h"
 
 namespace gaugix {
 
@@ -37,7 +37,7 @@ class GXXYChart : public GXChart {
     static constexpr int kBufferRows = 1000;
     const char* FileSection() const override { return kFileSection; }
 
-    static FLSet& AddFileSet(FileLoad& fileLoad, FLSet::Provider create);
+    static FLSet& AddFileSet(ProjectFile& fileLoad, FLSet::Provider create);
     static void BuildPage(PropertyEditor& editor, const QString& title);
 
     std::string CurveSource(int n) const override;

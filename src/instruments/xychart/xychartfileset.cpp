@@ -1,41 +1,41 @@
 // The file section of the XY chart.
-#include "chartentries.h"
-#include "chartproperties.h"
-#include "elemententries.h"
-#include "elementproperties.h"
-#include "flebool.h"
-#include "flecolor.h"
-#include "flefont.h"
-#include "fleinteger.h"
-#include "flestring.h"
-#include "flset.h"
-#include "gxxychart.h"
-#include "xychartproperties.h"
+#include "instruments/chartcore/chartentries.h"
+#include "instruments/chartcore/chartproperties.h"
+#include "instruments/framework/elemententries.h"
+#include "instruments/framework/elementproperties.h"
+#include "project/boolentry.h"
+#include "project/colorentry.h"
+#include "project/fontentry.h"
+#include "project/integerentry.h"
+#include "project/stringentry.h"
+#include "project/flset.h"
+#include "instruments/xychart/gxxychart.h"
+#include "instruments/xychart/xychartproperties.h"
 
 namespace gaugix {
 
-FLSet& GXXYChart::AddFileSet(FileLoad& fileLoad, FLSet::Provider create) {
+FLSet& GXXYChart::AddFileSet(ProjectFile& fileLoad, FLSet::Provider create) {
     using P = ChartProperties;
     FLSet& set = fileLoad.AddSet(kFileSection, std::move(create));
     AddDisabledEntry(set);
     AddDenomEntry(set);
-    set.Add<FLEString>("sourceX", SourceProperty());
-    set.Add<FLEInteger>("curveQty", P::CurveQty());
+    set.Add<StringEntry>("sourceX", SourceProperty());
+    set.Add<IntegerEntry>("curveQty", P::CurveQty());
     AddCurveSourceEntries(set, "sourceY");
     AddCurveLookEntries(set);
-    set.Add<FLEString>("unit", P::UnitText());
+    set.Add<StringEntry>("unit", P::UnitText());
     AddPositionEntry(set);
     AddSizeEntry(set);
-    set.Add<FLEBool>("showName", P::ShowName());
-    set.Add<FLEBool>("showUnit", P::ShowUnit());
-    set.Add<FLEString>("controlSource", P::ControlSource());
-    set.Add<FLEFont>("font", P::Font());
+    set.Add<BoolEntry>("showName", P::ShowName());
+    set.Add<BoolEntry>("showUnit", P::ShowUnit());
+    set.Add<StringEntry>("controlSource", P::ControlSource());
+    set.Add<FontEntry>("font", P::Font());
     AddBackColorEntry(set);
-    set.Add<FLEColor>("curveBackColor", P::CurveBackColor());
+    set.Add<ColorEntry>("curveBackColor", P::CurveBackColor());
     AddFrameColorEntry(set);
     AddFrameWidthEntry(set);
     AddXAxisEntries(set, "scaleXMin", "scaleXMax");
-    set.Add<FLEBool>("lineVisible", XYChartProperties::LineVisible());
+    set.Add<BoolEntry>("lineVisible", XYChartProperties::LineVisible());
     AddXAxisLookEntries(set);
     AddYAxisEntries(set);
     AddCurveAxisEntries(set);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "accessor.h"
-#include "gxxychart.h"
+#include "project/accessor.h"
+#include "instruments/xychart/gxxychart.h"
 
 namespace gaugix {
 

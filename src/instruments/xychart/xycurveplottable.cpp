@@ -1,9 +1,9 @@
-#include "xycurveplottable.h"
+#include "instruments/xychart/xycurveplottable.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "xypointstore.h"
+#include "instruments/xychart/xypointstore.h"
 
 namespace gaugix {
 

@@ -1,4 +1,4 @@
-#include "xypointstore.h"
+#include "instruments/xychart/xypointstore.h"
 
 #include <algorithm>
 

@@ -6,14 +6,15 @@
 
 #include <gtest/gtest.h>
 
-#include "checkrow.h"
-#include "gxanalogdisp.h"
-#include "inoutmode.h"
-#include "instrumentcatalogue.h"
-#include "numberrow.h"
-#include "propertyeditor.h"
-#include "propertylisting.h"
-#include "terminal.h"
+#include "propertyeditor/rows/checkrow.h"
+#include "instruments/analog/gxanalogdisp.h"
+#include "instruments/framework/inoutmode.h"
+#include "instruments/instrumentcatalogue.h"
+#include "propertyeditor/rows/numberrow.h"
+#include "propertyeditor/propertyeditor.h"
+#include "propertyeditor/propertylisting.h"
+#include "comm/terminal.h"
+#include "instruments/framework/elementeditor.h"
 
 namespace gaugix {
 namespace {
@@ -28,7 +29,7 @@ TEST(AnalogPage, RowsFollowTheModePickedOnThePage) {
     PropertyEditor editor(panel);
     BuildInstrumentPages(editor);
     auto* analog = new GXAnalogDisp(hub, &window);
-    ASSERT_TRUE(editor.ShowFor(analog));
+    ASSERT_TRUE(EditElement(editor, analog));
     PropertyListing& page = *editor.Listing(GXAnalogDisp::kFileSection);
     auto* mode = dynamic_cast<ChoiceRow*>(page.Entry("Modus"));
     ASSERT_NE(mode, nullptr);

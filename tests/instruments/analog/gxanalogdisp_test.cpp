@@ -16,17 +16,17 @@
 #include <string>
 #include <vector>
 
-#include "../../comm/porttesting.h"
-#include "analogdisp.h"
-#include "analogproperties.h"
-#include "fileloader.h"
-#include "flset.h"
-#include "gxanalogdisp.h"
-#include "inoutmode.h"
-#include "instrumentrig.h"
-#include "outputelement.h"
-#include "portlist.h"
-#include "udpport.h"
+#include "support/porttesting.h"
+#include "instruments/analog/analogdial.h"
+#include "instruments/analog/analogproperties.h"
+#include "project/projectfile.h"
+#include "project/flset.h"
+#include "instruments/analog/gxanalogdisp.h"
+#include "instruments/framework/inoutmode.h"
+#include "support/instrumentrig.h"
+#include "instruments/framework/outputelement.h"
+#include "ports/portlist.h"
+#include "ports/udpport.h"
 
 namespace gaugix {
 namespace {
@@ -256,7 +256,7 @@ class AnalogDragTest : public ::testing::Test {
     }
     // The `n`th of the 20 steps along the scale, in the middle of its height.
     QPoint Step(int n) const {
-        const AnalogDisp& scale = analog->Scale();
+        const AnalogDial& scale = analog->Scale();
         const int span = scale.ScaleEnd() - scale.ScaleStart();
         return {scale.ScaleStart() + span * n / 20, scale.height() / 2};
     }
@@ -271,7 +271,7 @@ class AnalogDragTest : public ::testing::Test {
 TEST_F(AnalogDragTest, ReleaseOnTheScaleSendsTheStepsValueAndBelowItNothing) {
     Connect("#5");
     ASSERT_TRUE(rig.hub->Connected);
-    AnalogDisp& scale = analog->Scale();
+    AnalogDial& scale = analog->Scale();
     const struct {
         const char* what;
         QPoint press;
@@ -300,7 +300,7 @@ TEST_F(AnalogDragTest, ReleaseOnTheScaleSendsTheStepsValueAndBelowItNothing) {
 // value counts as the last one, so that the knob does not jump back.
 TEST_F(AnalogDragTest, AnUncompiledOutputSendsNothingAndTheKnobStays) {
     Connect("#5+1");
-    AnalogDisp& scale = analog->Scale();
+    AnalogDial& scale = analog->Scale();
     QTest::mousePress(&scale, Qt::LeftButton, {}, Step(4));
     QTest::mouseRelease(&scale, Qt::LeftButton, {}, Step(4));
     EXPECT_EQ(peer.Receive(300), std::nullopt);
@@ -354,7 +354,7 @@ TEST(GXAnalogDisp, FileSectionRoundTripsEveryKeyInItsOrder) {
     QSize saved;
     {
         InstrumentRig rig;
-        FileLoad fileLoad;
+        ProjectFile fileLoad;
         FLSet& set = GXAnalogDisp::AddFileSet(fileLoad, [] { return nullptr; });
         auto* a = rig.Add<GXAnalogDisp>("#3*2");
         a->SetDisabled(true);
@@ -419,7 +419,7 @@ TEST(GXAnalogDisp, FileSectionRoundTripsEveryKeyInItsOrder) {
     EXPECT_NE(first.find("orientation vert"), std::string::npos);
 
     InstrumentRig rig;
-    FileLoad fileLoad;
+    ProjectFile fileLoad;
     FLSet& set = GXAnalogDisp::AddFileSet(fileLoad, [&rig] { return rig.Add<GXAnalogDisp>(); });
     fileLoad.SetProjectFileName(file.string());
     ASSERT_TRUE(fileLoad.LoadProject());

@@ -9,20 +9,21 @@
 #include <typeinfo>
 #include <vector>
 
-#include "activetitlerow.h"
-#include "checkrow.h"
-#include "colorrow.h"
-#include "gxbargraph.h"
-#include "inoutmode.h"
-#include "instrumentcatalogue.h"
-#include "numberpairrow.h"
-#include "numberrow.h"
-#include "pagetesting.h"
-#include "propertyeditor.h"
-#include "terminal.h"
-#include "textcheckrow.h"
-#include "textrow.h"
-#include "titlerows.h"
+#include "propertyeditor/rows/activetitlerow.h"
+#include "propertyeditor/rows/checkrow.h"
+#include "propertyeditor/rows/colorrow.h"
+#include "instruments/bargraph/gxbargraph.h"
+#include "instruments/framework/inoutmode.h"
+#include "instruments/instrumentcatalogue.h"
+#include "propertyeditor/rows/numberpairrow.h"
+#include "propertyeditor/rows/numberrow.h"
+#include "support/pagetesting.h"
+#include "propertyeditor/propertyeditor.h"
+#include "comm/terminal.h"
+#include "propertyeditor/rows/textcheckrow.h"
+#include "propertyeditor/rows/textrow.h"
+#include "propertyeditor/rows/titlerows.h"
+#include "instruments/framework/elementeditor.h"
 
 namespace gaugix {
 namespace {
@@ -94,7 +95,7 @@ TEST_F(BargraphPageTest, RowsInOrder) {
 // The mode is picked in its list as the user does (keyboard on the closed list); the page is
 // read again on the next turn of the event loop.
 TEST_F(BargraphPageTest, InputRowsInModesThatShowOutputRowInModesThatSend) {
-    ASSERT_TRUE(editor.ShowFor(graph));
+    ASSERT_TRUE(EditElement(editor, graph));
     auto* modes = dynamic_cast<ChoiceRow*>(Listing().Entry("Modus"));
     PropertyRow* input = Listing().Entries()[3];
     PropertyRow* output = Listing().Entries()[4];

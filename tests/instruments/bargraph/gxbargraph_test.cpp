@@ -14,17 +14,17 @@
 #include <string>
 #include <vector>
 
-#include "../../comm/porttesting.h"
-#include "bargraphproperties.h"
-#include "colors.h"
-#include "fileloader.h"
-#include "flset.h"
-#include "gxbargraph.h"
-#include "inoutmode.h"
-#include "instrumentrig.h"
-#include "outputelement.h"
-#include "portlist.h"
-#include "udpport.h"
+#include "support/porttesting.h"
+#include "instruments/bargraph/bargraphproperties.h"
+#include "widgets/colors.h"
+#include "project/projectfile.h"
+#include "project/flset.h"
+#include "instruments/bargraph/gxbargraph.h"
+#include "instruments/framework/inoutmode.h"
+#include "support/instrumentrig.h"
+#include "instruments/framework/outputelement.h"
+#include "ports/portlist.h"
+#include "ports/udpport.h"
 
 namespace gaugix {
 namespace {
@@ -182,7 +182,7 @@ TEST_F(BargraphDragTest, ReleaseOnTheBarSendsTheStepsValueAndBesideItNothing) {
          "#5F100;", 1.0},
         {"mode in cannot be dragged", kModeIn, OnStep(4), OnStep(4), OnStep(4), std::nullopt, 1.0},
     };
-    Bargraph& bar = graph->Bar();
+    BargraphBar& bar = graph->Bar();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         graph->SetBarMode(c.mode);
@@ -197,7 +197,7 @@ TEST_F(BargraphDragTest, ReleaseOnTheBarSendsTheStepsValueAndBesideItNothing) {
 }
 
 TEST_F(BargraphDragTest, LeavingTheBarSidewaysShowsTheValueUntilThePointerReturns) {
-    Bargraph& bar = graph->Bar();
+    BargraphBar& bar = graph->Bar();
     graph->SetBarMode(kModeOut);
     graph->Send(0.2);
     ASSERT_EQ(peer.Receive(), "#5F20;");
@@ -260,7 +260,7 @@ TEST(GXBargraph, FileSectionRoundTripsEveryKeyInItsOrder) {
     const fs::path file = fs::temp_directory_path() / ("gaugix-bar-" + std::to_string(getpid()));
     {
         InstrumentRig rig;
-        FileLoad fileLoad;
+        ProjectFile fileLoad;
         FLSet& set = GXBargraph::AddFileSet(fileLoad, [] { return nullptr; });
         auto* graph = rig.Add<GXBargraph>("#3*2");
         graph->SetDisabled(true);
@@ -322,7 +322,7 @@ TEST(GXBargraph, FileSectionRoundTripsEveryKeyInItsOrder) {
                                               "showAnim"}));
 
     InstrumentRig rig;
-    FileLoad fileLoad;
+    ProjectFile fileLoad;
     GXBargraph::AddFileSet(fileLoad, [&rig] { return rig.Add<GXBargraph>(); });
     fileLoad.SetProjectFileName(file.string());
     ASSERT_TRUE(fileLoad.LoadProject());
@@ -404,10 +404,10 @@ TEST(GXBargraph, HostileSettingsAreHeldToLimits) {
         c.apply(*graph);
         graph->SetValue(5);
         graph->UpdateDisplay();
-        Bargraph& bar = graph->Bar();
+        BargraphBar& bar = graph->Bar();
         EXPECT_EQ(bar.StepCount(), c.steps);
         EXPECT_GE(bar.StepClearance(), 0);
-        EXPECT_LE(bar.StepClearance(), Bargraph::kMaxClearance);
+        EXPECT_LE(bar.StepClearance(), BargraphBar::kMaxClearance);
         EXPECT_GE(std::min(bar.BorderX(), bar.BorderY()), 0);
         for (const QRect& step : bar.StepRects()) {
             EXPECT_TRUE(step.isEmpty() || bar.rect().contains(step)) << step.y();

@@ -9,18 +9,19 @@
 #include <typeinfo>
 #include <vector>
 
-#include "activetitlerow.h"
-#include "checkrow.h"
-#include "gxbeep.h"
-#include "instrumentcatalogue.h"
-#include "numberpairrow.h"
-#include "numberrow.h"
-#include "pagetesting.h"
-#include "propertyeditor.h"
-#include "terminal.h"
-#include "textcheckrow.h"
-#include "textrow.h"
-#include "titlerows.h"
+#include "propertyeditor/rows/activetitlerow.h"
+#include "propertyeditor/rows/checkrow.h"
+#include "instruments/beep/gxbeep.h"
+#include "instruments/instrumentcatalogue.h"
+#include "propertyeditor/rows/numberpairrow.h"
+#include "propertyeditor/rows/numberrow.h"
+#include "support/pagetesting.h"
+#include "propertyeditor/propertyeditor.h"
+#include "comm/terminal.h"
+#include "propertyeditor/rows/textcheckrow.h"
+#include "propertyeditor/rows/textrow.h"
+#include "propertyeditor/rows/titlerows.h"
+#include "instruments/framework/elementeditor.h"
 
 namespace gaugix {
 namespace {
@@ -82,7 +83,7 @@ TEST_F(BeepPageTest, RowsInOrder) {
 // The mode is picked in its list as the user does; the page is read again on the next turn of
 // the event loop.
 TEST_F(BeepPageTest, OnTimeRowOnlyInTheModesThatUseIt) {
-    ASSERT_TRUE(editor.ShowFor(beep));
+    ASSERT_TRUE(EditElement(editor, beep));
     auto* modes = dynamic_cast<ChoiceRow*>(Listing().Entry("Modus"));
     PropertyRow* onTime = Listing().Entry("Signaldauer (Sek)");
     ASSERT_TRUE(modes && onTime);
@@ -107,7 +108,7 @@ TEST_F(BeepPageTest, OnTimeRowOnlyInTheModesThatUseIt) {
 
 // The width can be typed, the height not: it follows "Name zeigen", ticked on the page.
 TEST_F(BeepPageTest, HeightFollowsTheNameFlagAndCannotBeTyped) {
-    ASSERT_TRUE(editor.ShowFor(beep));
+    ASSERT_TRUE(EditElement(editor, beep));
     auto* size = dynamic_cast<IntPairRow*>(Listing().Entry("Abmaße"));
     auto* name = dynamic_cast<TextCheckRow*>(Listing().Entry("Name"));
     ASSERT_TRUE(size && name);

@@ -8,9 +8,9 @@
 #include <memory>
 #include <vector>
 
-#include "sinegenerator.h"
-#include "sinetoneoutput.h"
-#include "soundmanager.h"
+#include "instruments/beep/sinegenerator.h"
+#include "instruments/beep/sinetoneoutput.h"
+#include "instruments/beep/soundmanager.h"
 
 namespace gaugix::testing {
 

@@ -17,15 +17,15 @@
 #include <string>
 #include <vector>
 
-#include "../../comm/porttesting.h"
-#include "beepproperties.h"
+#include "support/porttesting.h"
+#include "instruments/beep/beepproperties.h"
 #include "beeptesting.h"
-#include "fileloader.h"
-#include "flset.h"
-#include "gxbeep.h"
-#include "instrumentrig.h"
-#include "portlist.h"
-#include "udpport.h"
+#include "project/projectfile.h"
+#include "project/flset.h"
+#include "instruments/beep/gxbeep.h"
+#include "support/instrumentrig.h"
+#include "ports/portlist.h"
+#include "ports/udpport.h"
 
 namespace gaugix {
 namespace {
@@ -353,7 +353,7 @@ TEST(GXBeep, FileSectionRoundTripsEveryKeyInItsOrder) {
     std::string first;
     {
         InstrumentRig rig;
-        FileLoad fileLoad;
+        ProjectFile fileLoad;
         FLSet& set = GXBeep::AddFileSet(fileLoad, [] { return nullptr; });
         auto* b = rig.Add<GXBeep>("#7*2");
         b->SetDisabled(true);
@@ -386,7 +386,7 @@ TEST(GXBeep, FileSectionRoundTripsEveryKeyInItsOrder) {
     }
 
     InstrumentRig rig;
-    FileLoad fileLoad;
+    ProjectFile fileLoad;
     FLSet& set = GXBeep::AddFileSet(fileLoad, [&rig] { return rig.Add<GXBeep>(); });
     fileLoad.SetProjectFileName(file.string());
     ASSERT_TRUE(fileLoad.LoadProject());
@@ -437,7 +437,7 @@ TEST(GXBeep, FileValuesOutOfRangeAreHeldToTheLimits) {
                 << "\nhideInRun false\nshowAnim true\n";
         }
         InstrumentRig rig;
-        FileLoad fileLoad;
+        ProjectFile fileLoad;
         GXBeep::AddFileSet(fileLoad, [&rig] { return rig.Add<GXBeep>(); });
         fileLoad.SetProjectFileName(file.string());
         ASSERT_TRUE(fileLoad.LoadProject());

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "beeptesting.h"
-#include "sinegenerator.h"
+#include "instruments/beep/sinegenerator.h"
 
 namespace gaugix {
 namespace {

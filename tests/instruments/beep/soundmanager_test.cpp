@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "audiotoneoutput.h"
+#include "instruments/beep/audiotoneoutput.h"
 #include "beeptesting.h"
-#include "soundmanager.h"
-#include "toneoutput.h"
+#include "instruments/beep/soundmanager.h"
+#include "instruments/beep/toneoutput.h"
 
 namespace gaugix {
 namespace {

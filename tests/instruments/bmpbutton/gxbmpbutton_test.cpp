@@ -11,12 +11,12 @@
 #include <string>
 #include <vector>
 
-#include "bmpshared/bmptesting.h"
-#include "commandtext.h"
-#include "fileloader.h"
-#include "gxbmpbutton.h"
-#include "sectiontext.h"
-#include "sendingrig.h"
+#include "instruments/bmpshared/bmptesting.h"
+#include "instruments/framework/commandtext.h"
+#include "project/projectfile.h"
+#include "instruments/bmpbutton/gxbmpbutton.h"
+#include "support/sectiontext.h"
+#include "support/sendingrig.h"
 
 namespace gaugix {
 namespace {
@@ -210,7 +210,7 @@ TEST_F(BmpButtonTest, TheSendRuleShowsItsOutcome) {
 TEST(GXBmpButton, FileSectionRoundTripsEveryKeyInItsOrder) {
     PictureFiles files;
     testing::InstrumentRig rig;
-    FileLoad fileLoad;
+    ProjectFile fileLoad;
     fileLoad.SetProjectPath(files.Project());
     const FLSet& set = GXBmpButton::AddFileSet(fileLoad, [] { return nullptr; });
     auto* a = rig.Add<GXBmpButton>("#9");
@@ -287,7 +287,7 @@ TEST(GXBmpButton, HostileFileValuesAreCutOrIgnored) {
          GXBmpButton::kStandard, "", 1},
     };
     testing::SendingRig rig;
-    FileLoad fileLoad;
+    ProjectFile fileLoad;
     const FLSet& set = GXBmpButton::AddFileSet(fileLoad, [] { return nullptr; });
     for (const auto& c : cases) {
         SCOPED_TRACE(c.entries.substr(0, 60));

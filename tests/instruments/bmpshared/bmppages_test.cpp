@@ -9,26 +9,27 @@
 #include <typeinfo>
 #include <vector>
 
-#include "activetitlerow.h"
-#include "checkrow.h"
-#include "colorrow.h"
-#include "commandtext.h"
-#include "filepickerrow.h"
-#include "fontrow.h"
-#include "gxbmpbutton.h"
-#include "gxbmpslider.h"
-#include "gxbmpswitch.h"
-#include "instrumentcatalogue.h"
-#include "numberpairrow.h"
-#include "numberrow.h"
-#include "pagetesting.h"
-#include "picture/picturetesting.h"
-#include "propertyeditor.h"
-#include "rowfield.h"
-#include "terminal.h"
-#include "textcheckrow.h"
-#include "textrow.h"
-#include "titlerows.h"
+#include "propertyeditor/rows/activetitlerow.h"
+#include "propertyeditor/rows/checkrow.h"
+#include "propertyeditor/rows/colorrow.h"
+#include "instruments/framework/commandtext.h"
+#include "propertyeditor/rows/filepickerrow.h"
+#include "propertyeditor/rows/fontrow.h"
+#include "instruments/bmpbutton/gxbmpbutton.h"
+#include "instruments/bmpslider/gxbmpslider.h"
+#include "instruments/bmpswitch/gxbmpswitch.h"
+#include "instruments/instrumentcatalogue.h"
+#include "propertyeditor/rows/numberpairrow.h"
+#include "propertyeditor/rows/numberrow.h"
+#include "support/pagetesting.h"
+#include "instruments/picture/picturetesting.h"
+#include "propertyeditor/propertyeditor.h"
+#include "propertyeditor/rows/rowfield.h"
+#include "comm/terminal.h"
+#include "propertyeditor/rows/textcheckrow.h"
+#include "propertyeditor/rows/textrow.h"
+#include "propertyeditor/rows/titlerows.h"
+#include "instruments/framework/elementeditor.h"
 
 namespace gaugix {
 namespace {
@@ -160,7 +161,7 @@ TEST_F(BmpPagesTest, TextAndNumberRowsFollowTheMode) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.section << " " << c.mode);
-        ASSERT_TRUE(editor.ShowFor(c.instrument));
+        ASSERT_TRUE(EditElement(editor, c.instrument));
         PickMode(c.section, c.mode);
         EXPECT_EQ(c.instrument == button ? button->ButtonMode() : bmpSwitch->SwitchMode(), c.mode);
         EXPECT_EQ(Listing(c.section).Entry("Ausgabetext (S):")->isVisible(), c.text);
@@ -175,7 +176,7 @@ TEST_F(BmpPagesTest, TextAndNumberRowsFollowTheMode) {
 TEST_F(BmpPagesTest, SwitchTextRowRefusesWhatWouldBreakTheCommand) {
     auto* bmpSwitch = new GXBmpSwitch(hub, &window);
     bmpSwitch->SetSwitchMode(GXBmpSwitch::kFreeText);
-    ASSERT_TRUE(editor.ShowFor(bmpSwitch));
+    ASSERT_TRUE(EditElement(editor, bmpSwitch));
     RowField* field =
         dynamic_cast<TextRow*>(Listing(GXBmpSwitch::kFileSection).Entry("Ausgabetext (S):"))
             ->Field();
@@ -195,7 +196,7 @@ TEST_F(BmpPagesTest, SwitchTextRowRefusesWhatWouldBreakTheCommand) {
 // cannot be edited. The end offsets go to their ends.
 TEST_F(BmpPagesTest, FileRowsLoadPicturesAndTheSizeFollows) {
     auto* slider = new GXBmpSlider(hub, &window);
-    ASSERT_TRUE(editor.ShowFor(slider));
+    ASSERT_TRUE(EditElement(editor, slider));
     QCoreApplication::processEvents();
     const PropertyListing& page = Listing(GXBmpSlider::kFileSection);
     auto* size = dynamic_cast<IntPairRow*>(page.Entry("Abmaße"));

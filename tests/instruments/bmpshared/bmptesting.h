@@ -7,8 +7,8 @@
 
 #include <vector>
 
-#include "gxbmpelement.h"
-#include "picture/picturetesting.h"
+#include "instruments/bmpshared/gxbmpelement.h"
+#include "instruments/picture/picturetesting.h"
 
 namespace gaugix::testing {
 

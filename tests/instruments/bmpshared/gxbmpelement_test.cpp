@@ -9,11 +9,11 @@
 #include <string>
 
 #include "bmptesting.h"
-#include "builtinpictures.h"
-#include "gxbmpbutton.h"
-#include "gxbmpslider.h"
-#include "gxbmpswitch.h"
-#include "instrumentrig.h"
+#include "instruments/bmpshared/builtinpictures.h"
+#include "instruments/bmpbutton/gxbmpbutton.h"
+#include "instruments/bmpslider/gxbmpslider.h"
+#include "instruments/bmpswitch/gxbmpswitch.h"
+#include "support/instrumentrig.h"
 
 namespace gaugix {
 namespace {

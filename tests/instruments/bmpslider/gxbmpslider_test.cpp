@@ -11,12 +11,12 @@
 #include <string>
 #include <vector>
 
-#include "bmpshared/bmptesting.h"
-#include "fileloader.h"
-#include "geometrylimits.h"
-#include "gxbmpslider.h"
-#include "sectiontext.h"
-#include "sendingrig.h"
+#include "instruments/bmpshared/bmptesting.h"
+#include "project/projectfile.h"
+#include "project/geometrylimits.h"
+#include "instruments/bmpslider/gxbmpslider.h"
+#include "support/sectiontext.h"
+#include "support/sendingrig.h"
 
 namespace gaugix {
 namespace {
@@ -294,7 +294,7 @@ TEST_F(BmpSliderTest, MarkedPicturesWhileTheMouseIsOver) {
 TEST(GXBmpSlider, FileSectionRoundTripsEveryKeyInItsOrder) {
     PictureFiles files;
     SendingRig rig;
-    FileLoad fileLoad;
+    ProjectFile fileLoad;
     fileLoad.SetProjectPath(files.Project());
     const FLSet& set = GXBmpSlider::AddFileSet(fileLoad, [] { return nullptr; });
     auto* a = rig.rig.Add<GXBmpSlider>("#9");
@@ -356,7 +356,7 @@ TEST(GXBmpSlider, HostileFileValuesAreHeldToLimits) {
          0, 0, -1e308, 1e308},
     };
     SendingRig rig;
-    FileLoad fileLoad;
+    ProjectFile fileLoad;
     const FLSet& set = GXBmpSlider::AddFileSet(fileLoad, [] { return nullptr; });
     for (const auto& c : cases) {
         SCOPED_TRACE(c.entries);

@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "bmpshared/bmptesting.h"
-#include "fileloader.h"
-#include "gxbmpswitch.h"
-#include "sectiontext.h"
-#include "sendingrig.h"
+#include "instruments/bmpshared/bmptesting.h"
+#include "project/projectfile.h"
+#include "instruments/bmpswitch/gxbmpswitch.h"
+#include "support/sectiontext.h"
+#include "support/sendingrig.h"
 
 namespace gaugix {
 namespace {
@@ -171,7 +171,7 @@ TEST_F(BmpSwitchTest, PicturesByPositionHoverAndTheMarkedPicturesRule) {
 TEST(GXBmpSwitch, FileSectionRoundTripsEveryKeyInItsOrder) {
     PictureFiles files;
     testing::InstrumentRig rig;
-    FileLoad fileLoad;
+    ProjectFile fileLoad;
     fileLoad.SetProjectPath(files.Project());
     const FLSet& set = GXBmpSwitch::AddFileSet(fileLoad, [] { return nullptr; });
     auto* a = rig.Add<GXBmpSwitch>("#9");
@@ -224,7 +224,7 @@ TEST(GXBmpSwitch, HostileFileValuesAreCutOrIgnored) {
          GXBmpSwitch::kStandard, ""},
     };
     testing::SendingRig rig;
-    FileLoad fileLoad;
+    ProjectFile fileLoad;
     const FLSet& set = GXBmpSwitch::AddFileSet(fileLoad, [] { return nullptr; });
     for (const auto& c : cases) {
         SCOPED_TRACE(c.entries.substr(0, 60));

@@ -10,22 +10,23 @@
 
 #include <typeinfo>
 
-#include "activetitlerow.h"
-#include "checkrow.h"
-#include "colorrow.h"
-#include "commandtext.h"
-#include "fontrow.h"
-#include "gxbutton.h"
-#include "instrumentcatalogue.h"
-#include "numberpairrow.h"
-#include "numberrow.h"
-#include "pagetesting.h"
-#include "propertyeditor.h"
-#include "rowfield.h"
-#include "terminal.h"
-#include "textcheckrow.h"
-#include "textrow.h"
-#include "titlerows.h"
+#include "propertyeditor/rows/activetitlerow.h"
+#include "propertyeditor/rows/checkrow.h"
+#include "propertyeditor/rows/colorrow.h"
+#include "instruments/framework/commandtext.h"
+#include "propertyeditor/rows/fontrow.h"
+#include "instruments/button/gxbutton.h"
+#include "instruments/instrumentcatalogue.h"
+#include "propertyeditor/rows/numberpairrow.h"
+#include "propertyeditor/rows/numberrow.h"
+#include "support/pagetesting.h"
+#include "propertyeditor/propertyeditor.h"
+#include "propertyeditor/rows/rowfield.h"
+#include "comm/terminal.h"
+#include "propertyeditor/rows/textcheckrow.h"
+#include "propertyeditor/rows/textrow.h"
+#include "propertyeditor/rows/titlerows.h"
+#include "instruments/framework/elementeditor.h"
 
 namespace gaugix {
 namespace {
@@ -87,7 +88,7 @@ TEST_F(ButtonPageTest, RowsInOrder) {
 // The mode is picked in its list as the user does; the page is read again on the next turn of
 // the event loop.
 TEST_F(ButtonPageTest, TextRowInModeFreeTextNumberRowInModeFreeNumber) {
-    ASSERT_TRUE(editor.ShowFor(button));
+    ASSERT_TRUE(EditElement(editor, button));
     QComboBox* modes = Find<ChoiceRow>("Modus")->List();
     PropertyRow* text = Listing().Entry("Ausgabetext (S):");
     PropertyRow* number = Listing().Entry("Ausgabewert (F):");
@@ -116,7 +117,7 @@ TEST_F(ButtonPageTest, TextRowInModeFreeTextNumberRowInModeFreeNumber) {
 // command would grow too long.
 TEST_F(ButtonPageTest, TextRowRefusesWhatWouldBreakTheCommand) {
     button->SetButtonMode(GXButton::kFreeText);
-    ASSERT_TRUE(editor.ShowFor(button));
+    ASSERT_TRUE(EditElement(editor, button));
     RowField* field = Find<TextRow>("Ausgabetext (S):")->Field();
     field->setFocus();
     QTest::keyClicks(field, "Licht;#5F0 an");

@@ -11,12 +11,12 @@
 #include <string>
 #include <vector>
 
-#include "buttonproperties.h"
-#include "commandtext.h"
-#include "fileloader.h"
-#include "gxbutton.h"
-#include "sectiontext.h"
-#include "sendingrig.h"
+#include "instruments/button/buttonproperties.h"
+#include "instruments/framework/commandtext.h"
+#include "project/projectfile.h"
+#include "instruments/button/gxbutton.h"
+#include "support/sectiontext.h"
+#include "support/sendingrig.h"
 
 namespace gaugix {
 namespace {
@@ -186,7 +186,7 @@ TEST(GXButton, CaptionShowsNameAndOutputAndTheButtonFillsTheFrame) {
 // Every key away from its default, saved in the written order and read into a new button.
 TEST(GXButton, FileSectionRoundTripsEveryKeyInItsOrder) {
     testing::InstrumentRig rig;
-    FileLoad fileLoad;
+    ProjectFile fileLoad;
     const FLSet& set = GXButton::AddFileSet(fileLoad, [] { return nullptr; });
     auto* a = rig.Add<GXButton>("#9");
     a->SetDisabled(true);
@@ -238,7 +238,7 @@ TEST(GXButton, HostileFileValuesAreCutOrIgnored) {
         {"mode freeNumber\r\nfreeNumber 1e308\r\nframewidth -9", GXButton::kFreeNumber, "", 1e308},
     };
     testing::SendingRig rig;
-    FileLoad fileLoad;
+    ProjectFile fileLoad;
     const FLSet& set = GXButton::AddFileSet(fileLoad, [] { return nullptr; });
     for (const auto& c : cases) {
         SCOPED_TRACE(c.entries.substr(0, 60));

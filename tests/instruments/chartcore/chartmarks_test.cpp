@@ -6,9 +6,9 @@
 
 #include <vector>
 
-#include "clockticker.h"
-#include "fixedintervalchartsource.h"
-#include "fixedintervalticker.h"
+#include "instruments/timechart/clockticker.h"
+#include "instruments/chartcore/fixedintervalchartsource.h"
+#include "instruments/chartcore/fixedintervalticker.h"
 
 namespace gaugix {
 namespace {

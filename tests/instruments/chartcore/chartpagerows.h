@@ -4,15 +4,15 @@
 
 #include <vector>
 
-#include "checkrow.h"
-#include "colorrow.h"
-#include "fontrow.h"
-#include "numberpairrow.h"
-#include "numberrow.h"
-#include "pagetesting.h"
-#include "sublistrow.h"
-#include "textcheckrow.h"
-#include "titlerows.h"
+#include "propertyeditor/rows/checkrow.h"
+#include "propertyeditor/rows/colorrow.h"
+#include "propertyeditor/rows/fontrow.h"
+#include "propertyeditor/rows/numberpairrow.h"
+#include "propertyeditor/rows/numberrow.h"
+#include "support/pagetesting.h"
+#include "propertyeditor/rows/sublistrow.h"
+#include "propertyeditor/rows/textcheckrow.h"
+#include "propertyeditor/rows/titlerows.h"
 
 namespace gaugix::testing {
 

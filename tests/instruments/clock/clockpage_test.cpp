@@ -8,18 +8,19 @@
 
 #include <typeinfo>
 
-#include "activetitlerow.h"
-#include "checkrow.h"
-#include "gxclock.h"
-#include "instrumentcatalogue.h"
-#include "numberpairrow.h"
-#include "numberrow.h"
-#include "pagetesting.h"
-#include "propertyeditor.h"
-#include "propertylisting.h"
-#include "terminal.h"
-#include "textcheckrow.h"
-#include "titlerows.h"
+#include "propertyeditor/rows/activetitlerow.h"
+#include "propertyeditor/rows/checkrow.h"
+#include "instruments/clock/gxclock.h"
+#include "instruments/instrumentcatalogue.h"
+#include "propertyeditor/rows/numberpairrow.h"
+#include "propertyeditor/rows/numberrow.h"
+#include "support/pagetesting.h"
+#include "propertyeditor/propertyeditor.h"
+#include "propertyeditor/propertylisting.h"
+#include "comm/terminal.h"
+#include "propertyeditor/rows/textcheckrow.h"
+#include "propertyeditor/rows/titlerows.h"
+#include "instruments/framework/elementeditor.h"
 
 namespace gaugix {
 namespace {
@@ -61,7 +62,7 @@ TEST(ClockPage, RowsInOrderWithTheDecimalsWhileTheValueIsShown) {
     ASSERT_NO_FATAL_FAILURE(ExpectRows(page, expected));
 
     auto* clock = new GXClock(hub, &window);
-    ASSERT_TRUE(editor.ShowFor(clock));
+    ASSERT_TRUE(EditElement(editor, clock));
     auto* showValue = dynamic_cast<CheckRow*>(page.Entry("Ausgabewert"));
     ASSERT_NE(showValue, nullptr);
     for (bool shown : {true, false, true}) {

@@ -13,18 +13,18 @@
 #include <string>
 #include <vector>
 
-#include "../../comm/porttesting.h"
-#include "clockformula.h"
-#include "clockproperties.h"
-#include "fileloader.h"
-#include "flset.h"
-#include "gxclock.h"
-#include "instrumentrig.h"
-#include "portlist.h"
-#include "sectiontext.h"
-#include "sendanim.h"
-#include "streamingclients.h"
-#include "udpport.h"
+#include "support/porttesting.h"
+#include "instruments/clock/clockformula.h"
+#include "instruments/clock/clockproperties.h"
+#include "project/projectfile.h"
+#include "project/flset.h"
+#include "instruments/clock/gxclock.h"
+#include "support/instrumentrig.h"
+#include "ports/portlist.h"
+#include "support/sectiontext.h"
+#include "widgets/sendanimation.h"
+#include "support/streamingclients.h"
+#include "ports/udpport.h"
 
 namespace gaugix {
 namespace {
@@ -65,7 +65,7 @@ class ClockTest : public ::testing::Test {
         return std::nullopt;
     }
     static int LastAnimation(const GXClock& clock) {
-        const QList<Anim*> all = clock.findChildren<Anim*>();
+        const QList<SendAnimation*> all = clock.findChildren<SendAnimation*>();
         return all.isEmpty() ? 0 : static_cast<int>(all.last()->Type());
     }
 
@@ -193,7 +193,7 @@ TEST_F(ClockTest, TheSendAnimationShowsWhetherAPortTookIt) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.output);
         rig.hub->Disconnect();
-        qDeleteAll(clock->findChildren<Anim*>());
+        qDeleteAll(clock->findChildren<SendAnimation*>());
         clock->SetSource(c.output);
         clock->SetShowAnim(c.showAnim);
         clock->SetHideInRun(c.hideInRun);
@@ -321,7 +321,7 @@ TEST(GXClock, LinesAndHeight) {
 // value and the decimals are not saved.
 TEST(GXClock, FileSectionRoundTripsEveryKeyInItsOrder) {
     InstrumentRig rig;
-    FileLoad fileLoad;
+    ProjectFile fileLoad;
     const FLSet& set = GXClock::AddFileSet(fileLoad, [] { return nullptr; });
     auto* a = rig.Add<GXClock>("#9");
     a->SetDisabled(true);
@@ -377,7 +377,7 @@ TEST(GXClock, HostileFileValuesAreHeldToLimits) {
         {"position x=2000000000 y=-2000000000\r\nshowDenom 17\r\n", 1.0, 7},
     };
     InstrumentRig rig;
-    FileLoad fileLoad;
+    ProjectFile fileLoad;
     const FLSet& set = GXClock::AddFileSet(fileLoad, [] { return nullptr; });
     for (const auto& c : cases) {
         SCOPED_TRACE(c.entries.substr(0, 40));

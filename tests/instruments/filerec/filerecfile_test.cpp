@@ -9,23 +9,24 @@
 #include <typeinfo>
 #include <vector>
 
-#include "activetitlerow.h"
-#include "checkrow.h"
-#include "fileloader.h"
-#include "filepickerrow.h"
-#include "flset.h"
-#include "gxfilerec.h"
-#include "instrumentcatalogue.h"
-#include "numberpairrow.h"
-#include "numberrow.h"
-#include "pagetesting.h"
-#include "propertyeditor.h"
-#include "rowfield.h"
-#include "sectiontext.h"
-#include "terminal.h"
-#include "textcheckrow.h"
-#include "textrow.h"
-#include "titlerows.h"
+#include "propertyeditor/rows/activetitlerow.h"
+#include "propertyeditor/rows/checkrow.h"
+#include "project/projectfile.h"
+#include "propertyeditor/rows/filepickerrow.h"
+#include "project/flset.h"
+#include "instruments/filerec/gxfilerec.h"
+#include "instruments/instrumentcatalogue.h"
+#include "propertyeditor/rows/numberpairrow.h"
+#include "propertyeditor/rows/numberrow.h"
+#include "support/pagetesting.h"
+#include "propertyeditor/propertyeditor.h"
+#include "propertyeditor/rows/rowfield.h"
+#include "support/sectiontext.h"
+#include "comm/terminal.h"
+#include "propertyeditor/rows/textcheckrow.h"
+#include "propertyeditor/rows/textrow.h"
+#include "propertyeditor/rows/titlerows.h"
+#include "instruments/framework/elementeditor.h"
 
 namespace gaugix {
 namespace {
@@ -45,7 +46,7 @@ class FileRecSectionTest : public ::testing::Test {
 
     Terminal hub;
     QWidget sheet;
-    FileLoad fileLoad;
+    ProjectFile fileLoad;
     FLSet* set = nullptr;
     GXFileRec recorder{hub, &sheet};
     GXFileRec copy{hub, &sheet};
@@ -243,7 +244,7 @@ TEST_F(FileRecPageTest, RowsInOrder) {
 // The column rows follow the number of channels, which stays within 1..10; a column's source
 // typed into its row goes to that column.
 TEST_F(FileRecPageTest, ColumnRowsFollowTheNumberOfChannels) {
-    ASSERT_TRUE(editor.ShowFor(recorder));
+    ASSERT_TRUE(EditElement(editor, recorder));
     QCoreApplication::processEvents();
     auto* count = dynamic_cast<IntRow*>(Listing().Entries().at(kCountRow));
     ASSERT_NE(count, nullptr);

@@ -12,14 +12,14 @@
 #include <thread>
 #include <vector>
 
-#include "../../comm/porttesting.h"
-#include "elementwalks.h"
-#include "gxfilerec.h"
-#include "instrumentrig.h"
-#include "numberformat.h"
-#include "portlist.h"
-#include "streamingclients.h"
-#include "udpport.h"
+#include "support/porttesting.h"
+#include "instruments/framework/elementwalks.h"
+#include "instruments/filerec/gxfilerec.h"
+#include "support/instrumentrig.h"
+#include "comm/numberformat.h"
+#include "ports/portlist.h"
+#include "support/streamingclients.h"
+#include "ports/udpport.h"
 
 namespace gaugix::testing {
 

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "filerectesting.h"
-#include "recordercolumn.h"
+#include "instruments/filerec/recordercolumn.h"
 
 namespace gaugix {
 namespace {

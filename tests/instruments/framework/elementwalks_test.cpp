@@ -1,9 +1,9 @@
 // The whole-project walks that the hub's connect sequence and ticks run.
 #include <gtest/gtest.h>
 
-#include "gxnumericdisp.h"
-#include "gxnumericout.h"
-#include "instrumentrig.h"
+#include "instruments/numeric/gxnumericdisp.h"
+#include "instruments/numeric/gxnumericout.h"
+#include "support/instrumentrig.h"
 
 namespace gaugix {
 namespace {

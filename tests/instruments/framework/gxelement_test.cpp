@@ -10,9 +10,9 @@
 #include <thread>
 #include <vector>
 
-#include "gxnumericout.h"
-#include "instrumentrig.h"
-#include "sendanim.h"
+#include "instruments/numeric/gxnumericout.h"
+#include "support/instrumentrig.h"
+#include "widgets/sendanimation.h"
 
 namespace gaugix {
 namespace {
@@ -144,17 +144,17 @@ TEST(GXElement, SendAnimationSlidesAlongTheTopEdgeAndGoes) {
     auto* out = rig.Add<GXNumericOut>("#5");
     out->resize(200, 40);
     out->ShowAnimation(SendResult::NotAccepted);
-    auto* anim = out->findChild<Anim*>();
+    auto* anim = out->findChild<SendAnimation*>();
     ASSERT_NE(anim, nullptr);
     EXPECT_EQ(anim->Type(), SendResult::NotAccepted);
     EXPECT_EQ(anim->geometry(), QRect(120, 0, 40, 6));
     QTest::qWait(40);
     EXPECT_GE(anim->x(), 133);
     QTest::qWait(250);
-    EXPECT_EQ(out->findChild<Anim*>(), nullptr) << "gone after its sixth step";
+    EXPECT_EQ(out->findChild<SendAnimation*>(), nullptr) << "gone after its sixth step";
     out->ShowAnim = false;
     out->ShowAnimation(SendResult::Invalid);
-    EXPECT_EQ(out->findChild<Anim*>(), nullptr);
+    EXPECT_EQ(out->findChild<SendAnimation*>(), nullptr);
 }
 
 // A port thread keeps delivering while the display tick refreshes: the last value always

@@ -15,17 +15,17 @@
 #include <thread>
 #include <vector>
 
-#include "../../comm/porttesting.h"
-#include "fileloader.h"
-#include "flset.h"
-#include "gxinout.h"
-#include "inoutproperties.h"
-#include "instrumentrig.h"
-#include "outputelement.h"
-#include "portlist.h"
-#include "sectiontext.h"
-#include "sendanim.h"
-#include "udpport.h"
+#include "support/porttesting.h"
+#include "project/projectfile.h"
+#include "project/flset.h"
+#include "instruments/inout/gxinout.h"
+#include "instruments/inout/inoutproperties.h"
+#include "support/instrumentrig.h"
+#include "instruments/framework/outputelement.h"
+#include "ports/portlist.h"
+#include "support/sectiontext.h"
+#include "widgets/sendanimation.h"
+#include "ports/udpport.h"
 
 namespace gaugix {
 namespace {
@@ -64,7 +64,7 @@ class InOutTest : public ::testing::Test {
     int ShownAnimation(int timeoutMs = 2000) const {
         const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
         while (std::chrono::steady_clock::now() < end) {
-            const QList<Anim*> all = inout->findChildren<Anim*>();
+            const QList<SendAnimation*> all = inout->findChildren<SendAnimation*>();
             if (!all.isEmpty()) return static_cast<int>(all.last()->Type());
             QTest::qWait(2);
         }
@@ -179,7 +179,7 @@ TEST_F(InOutTest, TheSendAnimationIsPostedFromThePortThread) {
         SCOPED_TRACE(c.what);
         // What the port thread reads changes only while disconnected, as in edit mode.
         rig.hub->Disconnect();
-        qDeleteAll(inout->findChildren<Anim*>());
+        qDeleteAll(inout->findChildren<SendAnimation*>());
         inout->SetShowAnim(c.showAnim);
         inout->setVisible(c.visible);
         Connect("#5", c.output);
@@ -208,8 +208,8 @@ TEST_F(InOutTest, AFloodShowsOneBarAtATime) {
     // Bars that have run their course are hidden and deleted a turn later: only the sliding
     // ones count.
     const auto sliding = [this] {
-        const QList<Anim*> all = inout->findChildren<Anim*>();
-        return std::count_if(all.begin(), all.end(), [](Anim* anim) { return !anim->isHidden(); });
+        const QList<SendAnimation*> all = inout->findChildren<SendAnimation*>();
+        return std::count_if(all.begin(), all.end(), [](SendAnimation* anim) { return !anim->isHidden(); });
     };
     long most = 0;
     const auto turn = [&] {
@@ -280,7 +280,7 @@ TEST(GXInOut, Lines) {
 // Every key away from its default, in the written order, read into a new in/out channel.
 TEST(GXInOut, FileSectionRoundTripsEveryKeyInItsOrder) {
     InstrumentRig rig;
-    FileLoad fileLoad;
+    ProjectFile fileLoad;
     const FLSet& set = GXInOut::AddFileSet(fileLoad, [] { return nullptr; });
     auto* a = rig.Add<GXInOut>("#5*10");
     a->SetDisabled(true);
@@ -321,7 +321,7 @@ TEST(GXInOut, HostileFileValuesAreHeldToLimits) {
         {"size x=-5 y=99999\r\nposition x=2000000000 y=-7\r\n", 2, 2},
     };
     InstrumentRig rig;
-    FileLoad fileLoad;
+    ProjectFile fileLoad;
     const FLSet& set = GXInOut::AddFileSet(fileLoad, [] { return nullptr; });
     for (const auto& c : cases) {
         SCOPED_TRACE(c.entries.substr(0, 40));

@@ -3,17 +3,17 @@
 
 #include <typeinfo>
 
-#include "activetitlerow.h"
-#include "checkrow.h"
-#include "gxinout.h"
-#include "instrumentcatalogue.h"
-#include "numberpairrow.h"
-#include "pagetesting.h"
-#include "propertyeditor.h"
-#include "propertylisting.h"
-#include "textcheckrow.h"
-#include "textrow.h"
-#include "titlerows.h"
+#include "propertyeditor/rows/activetitlerow.h"
+#include "propertyeditor/rows/checkrow.h"
+#include "instruments/inout/gxinout.h"
+#include "instruments/instrumentcatalogue.h"
+#include "propertyeditor/rows/numberpairrow.h"
+#include "support/pagetesting.h"
+#include "propertyeditor/propertyeditor.h"
+#include "propertyeditor/propertylisting.h"
+#include "propertyeditor/rows/textcheckrow.h"
+#include "propertyeditor/rows/textrow.h"
+#include "propertyeditor/rows/titlerows.h"
 
 namespace gaugix {
 namespace {

@@ -12,9 +12,9 @@
 #include <thread>
 #include <vector>
 
-#include "gxblinkled.h"
-#include "instrumentrig.h"
-#include "ledproperties.h"
+#include "instruments/led/gxblinkled.h"
+#include "support/instrumentrig.h"
+#include "instruments/led/ledproperties.h"
 #include "ledtesting.h"
 
 namespace gaugix {

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "colors.h"
-#include "gxled.h"
-#include "instrumentrig.h"
-#include "ledproperties.h"
+#include "widgets/colors.h"
+#include "instruments/led/gxled.h"
+#include "support/instrumentrig.h"
+#include "instruments/led/ledproperties.h"
 #include "ledtesting.h"
 
 namespace gaugix {
@@ -26,7 +26,7 @@ using testing::ScratchFile;
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 // Values arrive as commands on their channels; the refresh tick shows them.
-TEST(GXled, ValueLightsTheColourOfItsStep) {
+TEST(GXLED, ValueLightsTheColourOfItsStep) {
     const struct {
         int count;
         const char* value;
@@ -37,9 +37,9 @@ TEST(GXled, ValueLightsTheColourOfItsStep) {
         {10, "12", 10}, {10, "8,9", 9}, {10, "-99999", 0},
     };
     InstrumentRig rig;
-    std::vector<GXled*> leds;
+    std::vector<GXLED*> leds;
     for (std::size_t i = 0; i < std::size(cases); ++i) {
-        auto* led = rig.Add<GXled>("#" + std::to_string(10 + i));
+        auto* led = rig.Add<GXLED>("#" + std::to_string(10 + i));
         led->SetColorCount(cases[i].count);
         leds.push_back(led);
     }
@@ -53,15 +53,15 @@ TEST(GXled, ValueLightsTheColourOfItsStep) {
         EXPECT_EQ(leds[i]->LampColor(), leds[i]->LedColor(cases[i].index))
             << cases[i].count << " colours, value " << cases[i].value;
     }
-    EXPECT_EQ(GXled::ColorIndex(kNaN, 3), 0) << "a failed formula leaves the lamp dark";
-    EXPECT_EQ(GXled::ColorIndex(INFINITY, 3), 3);
+    EXPECT_EQ(GXLED::ColorIndex(kNaN, 3), 0) << "a failed formula leaves the lamp dark";
+    EXPECT_EQ(GXLED::ColorIndex(INFINITY, 3), 3);
 }
 
 // The lamp fills the inside of the frame, and a new colour shows at once, also in edit mode
 // where no refresh tick runs.
-TEST(GXled, LampFillsTheFrameAndFollowsANewColourAtOnce) {
+TEST(GXLED, LampFillsTheFrameAndFollowsANewColourAtOnce) {
     InstrumentRig rig;
-    auto* led = rig.Add<GXled>();
+    auto* led = rig.Add<GXLED>();
     rig.sheet.show();
     led->SetColorCount(2);
     led->SetValue(2);
@@ -75,7 +75,7 @@ TEST(GXled, LampFillsTheFrameAndFollowsANewColourAtOnce) {
 }
 
 // The count as a file gives it, and the light colours saved with it: only those in use.
-TEST(GXled, ColourCountIsHeldToOneToTenAndOnlyColoursInUseAreStored) {
+TEST(GXLED, ColourCountIsHeldToOneToTenAndOnlyColoursInUseAreStored) {
     const struct {
         const char* written;
         int count;
@@ -87,7 +87,7 @@ TEST(GXled, ColourCountIsHeldToOneToTenAndOnlyColoursInUseAreStored) {
         ScratchFile file("led-count");
         file.Write(std::string("GXLED\r\ncolorQty ") + c.written + "\r\n");
         InstrumentRig rig;
-        const std::vector<GXled*> leds = LoadInto<GXled>(file, rig);
+        const std::vector<GXLED*> leds = LoadInto<GXLED>(file, rig);
         ASSERT_EQ(leds.size(), 1u);
         EXPECT_EQ(leds[0]->ColorCount(), c.count);
         ASSERT_TRUE(SaveAlone(file, *leds[0]));
@@ -101,11 +101,11 @@ TEST(GXled, ColourCountIsHeldToOneToTenAndOnlyColoursInUseAreStored) {
 }
 
 // Every key away from its default, saved and read into a new LED.
-TEST(GXled, FileSectionRoundTripsEveryKeyInItsOrder) {
+TEST(GXLED, FileSectionRoundTripsEveryKeyInItsOrder) {
     ScratchFile file("led");
     {
         InstrumentRig rig;
-        auto* led = rig.Add<GXled>("#3*2");
+        auto* led = rig.Add<GXLED>("#3*2");
         led->SetDisabled(true);
         led->SetDenom("Lampe");
         led->SetShowDenom(true);
@@ -113,7 +113,7 @@ TEST(GXled, FileSectionRoundTripsEveryKeyInItsOrder) {
         led->move(12, 34);
         led->resize(70, 80);
         led->SetColorCount(4);
-        for (int i = 0; i <= GXled::kMaxColors; ++i)
+        for (int i = 0; i <= GXLED::kMaxColors; ++i)
             led->SetLedColor(i, 0x00010101u * static_cast<Color>(i + 1));
         led->SetFont({"Serif", 13, 0x000000FF, true, false, false, true});
         led->SetFrameColor(0x00ABCDEF);
@@ -126,9 +126,9 @@ TEST(GXled, FileSectionRoundTripsEveryKeyInItsOrder) {
                                         "ledColor2", "ledColor3", "ledColor4", "font", "frameColor",
                                         "framewidth"}));
     InstrumentRig rig;
-    const std::vector<GXled*> leds = LoadInto<GXled>(file, rig);
+    const std::vector<GXLED*> leds = LoadInto<GXLED>(file, rig);
     ASSERT_EQ(leds.size(), 1u);
-    const GXled& led = *leds[0];
+    const GXLED& led = *leds[0];
     EXPECT_TRUE(led.Disabled);
     EXPECT_EQ(led.Denom, "Lampe");
     EXPECT_EQ(led.Source, "#3*2");
@@ -139,7 +139,7 @@ TEST(GXled, FileSectionRoundTripsEveryKeyInItsOrder) {
     EXPECT_EQ(led.ColorCount(), 4);
     for (int i = 0; i <= 4; ++i)
         EXPECT_EQ(led.LedColor(i), 0x00010101u * static_cast<Color>(i + 1)) << i;
-    EXPECT_EQ(led.LedColor(5), GXled::kDefaultColors[5]) << "not stored";
+    EXPECT_EQ(led.LedColor(5), GXLED::kDefaultColors[5]) << "not stored";
     EXPECT_EQ(led.Font().name, "Serif");
     EXPECT_EQ(led.Font().size, 13);
     EXPECT_EQ(led.Font().color, 0x000000FFu);
@@ -149,7 +149,7 @@ TEST(GXled, FileSectionRoundTripsEveryKeyInItsOrder) {
     EXPECT_EQ(led.FrameWidth(), 3);
 }
 
-TEST(GXled, CaptionJoinsTheShownNameAndSource) {
+TEST(GXLED, CaptionJoinsTheShownNameAndSource) {
     const struct {
         bool denom;
         bool source;
@@ -161,7 +161,7 @@ TEST(GXled, CaptionJoinsTheShownNameAndSource) {
         {false, false, ""},
     };
     InstrumentRig rig;
-    auto* led = rig.Add<GXled>("#5");
+    auto* led = rig.Add<GXLED>("#5");
     led->SetDenom("Öl");
     for (const auto& c : cases) {
         led->SetShowDenom(c.denom);
@@ -172,16 +172,16 @@ TEST(GXled, CaptionJoinsTheShownNameAndSource) {
 
 // Colour indices and counts from a hand-edited file or the editor: out of range is refused
 // or held, and the lamp always shows one of its own colours.
-TEST(GXled, HostileColourSettingsAreRefusedOrHeld) {
+TEST(GXLED, HostileColourSettingsAreRefusedOrHeld) {
     InstrumentRig rig;
-    auto* led = rig.Add<GXled>();
+    auto* led = rig.Add<GXLED>();
     const auto colors = LedProperties::Colors();
     for (const int index : {-1, 11, 1000, std::numeric_limits<int>::min()}) {
         colors.write(*led, index, 0x00FFFFFF);
         EXPECT_EQ(colors.read(*led, index), 0u) << index;
     }
-    for (int i = 0; i <= GXled::kMaxColors; ++i)
-        EXPECT_EQ(led->LedColor(i), GXled::kDefaultColors[static_cast<std::size_t>(i)]);
+    for (int i = 0; i <= GXLED::kMaxColors; ++i)
+        EXPECT_EQ(led->LedColor(i), GXLED::kDefaultColors[static_cast<std::size_t>(i)]);
     led->SetLedColor(3, 0xFF00FF00);
     EXPECT_EQ(led->LedColor(3), 0x0000FF00u) << "no bits above the colour";
     for (const int count : {std::numeric_limits<int>::min(), std::numeric_limits<int>::max()}) {
@@ -189,7 +189,7 @@ TEST(GXled, HostileColourSettingsAreRefusedOrHeld) {
         for (const double value : {-1e308, 1e308, kNaN, 0.5, 5.5}) {
             led->SetValue(value);
             led->UpdateDisplay();
-            const int index = GXled::ColorIndex(value, led->ColorCount());
+            const int index = GXLED::ColorIndex(value, led->ColorCount());
             EXPECT_TRUE(index >= 0 && index <= led->ColorCount()) << value;
             EXPECT_EQ(led->LampColor(), led->LedColor(index));
         }

@@ -15,9 +15,9 @@
 #include <utility>
 #include <vector>
 
-#include "colors.h"
-#include "gxmultiled.h"
-#include "instrumentrig.h"
+#include "widgets/colors.h"
+#include "instruments/led/gxmultiled.h"
+#include "support/instrumentrig.h"
 #include "ledtesting.h"
 
 namespace gaugix {

@@ -8,21 +8,22 @@
 #include <typeinfo>
 #include <vector>
 
-#include "activetitlerow.h"
-#include "checkrow.h"
-#include "colorrow.h"
-#include "fontrow.h"
-#include "gxblinkled.h"
-#include "gxled.h"
-#include "gxmultiled.h"
-#include "instrumentcatalogue.h"
-#include "numberpairrow.h"
-#include "numberrow.h"
-#include "pagetesting.h"
-#include "propertyeditor.h"
-#include "terminal.h"
-#include "textcheckrow.h"
-#include "titlerows.h"
+#include "propertyeditor/rows/activetitlerow.h"
+#include "propertyeditor/rows/checkrow.h"
+#include "propertyeditor/rows/colorrow.h"
+#include "propertyeditor/rows/fontrow.h"
+#include "instruments/led/gxblinkled.h"
+#include "instruments/led/gxled.h"
+#include "instruments/led/gxmultiled.h"
+#include "instruments/instrumentcatalogue.h"
+#include "propertyeditor/rows/numberpairrow.h"
+#include "propertyeditor/rows/numberrow.h"
+#include "support/pagetesting.h"
+#include "propertyeditor/propertyeditor.h"
+#include "comm/terminal.h"
+#include "propertyeditor/rows/textcheckrow.h"
+#include "propertyeditor/rows/titlerows.h"
+#include "instruments/framework/elementeditor.h"
 
 namespace gaugix {
 namespace {
@@ -85,7 +86,7 @@ TEST_F(LedPagesTest, RowsInOrder) {
     };
     {
         SCOPED_TRACE("LED");
-        ExpectRows(Listing(GXled::kFileSection), Framed("LED-Anzeige", {}, ledColours, lampLook));
+        ExpectRows(Listing(GXLED::kFileSection), Framed("LED-Anzeige", {}, ledColours, lampLook));
     }
     {
         SCOPED_TRACE("blink LED");
@@ -113,9 +114,9 @@ TEST_F(LedPagesTest, RowsInOrder) {
 // The count is typed into its row as the user does; the page is read again on the next turn
 // of the event loop and shows the rows of the colours in use, each editing its own colour.
 TEST_F(LedPagesTest, LedColourRowsFollowTheCount) {
-    auto* led = new GXled(hub, &window);
-    ASSERT_TRUE(editor.ShowFor(led));
-    const PropertyListing& listing = Listing(GXled::kFileSection);
+    auto* led = new GXLED(hub, &window);
+    ASSERT_TRUE(EditElement(editor, led));
+    const PropertyListing& listing = Listing(GXLED::kFileSection);
     auto* count = dynamic_cast<IntRow*>(listing.Entry("Anzahl Farben"));
     ASSERT_NE(count, nullptr);
     const auto colourRow = [&](int n) {
@@ -142,7 +143,7 @@ TEST_F(LedPagesTest, LedColourRowsFollowTheCount) {
     QTest::keyClicks(fifth->Field(), "$000000FF");
     QTest::keyClick(fifth->Field(), Qt::Key_Return);
     EXPECT_EQ(led->LedColor(5), 0x000000FFu);
-    EXPECT_EQ(led->LedColor(4), GXled::kDefaultColors[4]);
+    EXPECT_EQ(led->LedColor(4), GXLED::kDefaultColors[4]);
     editor.Close();
     delete led;
 }

@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "../../comm/porttesting.h"
-#include "fileloader.h"
-#include "hubinterfaces.h"
-#include "instrumentrig.h"
-#include "portlist.h"
-#include "udpport.h"
+#include "support/porttesting.h"
+#include "project/projectfile.h"
+#include "comm/hubinterfaces.h"
+#include "support/instrumentrig.h"
+#include "ports/portlist.h"
+#include "ports/udpport.h"
 
 namespace gaugix::testing {
 
@@ -95,7 +95,7 @@ class ScratchFile {
 // Saves `instrument` alone through its kind's file set into `file`.
 template <class Kind>
 bool SaveAlone(const ScratchFile& file, Kind& instrument) {
-    FileLoad fileLoad;
+    ProjectFile fileLoad;
     FLSet& set = Kind::AddFileSet(fileLoad, [] { return nullptr; });
     fileLoad.SetProjectFileName(file.Name());
     return fileLoad.SaveProject({{&set, &instrument}});
@@ -105,7 +105,7 @@ bool SaveAlone(const ScratchFile& file, Kind& instrument) {
 template <class Kind>
 std::vector<Kind*> LoadInto(const ScratchFile& file, InstrumentRig& rig) {
     std::vector<Kind*> loaded;
-    FileLoad fileLoad;
+    ProjectFile fileLoad;
     Kind::AddFileSet(fileLoad, [&] {
         loaded.push_back(rig.Add<Kind>());
         return loaded.back();

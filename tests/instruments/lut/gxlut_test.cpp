@@ -14,14 +14,14 @@
 #include <string>
 #include <vector>
 
-#include "../led/ledtesting.h"
-#include "fileloader.h"
-#include "flset.h"
-#include "gxlut.h"
-#include "gxnumericdisp.h"
-#include "instrumentrig.h"
-#include "lutproperties.h"
-#include "sectiontext.h"
+#include "instruments/led/ledtesting.h"
+#include "project/projectfile.h"
+#include "project/flset.h"
+#include "instruments/lut/gxlut.h"
+#include "instruments/numeric/gxnumericdisp.h"
+#include "support/instrumentrig.h"
+#include "instruments/lut/lutproperties.h"
+#include "support/sectiontext.h"
 
 namespace gaugix {
 namespace {
@@ -309,7 +309,7 @@ TEST(GXLUT, LabelsShowNameAndFile) {
 // Every key away from its default, in the written order, read into a new table.
 TEST(GXLUT, FileSectionRoundTripsEveryKeyInItsOrder) {
     InstrumentRig rig;
-    FileLoad fileLoad;
+    ProjectFile fileLoad;
     fileLoad.SetProjectPath("/projekte/kessel/");
     const FLSet& set = GXLUT::AddFileSet(fileLoad, [] { return nullptr; });
     auto* a = rig.Add<GXLUT>();
@@ -360,7 +360,7 @@ TEST(GXLUT, HostileFileValues) {
         {"size x=-5 y=99999\r\nposition x=2000000000 y=-2000000000\r\n", "", false},
     };
     InstrumentRig rig;
-    FileLoad fileLoad;
+    ProjectFile fileLoad;
     const FLSet& set = GXLUT::AddFileSet(fileLoad, [] { return nullptr; });
     for (const auto& c : cases) {
         SCOPED_TRACE(c.entries.substr(0, 40));

@@ -16,18 +16,19 @@
 #include <typeinfo>
 #include <vector>
 
-#include "activetitlerow.h"
-#include "checkrow.h"
-#include "gxlut.h"
-#include "instrumentcatalogue.h"
-#include "lutrows.h"
-#include "numberpairrow.h"
-#include "pagetesting.h"
-#include "propertyeditor.h"
-#include "rowfield.h"
-#include "terminal.h"
-#include "textcheckrow.h"
-#include "titlerows.h"
+#include "propertyeditor/rows/activetitlerow.h"
+#include "propertyeditor/rows/checkrow.h"
+#include "instruments/lut/gxlut.h"
+#include "instruments/instrumentcatalogue.h"
+#include "instruments/lut/lutrows.h"
+#include "propertyeditor/rows/numberpairrow.h"
+#include "support/pagetesting.h"
+#include "propertyeditor/propertyeditor.h"
+#include "propertyeditor/rows/rowfield.h"
+#include "comm/terminal.h"
+#include "propertyeditor/rows/textcheckrow.h"
+#include "propertyeditor/rows/titlerows.h"
+#include "instruments/framework/elementeditor.h"
 
 namespace gaugix {
 namespace {
@@ -104,7 +105,7 @@ TEST_F(LutPageTest, RowsInOrder) {
 TEST_F(LutPageTest, CheckLoadsTheFileAndShowsStatusAndValues) {
     WriteTable("kennlinie.txt", "0 0\n10 100\n20 400\n");
     WriteTable("falsch.txt", "1 1\n1 2\n");
-    ASSERT_TRUE(editor.ShowFor(table));
+    ASSERT_TRUE(EditElement(editor, table));
     auto& file = RowAt<LutFileRow>(kFileRow);
     auto& grid = RowAt<LutGridRow>(kGridRow);
     EXPECT_EQ(file.StatusLabel()->text(), "");
@@ -154,7 +155,7 @@ TEST_F(LutPageTest, CheckLoadsTheFileAndShowsStatusAndValues) {
 // A name typed and not yet applied is the one checked.
 TEST_F(LutPageTest, CheckAppliesATypedName) {
     WriteTable("kennlinie.txt", "0 0\n10 100\n");
-    ASSERT_TRUE(editor.ShowFor(table));
+    ASSERT_TRUE(EditElement(editor, table));
     auto& file = RowAt<LutFileRow>(kFileRow);
     file.Field()->setFocus();
     QTest::keyClicks(file.Field(), "kennlinie.txt");

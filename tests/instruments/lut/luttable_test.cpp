@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "luttable.h"
+#include "instruments/lut/luttable.h"
 
 namespace gaugix {
 namespace {

@@ -9,16 +9,16 @@
 #include <filesystem>
 #include <memory>
 
-#include "../../comm/porttesting.h"
-#include "fileloader.h"
-#include "flset.h"
-#include "formatdecimals.h"
-#include "gxnumericdisp.h"
-#include "gxnumericout.h"
-#include "instrumentrig.h"
-#include "portlist.h"
-#include "sendanim.h"
-#include "udpport.h"
+#include "support/porttesting.h"
+#include "project/projectfile.h"
+#include "project/flset.h"
+#include "instruments/framework/formatdecimals.h"
+#include "instruments/numeric/gxnumericdisp.h"
+#include "instruments/numeric/gxnumericout.h"
+#include "support/instrumentrig.h"
+#include "ports/portlist.h"
+#include "widgets/sendanimation.h"
+#include "ports/udpport.h"
 
 namespace gaugix {
 namespace {
@@ -115,7 +115,7 @@ class NumericOutputTest : public ::testing::Test {
         QTest::keyClicks(out->EditField(), keys);
     }
     SendResult LastAnimation() const {
-        auto* anim = out->findChild<Anim*>();
+        auto* anim = out->findChild<SendAnimation*>();
         return anim == nullptr ? SendResult{} : anim->Type();
     }
 
@@ -207,7 +207,7 @@ TEST(NumericInstruments, FileSectionsRoundTrip) {
     const fs::path file = fs::temp_directory_path() / ("gaugix-num-" + std::to_string(getpid()));
     {
         InstrumentRig rig;
-        FileLoad fileLoad;
+        ProjectFile fileLoad;
         FLSet& displaySet = GXNumericDisp::AddFileSet(fileLoad, [] { return nullptr; });
         FLSet& outSet = GXNumericOut::AddFileSet(fileLoad, [] { return nullptr; });
         auto* display = rig.Add<GXNumericDisp>("#5+1");
@@ -227,7 +227,7 @@ TEST(NumericInstruments, FileSectionsRoundTrip) {
         ASSERT_TRUE(fileLoad.SaveProject({{&displaySet, display}, {&outSet, out}}));
     }
     InstrumentRig rig;
-    FileLoad fileLoad;
+    ProjectFile fileLoad;
     GXNumericDisp::AddFileSet(fileLoad, [&rig] { return rig.Add<GXNumericDisp>(); });
     GXNumericOut::AddFileSet(fileLoad, [&rig] { return rig.Add<GXNumericOut>(); });
     fileLoad.SetProjectFileName(file.string());

@@ -8,21 +8,22 @@
 #include <typeinfo>
 #include <vector>
 
-#include "activetitlerow.h"
-#include "checkrow.h"
-#include "colorrow.h"
-#include "fontrow.h"
-#include "gxnumericdisp.h"
-#include "gxnumericout.h"
-#include "instrumentcatalogue.h"
-#include "numberpairrow.h"
-#include "numberrow.h"
-#include "pagetesting.h"
-#include "propertyeditor.h"
-#include "rowfield.h"
-#include "terminal.h"
-#include "textcheckrow.h"
-#include "titlerows.h"
+#include "propertyeditor/rows/activetitlerow.h"
+#include "propertyeditor/rows/checkrow.h"
+#include "propertyeditor/rows/colorrow.h"
+#include "propertyeditor/rows/fontrow.h"
+#include "instruments/numeric/gxnumericdisp.h"
+#include "instruments/numeric/gxnumericout.h"
+#include "instruments/instrumentcatalogue.h"
+#include "propertyeditor/rows/numberpairrow.h"
+#include "propertyeditor/rows/numberrow.h"
+#include "support/pagetesting.h"
+#include "propertyeditor/propertyeditor.h"
+#include "propertyeditor/rows/rowfield.h"
+#include "comm/terminal.h"
+#include "propertyeditor/rows/textcheckrow.h"
+#include "propertyeditor/rows/titlerows.h"
+#include "instruments/framework/elementeditor.h"
 
 namespace gaugix {
 namespace {
@@ -114,7 +115,7 @@ TEST_F(NumericPagesTest, RowsAreStackedWithoutGapsAndDescribed) {
 }
 
 TEST_F(NumericPagesTest, OutputRowsEditTheOutput) {
-    ASSERT_TRUE(editor.ShowFor(output));
+    ASSERT_TRUE(EditElement(editor, output));
     auto* source = OutputRow<OutputCheckRow>("Ausgang");
     auto* unit = OutputRow<TextCheckRow>("Einheit");
     auto* intOnly = OutputRow<CheckRow>("Nur Ganzzahlen");
@@ -140,7 +141,7 @@ TEST_F(NumericPagesTest, OutputRowsEditTheOutput) {
 }
 
 TEST_F(NumericPagesTest, EveryEditMovesTheEditFrame) {
-    ASSERT_TRUE(editor.ShowFor(output));
+    ASSERT_TRUE(EditElement(editor, output));
     int moves = 0;
     QObject::connect(output, &GXElement::editFrameChanged, [&moves] { ++moves; });
     const PropertyListing& listing = *editor.Listing("GXNUMERICOUT");

@@ -15,11 +15,11 @@
 #include <string>
 #include <vector>
 
-#include "fileloader.h"
-#include "flset.h"
-#include "gxpicture.h"
-#include "instrumentrig.h"
-#include "pictureproperties.h"
+#include "project/projectfile.h"
+#include "project/flset.h"
+#include "instruments/picture/gxpicture.h"
+#include "support/instrumentrig.h"
+#include "instruments/picture/pictureproperties.h"
 #include "picturetesting.h"
 
 namespace gaugix {
@@ -245,7 +245,7 @@ TEST(GXPicture, FileSectionRoundTripsWithPicturesBesideTheProject) {
     QSize savedSize;
     {
         InstrumentRig rig;
-        FileLoad fileLoad;
+        ProjectFile fileLoad;
         fileLoad.SetProjectPath(files.Project());
         FLSet& set = GXPicture::AddFileSet(fileLoad, [] { return nullptr; });
         auto* picture = rig.Add<GXPicture>("#4*2");
@@ -292,7 +292,7 @@ TEST(GXPicture, FileSectionRoundTripsWithPicturesBesideTheProject) {
     const QString previous = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(elsewhere.path()));
     InstrumentRig rig;
-    FileLoad fileLoad;
+    ProjectFile fileLoad;
     fileLoad.SetProjectPath(files.Project());
     GXPicture::AddFileSet(fileLoad, [&rig] { return rig.Add<GXPicture>(); });
     fileLoad.SetProjectFileName(file.string());

@@ -12,22 +12,23 @@
 #include <typeinfo>
 #include <vector>
 
-#include "activetitlerow.h"
-#include "checkrow.h"
-#include "colorrow.h"
-#include "filepickerrow.h"
-#include "fontrow.h"
-#include "gxpicture.h"
-#include "instrumentcatalogue.h"
-#include "numberpairrow.h"
-#include "numberrow.h"
-#include "pagetesting.h"
+#include "propertyeditor/rows/activetitlerow.h"
+#include "propertyeditor/rows/checkrow.h"
+#include "propertyeditor/rows/colorrow.h"
+#include "propertyeditor/rows/filepickerrow.h"
+#include "propertyeditor/rows/fontrow.h"
+#include "instruments/picture/gxpicture.h"
+#include "instruments/instrumentcatalogue.h"
+#include "propertyeditor/rows/numberpairrow.h"
+#include "propertyeditor/rows/numberrow.h"
+#include "support/pagetesting.h"
 #include "picturetesting.h"
-#include "propertyeditor.h"
-#include "rowfield.h"
-#include "terminal.h"
-#include "textcheckrow.h"
-#include "titlerows.h"
+#include "propertyeditor/propertyeditor.h"
+#include "propertyeditor/rows/rowfield.h"
+#include "comm/terminal.h"
+#include "propertyeditor/rows/textcheckrow.h"
+#include "propertyeditor/rows/titlerows.h"
+#include "instruments/framework/elementeditor.h"
 
 namespace gaugix {
 namespace {
@@ -105,7 +106,7 @@ TEST_F(PicturePageTest, RowsInOrder) {
 }
 
 TEST_F(PicturePageTest, FileRowsFollowTheNumberOfPictures) {
-    ASSERT_TRUE(editor.ShowFor(picture));
+    ASSERT_TRUE(EditElement(editor, picture));
     QCoreApplication::processEvents();
     const struct {
         const char* typed;
@@ -148,7 +149,7 @@ TEST_F(PicturePageTest, ViewModesSizeTheInstrumentAndLockTheDerivedSizeFields) {
         picture->resize(212, 300);
         picture->SetFrameWidth(6);
         picture->SetPictureFile(1, "breit.png", files.Project());
-        ASSERT_TRUE(editor.ShowFor(picture));
+        ASSERT_TRUE(EditElement(editor, picture));
         QComboBox* modes = RowAt<ChoiceRow>(kModeRow).List();
         modes->setCurrentIndex(c.mode);
         emit modes->activated(c.mode);
@@ -179,7 +180,7 @@ TEST_F(PicturePageTest, ChosenFileBesideTheProjectIsStoredBareAndShown) {
         return QString::fromStdString(files.Path("gruen.png"));
     };
     picture->SetPicCount(2);
-    ASSERT_TRUE(editor.ShowFor(picture));
+    ASSERT_TRUE(EditElement(editor, picture));
     QCoreApplication::processEvents();
     auto& second = RowAt<PictureFileRow>(kFirstFileRow + 1);
     QTest::mouseClick(second.Button(), Qt::LeftButton);

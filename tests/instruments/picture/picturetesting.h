@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "gxpicture.h"
+#include "instruments/picture/gxpicture.h"
 
 namespace gaugix::testing {
 

@@ -12,23 +12,23 @@
 #include <typeinfo>
 #include <vector>
 
-#include "../../comm/porttesting.h"
-#include "activetitlerow.h"
-#include "colorrow.h"
-#include "fileloader.h"
-#include "flset.h"
-#include "fontrow.h"
-#include "gxremotelabel.h"
-#include "instrumentcatalogue.h"
-#include "instrumentrig.h"
-#include "numberpairrow.h"
-#include "numberrow.h"
-#include "pagetesting.h"
-#include "portlist.h"
-#include "propertyeditor.h"
-#include "textrow.h"
-#include "titlerows.h"
-#include "udpport.h"
+#include "support/porttesting.h"
+#include "propertyeditor/rows/activetitlerow.h"
+#include "propertyeditor/rows/colorrow.h"
+#include "project/projectfile.h"
+#include "project/flset.h"
+#include "propertyeditor/rows/fontrow.h"
+#include "instruments/remotelabel/gxremotelabel.h"
+#include "instruments/instrumentcatalogue.h"
+#include "support/instrumentrig.h"
+#include "propertyeditor/rows/numberpairrow.h"
+#include "propertyeditor/rows/numberrow.h"
+#include "support/pagetesting.h"
+#include "ports/portlist.h"
+#include "propertyeditor/propertyeditor.h"
+#include "propertyeditor/rows/textrow.h"
+#include "propertyeditor/rows/titlerows.h"
+#include "ports/udpport.h"
 
 namespace gaugix {
 namespace {
@@ -100,7 +100,7 @@ TEST(GXRemoteLabel, FileSectionRoundTripsEveryKeyInItsOrder) {
     const fs::path file = fs::temp_directory_path() / ("gaugix-rl-" + std::to_string(getpid()));
     {
         InstrumentRig rig;
-        FileLoad fileLoad;
+        ProjectFile fileLoad;
         FLSet& set = GXRemoteLabel::AddFileSet(fileLoad, [] { return nullptr; });
         auto* label = rig.Add<GXRemoteLabel>("#9");
         label->SetDisabled(true);
@@ -128,7 +128,7 @@ TEST(GXRemoteLabel, FileSectionRoundTripsEveryKeyInItsOrder) {
                                               "font", "bckGndColor", "frameColor", "framewidth"}));
 
     InstrumentRig rig;
-    FileLoad fileLoad;
+    ProjectFile fileLoad;
     GXRemoteLabel::AddFileSet(fileLoad, [&rig] { return rig.Add<GXRemoteLabel>(); });
     fileLoad.SetProjectFileName(file.string());
     ASSERT_TRUE(fileLoad.LoadProject());

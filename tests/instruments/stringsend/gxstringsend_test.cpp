@@ -12,12 +12,12 @@
 #include <string>
 #include <vector>
 
-#include "commandtext.h"
-#include "fileloader.h"
-#include "gxstringsend.h"
-#include "sectiontext.h"
-#include "sendingrig.h"
-#include "stringsendproperties.h"
+#include "instruments/framework/commandtext.h"
+#include "project/projectfile.h"
+#include "instruments/stringsend/gxstringsend.h"
+#include "support/sectiontext.h"
+#include "support/sendingrig.h"
+#include "instruments/stringsend/stringsendproperties.h"
 
 namespace gaugix {
 namespace {
@@ -165,7 +165,7 @@ TEST(GXStringSend, CaptionAndLayout) {
 // Every key away from its default, saved in the written order and read into a new sender.
 TEST(GXStringSend, FileSectionRoundTripsEveryKeyInItsOrder) {
     testing::InstrumentRig rig;
-    FileLoad fileLoad;
+    ProjectFile fileLoad;
     const FLSet& set = GXStringSend::AddFileSet(fileLoad, [] { return nullptr; });
     auto* a = rig.Add<GXStringSend>("#9");
     a->SetDisabled(true);
@@ -219,7 +219,7 @@ TEST(GXStringSend, FileTextIsCutToWhatCanBeSent) {
         {std::string(300, '\xFF'), std::string(kMaxCommandText / 3 * 3, 'r')},
     };
     testing::InstrumentRig rig;
-    FileLoad fileLoad;
+    ProjectFile fileLoad;
     const FLSet& set = GXStringSend::AddFileSet(fileLoad, [] { return nullptr; });
     auto* sender = rig.Add<GXStringSend>("#5");
     for (const auto& c : cases) {

@@ -10,13 +10,13 @@
 #include <string>
 #include <vector>
 
-#include "colors.h"
-#include "fileloader.h"
-#include "gxswitch.h"
-#include "sectiontext.h"
-#include "sendingrig.h"
-#include "switch.h"
-#include "switchproperties.h"
+#include "widgets/colors.h"
+#include "project/projectfile.h"
+#include "instruments/switchbar/gxswitch.h"
+#include "support/sectiontext.h"
+#include "support/sendingrig.h"
+#include "instruments/switchbar/switchkey.h"
+#include "instruments/switchbar/switchproperties.h"
 
 namespace gaugix {
 namespace {
@@ -93,7 +93,7 @@ TEST_F(SwitchBarTest, AClickSendsByTheMode) {
 // A press that ends beside the switch is no click.
 TEST_F(SwitchBarTest, LettingGoBesideTheSwitchIsNoClick) {
     rig.Connect();
-    Switch& second = bar->SwitchAt(1);
+    SwitchKey& second = bar->SwitchAt(1);
     QTest::mousePress(&second, Qt::LeftButton);
     QTest::mouseRelease(&second, Qt::LeftButton, {}, QPoint(-5, -5));
     EXPECT_EQ(rig.Next(false), Sent{});
@@ -127,7 +127,7 @@ TEST_F(SwitchBarTest, KeysReachAndToggleTheSwitchesInUse) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.sent);
-        Switch* target = &bar->SwitchAt(c.index);
+        SwitchKey* target = &bar->SwitchAt(c.index);
         target->setFocus(Qt::TabFocusReason);
         SendingRig::Key(target, QEvent::KeyPress, c.key, false, c.modifiers);
         for (int i = 0; i < 5; ++i) {
@@ -190,7 +190,7 @@ TEST(GXSwitch, SwitchesShareTheBarAndKeepTheirSizeWhenItTurnsOrGetsACaption) {
 // A few pixels that make the looks: the raised face falls from grey 245 to 205 between light
 // and dark edges; the pressed face is tinted inside a double border.
 TEST(GXSwitch, FacesShowTheSwitchState) {
-    Switch face(0, nullptr);
+    SwitchKey face(0, nullptr);
     face.resize(40, 30);
     const auto pixel = [&face](int x, int y) {
         return ToBgr(face.grab().toImage().pixelColor(x, y));
@@ -225,7 +225,7 @@ TEST(GXSwitch, FacesShowTheSwitchState) {
 // the captions of the switches in use are written.
 TEST(GXSwitch, FileSectionRoundTripsEveryKeyInItsOrder) {
     testing::InstrumentRig rig;
-    FileLoad fileLoad;
+    ProjectFile fileLoad;
     const FLSet& set = GXSwitch::AddFileSet(fileLoad, [] { return nullptr; });
     auto* a = rig.Add<GXSwitch>("#9");
     a->SetDisabled(true);
@@ -273,7 +273,7 @@ TEST(GXSwitch, FileSwitchCountIsClampedAndCaptionsBeyondItIgnored) {
         {"0", 1}, {"11", 10}, {"-5", 1}, {"99999999999", 10}, {"7", 7}, {"zehn", 2},
     };
     testing::InstrumentRig rig;
-    FileLoad fileLoad;
+    ProjectFile fileLoad;
     const FLSet& set = GXSwitch::AddFileSet(fileLoad, [] { return nullptr; });
     for (const auto& c : cases) {
         SCOPED_TRACE(c.quantity);
@@ -303,7 +303,7 @@ TEST(GXSwitch, HostileSettingsAreHeldToLimits) {
     };
     testing::InstrumentRig rig;
     rig.sheet.show();
-    FileLoad fileLoad;
+    ProjectFile fileLoad;
     const FLSet& set = GXSwitch::AddFileSet(fileLoad, [] { return nullptr; });
     for (const auto& entries : cases) {
         SCOPED_TRACE(entries.substr(0, 60));

@@ -7,22 +7,23 @@
 
 #include <typeinfo>
 
-#include "activetitlerow.h"
-#include "checkrow.h"
-#include "colorrow.h"
-#include "fontrow.h"
-#include "gxswitch.h"
-#include "instrumentcatalogue.h"
-#include "numberpairrow.h"
-#include "numberrow.h"
-#include "pagetesting.h"
-#include "propertyeditor.h"
-#include "rowfield.h"
-#include "switch.h"
-#include "terminal.h"
-#include "textcheckrow.h"
-#include "textrow.h"
-#include "titlerows.h"
+#include "propertyeditor/rows/activetitlerow.h"
+#include "propertyeditor/rows/checkrow.h"
+#include "propertyeditor/rows/colorrow.h"
+#include "propertyeditor/rows/fontrow.h"
+#include "instruments/switchbar/gxswitch.h"
+#include "instruments/instrumentcatalogue.h"
+#include "propertyeditor/rows/numberpairrow.h"
+#include "propertyeditor/rows/numberrow.h"
+#include "support/pagetesting.h"
+#include "propertyeditor/propertyeditor.h"
+#include "propertyeditor/rows/rowfield.h"
+#include "instruments/switchbar/switchkey.h"
+#include "comm/terminal.h"
+#include "propertyeditor/rows/textcheckrow.h"
+#include "propertyeditor/rows/textrow.h"
+#include "propertyeditor/rows/titlerows.h"
+#include "instruments/framework/elementeditor.h"
 
 namespace gaugix {
 namespace {
@@ -86,7 +87,7 @@ TEST_F(SwitchPageTest, RowsInOrder) {
 // The number typed is held to 1..10, and as many caption rows as switches are shown, each
 // editing its own switch.
 TEST_F(SwitchPageTest, CaptionRowsFollowTheNumberOfSwitches) {
-    ASSERT_TRUE(editor.ShowFor(bar));
+    ASSERT_TRUE(EditElement(editor, bar));
     RowField* count = dynamic_cast<IntRow*>(Listing().Entry("Schaltflächen"))->Field();
     const struct {
         const char* typed;

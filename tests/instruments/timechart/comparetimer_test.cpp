@@ -1,7 +1,7 @@
 // The time chart's sampling timer: ticks fall on whole intervals, time stands still while it
 // is stopped and goes on when it continues, a reset starts at 0, and no tick arrives after
 // stopping.
-#include "comparetimer.h"
+#include "instruments/timechart/comparetimer.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 #include <thread>
 #include <vector>
 
-#include "../../comm/porttesting.h"
+#include "support/porttesting.h"
 
 namespace gaugix {
 namespace {

@@ -15,13 +15,13 @@
 #include <string>
 #include <vector>
 
-#include "../../comm/porttesting.h"
-#include "clockticker.h"
-#include "gxtimechart.h"
-#include "instrumentrig.h"
-#include "numberformat.h"
-#include "portlist.h"
-#include "udpport.h"
+#include "support/porttesting.h"
+#include "instruments/timechart/clockticker.h"
+#include "instruments/timechart/gxtimechart.h"
+#include "support/instrumentrig.h"
+#include "comm/numberformat.h"
+#include "ports/portlist.h"
+#include "ports/udpport.h"
 
 namespace gaugix {
 namespace {

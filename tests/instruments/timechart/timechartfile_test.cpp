@@ -10,25 +10,26 @@
 #include <string>
 #include <vector>
 
-#include "../chartcore/chartpagerows.h"
-#include "activetitlerow.h"
-#include "checkrow.h"
-#include "colorrow.h"
-#include "fileloader.h"
-#include "flset.h"
-#include "fontrow.h"
-#include "gxtimechart.h"
-#include "instrumentcatalogue.h"
-#include "instrumentrig.h"
-#include "numberpairrow.h"
-#include "numberrow.h"
-#include "pagetesting.h"
-#include "propertyeditor.h"
-#include "sectiontext.h"
-#include "sublistrow.h"
-#include "textcheckrow.h"
-#include "textrow.h"
-#include "titlerows.h"
+#include "instruments/chartcore/chartpagerows.h"
+#include "propertyeditor/rows/activetitlerow.h"
+#include "propertyeditor/rows/checkrow.h"
+#include "propertyeditor/rows/colorrow.h"
+#include "project/projectfile.h"
+#include "project/flset.h"
+#include "propertyeditor/rows/fontrow.h"
+#include "instruments/timechart/gxtimechart.h"
+#include "instruments/instrumentcatalogue.h"
+#include "support/instrumentrig.h"
+#include "propertyeditor/rows/numberpairrow.h"
+#include "propertyeditor/rows/numberrow.h"
+#include "support/pagetesting.h"
+#include "propertyeditor/propertyeditor.h"
+#include "support/sectiontext.h"
+#include "propertyeditor/rows/sublistrow.h"
+#include "propertyeditor/rows/textcheckrow.h"
+#include "propertyeditor/rows/textrow.h"
+#include "propertyeditor/rows/titlerows.h"
+#include "instruments/framework/elementeditor.h"
 
 namespace gaugix {
 namespace {
@@ -52,7 +53,7 @@ std::vector<std::string> AxisKeys(int n) {
 // back through a new chart.
 TEST(TimeChartFile, OnlyCurvesAndAxesInUseAreWrittenAndEveryValueComesBack) {
     InstrumentRig rig;
-    FileLoad fileLoad;
+    ProjectFile fileLoad;
     FLSet& set = GXTimeChart::AddFileSet(fileLoad, [] { return nullptr; });
     auto* chart = rig.Add<GXTimeChart>("#1*2");
     chart->SetDenom("Temperaturen");
@@ -113,7 +114,7 @@ TEST(TimeChartFile, OnlyCurvesAndAxesInUseAreWrittenAndEveryValueComesBack) {
 
 TEST(TimeChartFile, HostileValuesAreHeldToLimits) {
     InstrumentRig rig;
-    FileLoad fileLoad;
+    ProjectFile fileLoad;
     FLSet& set = GXTimeChart::AddFileSet(fileLoad, [] { return nullptr; });
     auto* chart = rig.Add<GXTimeChart>();
     LoadSection(set, *chart,
@@ -169,7 +170,7 @@ TEST(TimeChartPage, RowsAndSubPages) {
     BuildInstrumentPages(editor);
     auto* chart = new GXTimeChart(hub, &window);
     chart->SetCurveQty(2);
-    ASSERT_TRUE(editor.ShowFor(chart));
+    ASSERT_TRUE(EditElement(editor, chart));
     PropertyListing& page = *editor.Listing(GXTimeChart::kFileSection);
     const std::vector<testing::ExpectedRow> expected =
         testing::ChartPageRows({{typeid(ActiveTitleRow), "Zeitdiagramm"},

@@ -14,15 +14,15 @@
 #include <utility>
 #include <vector>
 
-#include "../../comm/porttesting.h"
-#include "fileloader.h"
-#include "flset.h"
-#include "gxxychart.h"
-#include "instrumentrig.h"
-#include "portlist.h"
-#include "sectiontext.h"
-#include "udpport.h"
-#include "xycurveplottable.h"
+#include "support/porttesting.h"
+#include "project/projectfile.h"
+#include "project/flset.h"
+#include "instruments/xychart/gxxychart.h"
+#include "support/instrumentrig.h"
+#include "ports/portlist.h"
+#include "support/sectiontext.h"
+#include "ports/udpport.h"
+#include "instruments/xychart/xycurveplottable.h"
 
 namespace gaugix {
 namespace {
@@ -156,7 +156,7 @@ TEST(GXXYChart, PointsAreCappedAndOnlyLostRowsWarn) {
 
 TEST(GXXYChart, FileSectionWritesCurvesAndAxesInUseOnly) {
     InstrumentRig rig;
-    FileLoad fileLoad;
+    ProjectFile fileLoad;
     FLSet& set = GXXYChart::AddFileSet(fileLoad, [] { return nullptr; });
     auto* chart = rig.Add<GXXYChart>("#2");
     chart->SetCurveQty(2);

@@ -6,22 +6,23 @@
 
 #include <vector>
 
-#include "../chartcore/chartpagerows.h"
-#include "activetitlerow.h"
-#include "checkrow.h"
-#include "colorrow.h"
-#include "fontrow.h"
-#include "gxxychart.h"
-#include "instrumentcatalogue.h"
-#include "numberpairrow.h"
-#include "numberrow.h"
-#include "pagetesting.h"
-#include "propertyeditor.h"
-#include "sublistrow.h"
-#include "terminal.h"
-#include "textcheckrow.h"
-#include "textrow.h"
-#include "titlerows.h"
+#include "instruments/chartcore/chartpagerows.h"
+#include "propertyeditor/rows/activetitlerow.h"
+#include "propertyeditor/rows/checkrow.h"
+#include "propertyeditor/rows/colorrow.h"
+#include "propertyeditor/rows/fontrow.h"
+#include "instruments/xychart/gxxychart.h"
+#include "instruments/instrumentcatalogue.h"
+#include "propertyeditor/rows/numberpairrow.h"
+#include "propertyeditor/rows/numberrow.h"
+#include "support/pagetesting.h"
+#include "propertyeditor/propertyeditor.h"
+#include "propertyeditor/rows/sublistrow.h"
+#include "comm/terminal.h"
+#include "propertyeditor/rows/textcheckrow.h"
+#include "propertyeditor/rows/textrow.h"
+#include "propertyeditor/rows/titlerows.h"
+#include "instruments/framework/elementeditor.h"
 
 namespace gaugix {
 namespace {
@@ -40,7 +41,7 @@ TEST(XYChartPage, RowsWithOneYInputPerCurveInUse) {
     BuildInstrumentPages(editor);
     auto* chart = new GXXYChart(hub, &window);
     chart->SetCurveQty(3);
-    ASSERT_TRUE(editor.ShowFor(chart));
+    ASSERT_TRUE(EditElement(editor, chart));
     PropertyListing& page = *editor.Listing(GXXYChart::kFileSection);
     const std::vector<ExpectedRow> expected =
         testing::ChartPageRows({{typeid(ActiveTitleRow), "XY-Diagramm"},

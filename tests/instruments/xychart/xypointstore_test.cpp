@@ -1,6 +1,6 @@
 // The XY chart's point store: cutting the oldest rows keeps every column in step, before and
 // after the store gives the cut rows' room back.
-#include "xypointstore.h"
+#include "instruments/xychart/xypointstore.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,47 @@
+#include "appcore/instrumentfactory.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "project/projectfile.h"
+#include "instruments/framework/gxelement.h"
+#include "instruments/instrumentcatalogue.h"
+#include "sheets/sheet.h"
+#include "sheets/sheetlist.h"
+
+namespace gaugix {
+
+bool InstrumentFactory::CanCreate(std::string_view className) {
+    const InstrumentKindInfo* info = FindInstrumentByClass(className);
+    return info != nullptr && info->Built();
+}
+
+GXElement* InstrumentFactory::Create(std::string_view className) const {
+    const InstrumentKindInfo* info = FindInstrumentByClass(className);
+    if (info == nullptr || !info->Built()) return nullptr;
+    Sheet& sheet = sheets_.Current();
+    GXElement* instrument = info->create(hub_, sheet.Surface());
+    instrument->SetProjectPath([&fileLoad = fileLoad_] { return fileLoad.ProjectPath(); });
+    sheet.AddElement(instrument);
+    return instrument;
+}
+
+void InstrumentFactory::RegisterFileSets(ProjectFile& fileLoad) const {
+    std::vector<const InstrumentKindInfo*> kinds;
+    for (const InstrumentKindInfo& info : InstrumentCatalogue()) {
+        if (info.Built()) kinds.push_back(&info);
+    }
+    std::sort(kinds.begin(), kinds.end(),
+              [](const auto* a, const auto* b) { return a->fileOrder < b->fileOrder; });
+    for (const InstrumentKindInfo* info : kinds) {
+        info->addFileSet(fileLoad, [this, className = info->className] {
+            return static_cast<Persistent*>(Create(className));
+        });
+    }
+}
+
+void InstrumentFactory::BuildListings(PropertyEditor& editor) {
+    BuildInstrumentPages(editor);
+}
+
+}  // namespace gaugix

@@ -1,0 +1,143 @@
+#include "appcore/projectcheck.h"
+
+#include <QCoreApplication>
+#include <QString>
+
+#include <cmath>
+#include <fstream>
+#include <ostream>
+#include <utility>
+
+#include "appcore/appcore.h"
+#include "comm/numberformat.h"
+#include "instruments/framework/gxelement.h"
+#include "project/filenames.h"
+#include "project/projectfile.h"
+#include "sheets/sheet.h"
+#include "sheets/sheetlist.h"
+
+namespace gaugix {
+
+namespace {
+
+bool HasInput(const GXElement& element) {
+    return element.Mode != InputMode::None && element.Mode != InputMode::Output;
+}
+
+std::string FirstLine(const std::string& text) {
+    return text.substr(0, text.find_first_of("\r\n"));
+}
+
+}  // namespace
+
+std::string ProjectCheck::Escape(std::string_view field) {
+    std::string escaped;
+    escaped.reserve(field.size());
+    for (char ch : field) {
+        switch (ch) {
+            case '\\':
+                escaped += "\\\\";
+                break;
+            case '\t':
+                escaped += "\\t";
+                break;
+            case '\r':
+                escaped += "\\r";
+                break;
+            case '\n':
+                escaped += "\\n";
+                break;
+            default:
+                escaped += ch;
+                break;
+        }
+    }
+    return escaped;
+}
+
+std::string ProjectCheck::StateText(const GXElement& element) {
+    if (element.Mode == InputMode::None) return "-";
+    if (element.Disabled) return "disabled";
+    if (element.SourceEmpty || element.Source.empty()) return "empty";
+    return element.Compiled ? "ok" : "error";
+}
+
+std::string ProjectCheck::ValueText(const GXElement& element) {
+    if (!HasInput(element)) return "-";
+    if (!element.ValueIsNumber()) {
+        std::string quoted = "\"";
+        for (char ch : Escape(element.GetText())) {
+            if (ch == '"') quoted += '\\';
+            quoted += ch;
+        }
+        return quoted + '"';
+    }
+    const double value = element.GetValue();
+    if (std::isnan(value)) return "nan";
+    if (std::isinf(value)) return value > 0 ? "inf" : "-inf";
+    return FormatNumber(value, '.');
+}
+
+bool ProjectCheck::Failed(const GXElement& element) {
+    return StateText(element) == "error";
+}
+
+bool ProjectCheck::Feed(const std::string& feedFile, std::ostream& err) {
+    std::ifstream in(feedFile, std::ios::binary);
+    if (!in) {
+        err << "gaugix: cannot read feed file " << feedFile << "\n";
+        return false;
+    }
+    Terminal& hub = core_.Hub();
+    std::string line;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        const std::size_t hash = line.find('#');
+        if (hash == std::string::npos) continue;
+        const bool silent = hash > 0 && line[hash - 1] == '/';
+        hub.ParseCommand(line.substr(hash), nullptr, !silent);
+    }
+    return true;
+}
+
+int ProjectCheck::Run(const std::string& projectFile, const std::string& feedFile,
+                      std::ostream& out, std::ostream& err) {
+    core_.ClearProject();
+    core_.Project().SetProjectFileName(projectFile);
+    core_.Project().SetProjectPath(ExtractPath(projectFile));
+    // A failed load is told by the exit code and on `err`.
+    if (!core_.LoadProject()) {
+        err << "gaugix: cannot read project " << projectFile << "\n";
+        return kUnreadable;
+    }
+    // What the event loop would have done after the load (polish, layout and paint requests,
+    // thousands with a big project): left pending, every widget destroyed at exit would search
+    // the whole queue for its own.
+    QCoreApplication::sendPostedEvents();
+    for (const ProjectFile::KeptNotice& notice : core_.Project().KeptNotices()) {
+        err << "unknown section " << Escape(notice.section) << " at line " << notice.line
+            << ", kept\n";
+    }
+    core_.CompileAll();
+    if (!feedFile.empty() && !Feed(feedFile, err)) return kUnreadable;
+
+    bool failed = false;
+    const SheetList& sheets = core_.Sheets();
+    for (int index = 0; index < sheets.Count(); ++index) {
+        for (const GXElement* element : sheets.At(index).Elements().Elements()) {
+            // Sub-elements (a chart's further curves, an output part) are not listed, but
+            // their formulas count for the exit code.
+            failed = failed || Failed(*element);
+            if (element->IsSubElement) continue;
+            const std::string state = StateText(*element);
+            out << index + 1 << '\t' << element->FileSection() << '\t' << Escape(element->Denom)
+                << '\t' << state << '\t' << ValueText(*element);
+            if (state == "error") out << '\t' << Escape(FirstLine(element->CompileError));
+            out << '\n';
+        }
+    }
+    out.flush();
+    return failed ? kCompileErrors : kAllCompiled;
+}
+
+}  // namespace gaugix

@@ -1,0 +1,376 @@
+#include "editmode/editmode.h"
+
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMouseEvent>
+
+#include <algorithm>
+#include <climits>
+
+#include "editmode/copypaste.h"
+#include "editmode/editstandin.h"
+#include "editmode/editmenus.h"
+#include "editmode/editoverlay.h"
+#include "instruments/framework/gxelement.h"
+#include "propertyeditor/propertyeditor.h"
+#include "sheets/sheet.h"
+#include "sheets/sheetlist.h"
+#include "instruments/framework/elementeditor.h"
+
+namespace gaugix {
+
+namespace {
+
+// Truncates toward zero to a multiple of the grid, as integer division does.
+int Snap(int value) {
+    return value / EditMode::kGrid * EditMode::kGrid;
+}
+
+// Moves an instrument through its setters, which keep their limits and refresh the component.
+void PlaceElement(GXElement& element, QPoint position) {
+    if (position.x() != element.x()) element.SetPositionX(position.x());
+    if (position.y() != element.y()) element.SetPositionY(position.y());
+}
+
+}  // namespace
+
+EditMode::EditMode(SheetList& sheets, PropertyEditor& editor, CopyPaste& clipboard)
+    : sheets_(sheets),
+      editor_(editor),
+      clipboard_(clipboard),
+      menus_(new EditMenus(&sheets.Host())) {
+    openMenu = [](QMenu& menu, const QPoint& globalPosition) { menu.popup(globalPosition); };
+    connect(&sheets_, &SheetList::aboutToChangeSheet, this, [this] {
+        editor_.Close();
+        ClearSelection();
+    });
+    connect(&sheets_, &SheetList::currentSheetChanged, this, [this] {
+        if (on_) RefreshSheet(sheets_.Current());
+    });
+    WireMenus();
+}
+
+EditMode::~EditMode() {
+    ClearSelection();
+    for (const auto& [sheet, panel] : panels_)
+        sheet->removeEventFilter(this);
+}
+
+void EditMode::WireMenus() {
+    connect(menus_->toFront, &QAction::triggered, this, [this] { BringToFront(ContextTarget()); });
+    connect(menus_->toBack, &QAction::triggered, this, [this] { SendToBack(ContextTarget()); });
+    connect(menus_->copy, &QAction::triggered, this, [this] { CopyContextTarget(); });
+    connect(menus_->paste, &QAction::triggered, this, [this] { Paste(); });
+    connect(menus_->remove, &QAction::triggered, this, [this] { DeleteSelection(); });
+    connect(menus_->sheetPaste, &QAction::triggered, this, [this] { Paste(); });
+}
+
+EditOverlay& EditMode::PanelFor(Sheet& sheet) {
+    auto it = panels_.find(&sheet);
+    if (it != panels_.end()) return *it->second;
+    auto* panel = new EditOverlay(sheet);
+    panels_[&sheet] = panel;
+    sheet.installEventFilter(this);
+    connect(panel, &EditOverlay::componentCreated, this, [this](EditStandIn* comp) { Wire(comp); });
+    connect(panel, &EditOverlay::emptySpotPressed, this, [this] { EmptySpotPressed(); });
+    connect(panel, &EditOverlay::emptySpotReleased, this,
+            [this](QMouseEvent* event) { EmptySpotReleased(event); });
+    connect(panel, &QObject::destroyed, this, [this, &sheet] {
+        panels_.erase(&sheet);
+        ClearSelection();
+    });
+    panel->setVisible(on_);
+    return *panel;
+}
+
+EditStandIn* EditMode::ComponentOf(GXElement* element) {
+    const int index = sheets_.IndexOfElement(element);
+    if (index < 0) return nullptr;
+    EditOverlay& panel = PanelFor(sheets_.At(index));
+    EditStandIn* comp = panel.ComponentFor(element);
+    if (comp == nullptr) {
+        AddNewComponents(sheets_.At(index));
+        comp = panel.ComponentFor(element);
+    }
+    return comp;
+}
+
+void EditMode::Wire(EditStandIn* comp) {
+    connect(comp, &EditStandIn::pressed, this, &EditMode::Pressed);
+    connect(comp, &EditStandIn::moved, this, &EditMode::Moved);
+    connect(comp, &EditStandIn::released, this, &EditMode::Released);
+    connect(comp, &QObject::destroyed, this, [this, comp] { select_.Remove(comp); });
+    if (GXElement* element = comp->Element()) {
+        // The property editor and the setters report every change of bounds or look.
+        connect(element, &GXElement::editFrameChanged, comp, [this, comp] {
+            comp->Refresh();
+            UpdateFrames();
+        });
+    }
+}
+
+void EditMode::SetEditMode(bool on) {
+    if (on == on_) return;
+    on_ = on;
+    if (on_) {
+        RefreshAll();
+    } else {
+        ClearSelection();
+        leftPressed_ = rightPressed_ = moved_ = false;
+    }
+    for (int i = 0; i < sheets_.Count(); ++i) {
+        EditOverlay& panel = PanelFor(sheets_.At(i));
+        panel.setVisible(on_);
+        if (on_) panel.raise();
+    }
+}
+
+void EditMode::RefreshSheet(Sheet& sheet) {
+    PanelFor(sheet).Sync();
+}
+
+void EditMode::AddNewComponents(Sheet& sheet) {
+    PanelFor(sheet).Sync(false);
+}
+
+void EditMode::RefreshAll() {
+    for (int i = 0; i < sheets_.Count(); ++i)
+        RefreshSheet(sheets_.At(i));
+}
+
+void EditMode::ClearSelection() {
+    select_.Clear();
+}
+
+void EditMode::AddToSelection(GXElement* element) {
+    if (element == nullptr) return;
+    select_.Add(ComponentOf(element));
+}
+
+std::vector<GXElement*> EditMode::Selection() const {
+    std::vector<GXElement*> elements;
+    for (EditStandIn* comp : select_.Components()) {
+        if (comp->Element() != nullptr) elements.push_back(comp->Element());
+    }
+    return elements;
+}
+
+void EditMode::UpdateFrames() {
+    select_.UpdateFrames();
+}
+
+void EditMode::DeleteSelection() {
+    if (select_.Empty()) return;
+    editor_.Close();
+    const std::vector<GXElement*> elements = Selection();
+    select_.Clear();
+    for (GXElement* element : elements) {
+        // Each instrument leaves the hub's lists, its sheet and the overlay as it goes.
+        const int index = sheets_.IndexOfElement(element);
+        if (index >= 0) sheets_.At(index).DeleteElement(element);
+    }
+    // Closing the property editor moved the focus away; the keys belong to the sheet again.
+    if (on_) sheets_.Current().setFocus();
+}
+
+void EditMode::Copy(GXElement& element) {
+    clipboard_.Copy(element);
+}
+
+GXElement* EditMode::Paste() {
+    GXElement* copy = clipboard_.Paste();
+    if (copy != nullptr && on_) AddNewComponents(sheets_.Current());
+    return copy;
+}
+
+void EditMode::CopyContextTarget() {
+    GXElement* element = ContextTarget();
+    if (element != nullptr && sheets_.Current().Holds(element)) Copy(*element);
+}
+
+void EditMode::BringToFront(GXElement* element) {
+    const int index = sheets_.IndexOfElement(element);
+    if (index < 0) return;
+    if (EditStandIn* comp = ComponentOf(element)) comp->raise();
+    sheets_.At(index).BringToFront(element);
+    UpdateFrames();
+}
+
+void EditMode::SendToBack(GXElement* element) {
+    const int index = sheets_.IndexOfElement(element);
+    if (index < 0) return;
+    if (EditStandIn* comp = ComponentOf(element)) comp->lower();
+    sheets_.At(index).SendToBack(element);
+    UpdateFrames();
+}
+
+GXElement* EditMode::ContextTarget() const {
+    return contextTarget_ ? contextTarget_->Element() : nullptr;
+}
+
+bool EditMode::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && on_) {
+        if (HandleKey(*static_cast<QKeyEvent*>(event))) return true;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+bool EditMode::HandleKey(const QKeyEvent& event) {
+    if (!on_) return false;
+    const bool ctrl = event.modifiers() & Qt::ControlModifier;
+    if (ctrl && event.key() == Qt::Key_V) {
+        Paste();
+        return true;
+    }
+    if (select_.Empty()) return false;
+    switch (event.key()) {
+        case Qt::Key_C:
+            if (ctrl) {
+                const std::vector<GXElement*> selection = Selection();
+                if (!selection.empty() && sheets_.IndexOfElement(selection.front()) >= 0) {
+                    Copy(*selection.front());
+                }
+            }
+            break;
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+            MoveSelectionByKey(event.key());
+            break;
+        case Qt::Key_Delete:
+            DeleteSelection();
+            break;
+        default:
+            break;
+    }
+    return true;
+}
+
+// Arrow keys step to the next grid line in their direction.
+void EditMode::MoveSelectionByKey(int key) {
+    const std::vector<EditStandIn*> comps = select_.Components();
+    for (EditStandIn* comp : comps) {
+        QPoint position = comp->pos();
+        switch (key) {
+            case Qt::Key_Left:
+                position.setX(Snap(position.x() - 1));
+                break;
+            case Qt::Key_Right:
+                position.setX(Snap(position.x()) + kGrid);
+                break;
+            case Qt::Key_Up:
+                position.setY(Snap(position.y() - 1));
+                break;
+            default:
+                position.setY(Snap(position.y()) + kGrid);
+                break;
+        }
+        comp->move(position);
+    }
+    UpdateFrames();
+    for (EditStandIn* comp : comps) {
+        if (GXElement* element = comp->Element()) PlaceElement(*element, comp->pos());
+    }
+}
+
+void EditMode::Pressed(EditStandIn* comp, QMouseEvent* event) {
+    if (!on_) return;
+    sheets_.Current().setFocus();
+    if (!(event->modifiers() & Qt::ControlModifier)) ClearSelection();
+    if (comp->Element() != nullptr) select_.Add(comp);
+    leftPressed_ = event->button() == Qt::LeftButton;
+    rightPressed_ = event->button() == Qt::RightButton;
+    start_ = comp->mapToParent(event->position().toPoint());
+    moved_ = false;
+}
+
+// The drag never takes an instrument of the selection beyond the sheet's top or left edge,
+// where it could no longer be reached with the mouse, nor beyond the largest coordinate.
+QPoint EditMode::ClampedDelta(QPoint delta) const {
+    int left = INT_MAX;
+    int top = INT_MAX;
+    int right = INT_MIN;
+    int bottom = INT_MIN;
+    for (EditStandIn* comp : select_.Components()) {
+        if (GXElement* element = comp->Element()) {
+            left = std::min(left, element->x());
+            top = std::min(top, element->y());
+            right = std::max(right, element->x());
+            bottom = std::max(bottom, element->y());
+        }
+    }
+    if (left == INT_MAX) return delta;
+    const int maxX = GXElement::kMaxCoordinate - right;
+    const int maxY = GXElement::kMaxCoordinate - bottom;
+    return {std::clamp(delta.x(), std::min(0, -left), std::max(0, maxX)),
+            std::clamp(delta.y(), std::min(0, -top), std::max(0, maxY))};
+}
+
+void EditMode::Moved(EditStandIn* comp, QMouseEvent* event) {
+    if (!on_ || select_.Empty() || !(leftPressed_ || rightPressed_)) return;
+    // The component itself moves during a drag, so the point is taken in overlay coordinates.
+    QWidget* overlay = comp->parentWidget();
+    const QPoint delta = overlay->mapFromGlobal(event->globalPosition().toPoint()) - start_;
+    if (!moved_ && (std::abs(delta.x()) > kDragThreshold || std::abs(delta.y()) > kDragThreshold)) {
+        moved_ = true;
+        editor_.Close();
+        emit closeChannelTable();
+    }
+    if (!leftPressed_ || !moved_) return;
+    const QPoint step = ClampedDelta(delta);
+    const bool snap = event->modifiers() & Qt::ControlModifier;
+    select_.HideFrames();
+    for (EditStandIn* selected : select_.Components()) {
+        GXElement* element = selected->Element();
+        if (element == nullptr) continue;
+        QPoint position = element->pos() + step;
+        if (snap) position = QPoint(Snap(position.x()), Snap(position.y()));
+        selected->move(position);
+    }
+}
+
+void EditMode::Released(EditStandIn* comp, QMouseEvent* event) {
+    if (!on_) return;
+    UpdateFrames();
+    if (event->button() == Qt::LeftButton && leftPressed_) {
+        if (moved_) {
+            for (EditStandIn* selected : select_.Components()) {
+                if (GXElement* element = selected->Element()) {
+                    PlaceElement(*element, selected->pos());
+                }
+            }
+            UpdateFrames();
+        } else {
+            emit closeChannelTable();
+            const std::vector<GXElement*> selection = Selection();
+            if (selection.size() == 1) {
+                EditElement(editor_, selection.front());
+            } else {
+                editor_.Close();
+            }
+        }
+    } else if (event->button() == Qt::RightButton && rightPressed_ && !moved_) {
+        editor_.Close();
+        emit closeChannelTable();
+        contextTarget_ = comp;
+        openMenu(*menus_->instrument, event->globalPosition().toPoint());
+    }
+    leftPressed_ = rightPressed_ = false;
+    sheets_.Current().setFocus();
+}
+
+void EditMode::EmptySpotPressed() {
+    if (!on_) return;
+    ClearSelection();
+    editor_.Close();
+    emit closeChannelTable();
+    sheets_.Current().setFocus();
+}
+
+void EditMode::EmptySpotReleased(QMouseEvent* event) {
+    if (!on_ || event->button() != Qt::RightButton) return;
+    openMenu(*menus_->sheet, event->globalPosition().toPoint());
+}
+
+}  // namespace gaugix

@@ -1,0 +1,75 @@
+#include "ports/serialport.h"
+
+#include <chrono>
+
+#include "comm/framer.h"
+#include "comm/terminal.h"
+
+namespace gaugix {
+
+SerialPort::SerialPort(Terminal& hub) : DevicePort(hub) {
+    Settings.portName = SerialDevice::DefaultPortName();
+}
+
+SerialPort::~SerialPort() {
+    Disconnect();
+}
+
+bool SerialPort::Connect() {
+    if (Connected.load()) return true;
+    lost_.store(false);
+    std::string error;
+    const bool opened = device_.Open(Settings, error);
+    if (opened && SettleMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(SettleMs));
+    Connected.store(opened);
+    return ConnectTail(std::move(error));
+}
+
+void SerialPort::Disconnect() {
+    Connected.store(false);
+    StopThread();
+    device_.Close();
+}
+
+void SerialPort::Start() {
+    if (!Connected.load()) return;
+    StartThread([this] { Run(); });
+}
+
+void SerialPort::Send(std::string_view text) {
+    // A blocked or vanished line drops the command; loss of the device is noticed by the
+    // receive thread.
+    if (Connected.load()) device_.Write(text);
+}
+
+std::string SerialPort::Name() const {
+    return Settings.portName + " | " + std::to_string(Settings.baud);
+}
+
+std::vector<std::string> SerialPort::ListPorts() {
+    std::vector<std::string> names = SerialDevice::ListPorts();
+    if (names.empty()) names.emplace_back("-");
+    return names;
+}
+
+void SerialPort::Run() {
+    Framer framer(Hub(), &Filter);
+    char buffer[512];
+    while (!StopRequested()) {
+        std::size_t received = 0;
+        const auto result = device_.Read(buffer, sizeof buffer, kReadAttemptMs, received);
+        if (result == SerialDevice::ReadResult::Lost) {
+            // A partly received command cannot be trusted; the supervision tick takes the
+            // port down.
+            framer.Reset();
+            lost_.store(true);
+            break;
+        }
+        if (result == SerialDevice::ReadResult::Data) {
+            TerminalMonitor* monitor = IsTerminalPort.load() ? Hub().Monitor() : nullptr;
+            framer.FeedStream(std::string_view(buffer, received), monitor);
+        }
+    }
+}
+
+}  // namespace gaugix

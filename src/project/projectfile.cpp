@@ -1,0 +1,52 @@
+#include "project/projectfile.h"
+
+#include <stdexcept>
+
+#include "project/valuetext.h"
+
+namespace gaugix {
+
+ProjectFile::ProjectFile(SetFileLimits limits) : limits_(limits) {}
+
+ProjectFile::~ProjectFile() = default;
+
+FLSet& ProjectFile::AddSet(std::string_view name, FLSet::Provider provider) {
+    auto set = std::make_unique<FLSet>(name, std::move(provider));
+    if (FindSet(set->Name()) != nullptr) {
+        throw std::invalid_argument("duplicate set name " + set->Name());
+    }
+    sets_.push_back(std::move(set));
+    return *sets_.back();
+}
+
+const FLSet* ProjectFile::FindSet(std::string_view name) const {
+    for (const auto& set : sets_) {
+        if (set->Name() == name) return set.get();
+    }
+    return nullptr;
+}
+
+bool ProjectFile::SaveProject(const std::vector<SetBlock>& blocks) const {
+    const std::string_view name = TrimControls(projectFileName_);
+    if (name.empty()) return false;
+    return WriteFileReplacing(std::string(name), RenderSetFile(blocks));
+}
+
+bool ProjectFile::LoadProject() {
+    const std::string_view name = TrimControls(projectFileName_);
+    if (name.empty()) return false;
+    // Cleared again on every way out, an exception from a provider included.
+    struct LoadingFlag {
+        bool& flag;
+        explicit LoadingFlag(bool& f) : flag(f) { flag = true; }
+        ~LoadingFlag() { flag = false; }
+    } loading(loading_);
+    keptNotices_.clear();
+    const auto keep = [this](KeptBlock block, Persistent* after) {
+        keptNotices_.push_back({block.Section(), block.lineNumber});
+        if (!keepBlock_ || !keepBlock_(block, after)) leadingBlocks_.push_back(std::move(block));
+    };
+    return ReadSetFile(std::string(name), sets_, limits_, keep) == ReadResult::kLoaded;
+}
+
+}  // namespace gaugix

@@ -1,0 +1,298 @@
+#include "propertyeditor/propertyeditor.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include "propertyeditor/editorpictures.h"
+#include "propertyeditor/framepanel.h"
+#include "propertyeditor/rows/propertyrow.h"
+#include "propertyeditor/rows/rowfield.h"
+
+namespace gaugix {
+
+namespace {
+
+// Text typed into a field and not applied yet. A re-read of the page puts it back: only the
+// user ends an edit (Enter or leaving the field), never a change made elsewhere.
+struct Typing {
+    QPointer<RowField> field;
+    QString text;
+    int cursor;
+};
+
+std::vector<Typing> TypingIn(const PropertyListing& listing) {
+    std::vector<Typing> typing;
+    for (RowField* field : listing.Content()->findChildren<RowField*>()) {
+        if (field->isModified()) typing.push_back({field, field->text(), field->cursorPosition()});
+    }
+    return typing;
+}
+
+void Restore(const std::vector<Typing>& typing) {
+    for (const Typing& t : typing) {
+        // A field the re-read switched off takes no typed text: it would be applied later.
+        if (t.field == nullptr || !t.field->isEnabled()) continue;
+        t.field->setText(t.text);
+        t.field->setCursorPosition(t.cursor);
+        t.field->setModified(true);
+    }
+}
+
+}  // namespace
+
+PropertyEditor::PropertyEditor(QWidget* panel, QObject* parent)
+    : QObject(parent), panel_(panel), dialogs_(EditorDialogs::Standard()) {
+    reportError_ = [this](const QString& text) {
+        QMessageBox::critical(panel_ != nullptr ? panel_->window() : nullptr, QString(), text);
+    };
+    panel_->installEventFilter(this);
+    panel_->hide();
+}
+
+PropertyEditor::~PropertyEditor() {
+    QObject::disconnect(objectGone_);
+    QObject::disconnect(objectChanged_);
+    if (panel_ != nullptr) panel_->removeEventFilter(this);
+}
+
+// --- Building ---
+
+PropertyListing& PropertyEditor::BeginListing(std::string_view key) {
+    building_ = std::make_unique<Building>();
+    if (auto found = listings_.find(key); found != listings_.end()) {
+        building_->retranslating = true;
+        building_->levels.push_back({found->second.get()});
+        return *found->second;
+    }
+    if (listings_.size() >= kMaxListings) {
+        building_.reset();
+        throw std::length_error("more than 100 property listings");
+    }
+    auto listing = std::make_unique<PropertyListing>(*this, panel_);
+    PropertyListing& result = *listing;
+    listings_.emplace(std::string(key), std::move(listing));
+    building_->levels.push_back({&result});
+    result.Place(panel_->size());
+    return result;
+}
+
+void PropertyEditor::EndListing() {
+    if (building_ == nullptr) return;
+    PropertyListing& listing = *building_->levels.front().container;
+    building_.reset();
+    listing.Layout();
+    listing.ScrollBox()->hide();
+}
+
+PropertySubListing& PropertyEditor::BeginSubListing() {
+    if (building_ == nullptr) throw std::logic_error("BeginSubListing outside a listing");
+    Level& outer = building_->levels.back();
+    PropertySubListing* sub = nullptr;
+    if (building_->retranslating) {
+        const auto& subs = outer.container->SubListings();
+        if (outer.nextSub >= subs.size()) Mismatch();
+        sub = subs[outer.nextSub++].get();
+    } else {
+        sub = &outer.container->AddSubListing();
+        MakeBottomBar();
+        sub->Place(panel_->size());
+    }
+    building_->levels.push_back({sub});
+    return *sub;
+}
+
+void PropertyEditor::EndSubListing() {
+    if (building_ == nullptr || building_->levels.size() < 2) {
+        throw std::logic_error("EndSubListing without BeginSubListing");
+    }
+    PropertyListing* sub = building_->levels.back().container;
+    building_->levels.pop_back();
+    sub->Layout();
+    sub->ScrollBox()->hide();
+}
+
+PropertyRow* PropertyEditor::NextExisting() {
+    Level& level = building_->levels.back();
+    const auto& entries = level.container->Entries();
+    if (level.nextEntry >= entries.size()) Mismatch();
+    return entries[level.nextEntry++];
+}
+
+void PropertyEditor::Mismatch() {
+    throw std::logic_error("a listing builder added other rows than on its first run");
+}
+
+void PropertyEditor::MakeBottomBar() {
+    if (bar_ != nullptr) return;
+    bar_ = new FramePanel(panel_);
+    back_ = new QPushButton(bar_);
+    back_->setGeometry(5, 5, 100, 30);
+    back_->setIconSize(QSize(20, 20));
+    back_->setIcon(ArrowIcon(ArrowDirection::Left, QSize(20, 20)));
+    connect(back_, &QPushButton::clicked, this, [this] { Back(); });
+    Retranslate();
+    bar_->hide();
+    PlaceAll();
+}
+
+void PropertyEditor::Retranslate() {
+    if (back_ != nullptr) back_->setText(tr("Zurück"));
+}
+
+// --- Use ---
+
+bool PropertyEditor::ShowOver(std::string_view key, Persistent& object, QWidget& widget) {
+    PropertyListing* listing = Listing(key);
+    if (listing == nullptr) {
+        reportError_(tr("Für diese Objektart ist keine Eigenschaftsseite angelegt."));
+        return false;
+    }
+    QWidget* window = panel_->window();
+    const QPoint topLeft = window->mapFromGlobal(widget.mapToGlobal(QPoint(0, 0)));
+    emit docked(Dock(QRect(topLeft, widget.size()), window->width()));
+    Open(*listing, object);
+    // A deleted instrument must never be written to: forget it without applying anything.
+    objectGone_ = connect(&widget, &QObject::destroyed, this, [this] { Forget(); });
+    return true;
+}
+
+void PropertyEditor::Show(PropertyListing& listing, Persistent& object) {
+    emit docked(Dock(QRect(0, 0, 0, 0), panel_->window()->width()));
+    Open(listing, object);
+}
+
+void PropertyEditor::Open(PropertyListing& listing, Persistent& object) {
+    if (IsOpen() && object_ != &object) Close();
+    QObject::disconnect(objectGone_);
+    QObject::disconnect(objectChanged_);
+    panel_->show();
+    panel_->raise();
+    PlaceAll();  // a hidden panel is not told of its resizing
+    object_ = &object;
+    if (current_ != nullptr && current_ != &listing) {
+        current_->ScrollBox()->hide();
+    }
+    HideSubListings();
+    current_ = &listing;
+    listing.Place(panel_->size());
+    listing.ReadValues(object);
+    listing.ScrollBox()->show();
+}
+
+void PropertyEditor::Close() {
+    if (!IsOpen()) return;
+    if (current_ != nullptr) {
+        // Moving the focus away ends the edit in the usual way; the explicit pass covers a
+        // window without focus, where no focus-out arrives.
+        PropertyListing& shown = currentSub_ != nullptr ? *currentSub_ : *current_;
+        shown.ScrollBox()->setFocus(Qt::OtherFocusReason);
+        for (PropertySubListing* sub = currentSub_; sub != nullptr;
+             sub = dynamic_cast<PropertySubListing*>(&sub->Parent())) {
+            sub->FinishEditing();
+        }
+        current_->FinishEditing();
+    }
+    Forget();
+}
+
+void PropertyEditor::Forget() {
+    QObject::disconnect(objectGone_);
+    QObject::disconnect(objectChanged_);
+    HideSubListings();
+    if (panel_ != nullptr) panel_->hide();
+    object_ = nullptr;
+}
+
+void PropertyEditor::Refresh() {
+    if (IsOpen()) ReadShown();
+}
+
+void PropertyEditor::ObjectChanged() {
+    if (refreshPending_ || !IsOpen()) return;
+    refreshPending_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            refreshPending_ = false;
+            Refresh();
+        },
+        Qt::QueuedConnection);
+}
+
+void PropertyEditor::ReadShown() {
+    if (object_ == nullptr || current_ == nullptr) return;
+    std::vector<Typing> typing = TypingIn(*current_);
+    if (currentSub_ != nullptr) {
+        const std::vector<Typing> inSub = TypingIn(*currentSub_);
+        typing.insert(typing.end(), inSub.begin(), inSub.end());
+    }
+    current_->ReadValues(*object_);
+    if (currentSub_ != nullptr) currentSub_->ReadValues(*object_);
+    Restore(typing);
+}
+
+void PropertyEditor::ShowSubListing(PropertySubListing& sub) {
+    if (object_ == nullptr) return;
+    sub.Place(panel_->size());
+    sub.ReadValues(*object_);
+    sub.ScrollBox()->show();
+    sub.ScrollBox()->raise();
+    MakeBottomBar();
+    bar_->show();
+    bar_->raise();
+    back_->setFocus(Qt::OtherFocusReason);
+    currentSub_ = &sub;
+}
+
+void PropertyEditor::Back() {
+    if (currentSub_ == nullptr) return;
+    currentSub_->ScrollBox()->hide();
+    currentSub_ = dynamic_cast<PropertySubListing*>(&currentSub_->Parent());
+    if (currentSub_ == nullptr && bar_ != nullptr) bar_->hide();
+    ReadShown();
+}
+
+void PropertyEditor::HideSubListings() {
+    for (PropertySubListing* sub = currentSub_; sub != nullptr;
+         sub = dynamic_cast<PropertySubListing*>(&sub->Parent())) {
+        sub->ScrollBox()->hide();
+    }
+    currentSub_ = nullptr;
+    if (bar_ != nullptr) bar_->hide();
+}
+
+PanelSide PropertyEditor::Dock(const QRect& objectRect, int windowWidth) {
+    const bool coversRight = objectRect.left() > kPanelWidth &&
+                             objectRect.left() + objectRect.width() > windowWidth - kPanelWidth;
+    side_ = coversRight ? PanelSide::Left : PanelSide::Right;
+    if (QWidget* parent = panel_->parentWidget()) {
+        const int x = side_ == PanelSide::Left ? 0 : parent->width() - panel_->width();
+        panel_->move(x, panel_->y());
+    }
+    return side_;
+}
+
+bool PropertyEditor::IsOpen() const {
+    return panel_ != nullptr && object_ != nullptr && !panel_->isHidden();
+}
+
+PropertyListing* PropertyEditor::Listing(std::string_view key) const {
+    const auto found = listings_.find(key);
+    return found == listings_.end() ? nullptr : found->second.get();
+}
+
+bool PropertyEditor::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == panel_ && event->type() == QEvent::Resize) PlaceAll();
+    return QObject::eventFilter(watched, event);
+}
+
+void PropertyEditor::PlaceAll() {
+    const QSize size = panel_->size();
+    for (const auto& [key, listing] : listings_)
+        listing->Place(size);
+    if (bar_ != nullptr) bar_->setGeometry(0, size.height() - kBarHeight, size.width(), kBarHeight);
+}
+
+}  // namespace gaugix

@@ -1,0 +1,57 @@
+#include "propertyeditor/rows/colorrow.h"
+
+#include <QToolButton>
+
+#include "widgets/colors.h"
+#include "propertyeditor/rows/colorswatch.h"
+#include "propertyeditor/propertyeditor.h"
+#include "propertyeditor/rows/rowfield.h"
+#include "project/valuetext.h"
+
+namespace gaugix {
+
+ColorRow::ColorRow(PropertyListing& owner, const QStringList& captions, Accessor<Color> color)
+    : PropertyRow(owner),
+      color_(std::move(color)),
+      field_(MakeField(140, 7, 90)),
+      swatch_(new ColorSwatch(this)),
+      button_(MakeArrowButton(332, 7)) {
+    RequireComplete(color_, "ColorRow");
+    MakeCaption(CaptionAt(captions, 0));
+    swatch_->setGeometry(240, 7, 28, 28);
+    connect(field_, &RowField::done, this, [this] { Apply(); });
+    connect(button_, &QToolButton::clicked, this, [this] { Choose(); });
+    connect(swatch_, &ColorSwatch::clicked, this, [this] { Choose(); });
+}
+
+void ColorRow::ReadValue(const Persistent& object) {
+    ShowColor(Read(color_, object));
+}
+
+void ColorRow::FinishEditing() {
+    field_->Flush();
+}
+
+void ColorRow::ShowColor(Color color) {
+    field_->setText(QString::fromStdString(FormatColor(color)));
+    swatch_->Show(ToQColor(color));
+}
+
+void ColorRow::Apply() {
+    field_->setModified(false);
+    const auto parsed = ParseColor(field_->text().toStdString());
+    if (!parsed) return;
+    Write(color_, *parsed);
+    swatch_->Show(ToQColor(*parsed));
+}
+
+void ColorRow::Choose() {
+    Persistent* object = Target();
+    if (object == nullptr) return;
+    const auto chosen = Editor().Dialogs().color(window(), ToQColor(Read(color_, *object)));
+    if (!chosen) return;
+    Write(color_, ToBgr(*chosen));
+    if ((object = Target()) != nullptr) ReadValue(*object);
+}
+
+}  // namespace gaugix

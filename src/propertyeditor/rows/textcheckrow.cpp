@@ -1,0 +1,63 @@
+#include "propertyeditor/rows/textcheckrow.h"
+
+#include <QCheckBox>
+#include <QLabel>
+
+#include "propertyeditor/rows/rowfield.h"
+#include "propertyeditor/rows/textrow.h"
+
+namespace gaugix {
+
+TextCheckRow::TextCheckRow(PropertyListing& owner, const QStringList& captions,
+                           Accessor<std::string> text, Accessor<bool> flag)
+    : PropertyRow(owner),
+      text_(std::move(text)),
+      flag_(std::move(flag)),
+      field_(MakeField(140, 7, 150)),
+      box_(MakeBox(300, 9)) {
+    RequireComplete(text_, "TextCheckRow");
+    RequireComplete(flag_, "TextCheckRow");
+    MakeCaption({});
+    SetCaptions(captions);
+    connect(field_, &RowField::done, this, [this] {
+        Write(text_, field_->text().toStdString());
+        field_->setModified(false);
+    });
+    connect(box_, &QCheckBox::clicked, this, [this](bool checked) { Write(flag_, checked); });
+}
+
+void TextCheckRow::ReadValue(const Persistent& object) {
+    field_->setText(QString::fromStdString(Read(text_, object)));
+    box_->setChecked(Read(flag_, object));
+}
+
+void TextCheckRow::FinishEditing() {
+    field_->Flush();
+}
+
+void TextCheckRow::SetCaptions(const QStringList& captions) {
+    Caption()->setText(CaptionAt(captions, 0));
+    box_->setText(CaptionAt(captions, 1, tr("Aktiv")));
+    box_->adjustSize();
+}
+
+void TextCheckRow::Decorate(const QString& mark, int markX, const QColor& tint) {
+    MakeLabel(markX, 10, 20, mark);
+    SetBackground(tint);
+}
+
+InputCheckRow::InputCheckRow(PropertyListing& owner, const QStringList& captions,
+                             Accessor<std::string> text, Accessor<bool> flag)
+    : TextCheckRow(owner, captions.isEmpty() ? QStringList{tr("Eingang"), tr("Zeigen")} : captions,
+                   std::move(text), std::move(flag)) {
+    Decorate(QStringLiteral("="), 128, InputRowTint());
+}
+
+OutputCheckRow::OutputCheckRow(PropertyListing& owner, const QStringList& captions,
+                               Accessor<std::string> text, Accessor<bool> flag)
+    : TextCheckRow(owner, captions.isEmpty() ? QStringList{tr("Ausgang"), tr("Zeigen")} : captions,
+                   std::move(text), std::move(flag)) {
+    Decorate(QStringLiteral("=>"), 118, OutputRowTint());
+}
+
+}  // namespace gaugix

@@ -1,0 +1,299 @@
+#include "ribbon/ribbonpages.h"
+
+#include <QFrame>
+
+#include "ribbon/icons.h"
+
+namespace gaugix {
+
+namespace {
+
+constexpr int kPageHeight = 90;
+constexpr int kTitleHeight = 16;
+
+// A group of the ribbon: a small grey title above its controls and a thin line at its right.
+QWidget* Group(QWidget* page, int x, int width, QLabel** title) {
+    auto* group = new QWidget(page);
+    group->setGeometry(x, 0, width, kPageHeight);
+    *title = new QLabel(group);
+    (*title)->setGeometry(0, kPageHeight - kTitleHeight, width, kTitleHeight);
+    (*title)->setAlignment(Qt::AlignCenter);
+    QFont font = (*title)->font();
+    font.setPointSizeF(font.pointSizeF() * 0.85);
+    (*title)->setFont(font);
+    (*title)->setStyleSheet(QStringLiteral("color: #7a7a7a;"));
+    auto* line = new QFrame(page);
+    line->setFrameShape(QFrame::VLine);
+    line->setStyleSheet(QStringLiteral("color: #d0d0d0;"));
+    line->setGeometry(x + width + 2, 6, 2, kPageHeight - 12);
+    return group;
+}
+
+RibbonButton* Button(QWidget* group, QRect bounds, Icon icon, bool tall = false) {
+    auto* button = new RibbonButton(group);
+    button->setGeometry(bounds);
+    const int picture = tall ? 32 : std::min(24, bounds.height() - 6);
+    button->SetPicture(DrawIcon(icon, picture));
+    if (tall) {
+        button->SetAlignHorz(false);
+        button->SetPicPosition(0, 8);
+        button->SetTextTop(44);
+    } else {
+        button->SetPicPosition(4, (bounds.height() - picture) / 2);
+        button->SetTextLeft(picture + 10);
+    }
+    return button;
+}
+
+QCheckBox* Check(QWidget* group, QRect bounds) {
+    auto* box = new QCheckBox(group);
+    box->setGeometry(bounds);
+    return box;
+}
+
+QLabel* HelpText(QWidget* group, int width) {
+    auto* help = new QLabel(group);
+    help->setWordWrap(true);
+    help->setGeometry(4, 2, width - 8, kPageHeight - kTitleHeight - 4);
+    help->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    QFont font = help->font();
+    font.setPointSizeF(font.pointSizeF() * 0.85);
+    help->setFont(font);
+    return help;
+}
+
+}  // namespace
+
+const std::array<const char*, 7> RibbonPages::kInstrumentGroups = {
+    "Analog/Digital",    "Diagramme",         "Textinstrumente", "Schaltinstrumente",
+    "Optisch/Akustisch", "Erweiterte Instr.", "Bitmap-Instr."};
+
+QWidget* RibbonPages::AddPage() {
+    auto* page = new QWidget(this);
+    page->setAutoFillBackground(true);
+    addWidget(page);
+    return page;
+}
+
+RibbonPages::RibbonPages(QWidget* parent) : QStackedWidget(parent) {
+    setFixedHeight(kPageHeight);
+    QLabel* title = nullptr;
+    auto remember = [this, &title](const char* text) { groupTitles_.emplace_back(title, text); };
+    auto connectPair = [](QWidget* group, RibbonButton*& on, RibbonButton*& off) {
+        on = Button(group, QRect(4, 4, 112, 32), Icon::Connect);
+        off = Button(group, QRect(4, 39, 112, 32), Icon::Disconnect);
+    };
+
+    // "Ausführen"
+    QWidget* page = AddPage();
+    QWidget* g = Group(page, 4, 120, &title);
+    remember(QT_TR_NOOP("Schnittstelle"));
+    connectPair(g, connect, disconnect);
+    g = Group(page, 130, 110, &title);
+    remember(QT_TR_NOOP("Instrumente"));
+    resetValues = Button(g, QRect(4, 4, 102, 67), Icon::ResetValues, true);
+    g = Group(page, 246, 250, &title);
+    remember(QT_TR_NOOP("Manuelle Befehle"));
+    recvLabel_ = new QLabel(g);
+    recvLabel_->setGeometry(4, 8, 60, 24);
+    simulateRecvResult = new ResultStrip(g);
+    simulateRecvResult->setGeometry(64, 4, 150, 4);
+    simulateRecv = new QLineEdit(QStringLiteral("#1F10;"), g);
+    simulateRecv->setGeometry(64, 8, 150, 26);
+    simulateRecvButton = new QToolButton(g);
+    simulateRecvButton->setGeometry(218, 8, 26, 26);
+    simulateRecvButton->setIcon(QIcon(DrawIcon(Icon::Send, 20)));
+    sendLabel_ = new QLabel(g);
+    sendLabel_->setGeometry(4, 44, 60, 24);
+    simulateSendResult = new ResultStrip(g);
+    simulateSendResult->setGeometry(64, 40, 150, 4);
+    simulateSend = new QLineEdit(QStringLiteral("#25STest;"), g);
+    simulateSend->setGeometry(64, 44, 150, 26);
+    simulateSendButton = new QToolButton(g);
+    simulateSendButton->setGeometry(218, 44, 26, 26);
+    simulateSendButton->setIcon(QIcon(DrawIcon(Icon::Send, 20)));
+    g = Group(page, 502, 120, &title);
+    remember(QT_TR_NOOP("Anzeige"));
+    compileState = Check(g, QRect(6, 8, 112, 24));
+    compileState->setChecked(true);
+    g = Group(page, 628, 126, &title);
+    remember(QT_TR_NOOP("Ansicht"));
+    fullWindow = Button(g, QRect(4, 4, 118, 32), Icon::FullWindow);
+    fullScreen = Button(g, QRect(4, 39, 118, 32), Icon::FullScreen);
+    g = Group(page, 760, 170, &title);
+    remember(QT_TR_NOOP("Meldungen"));
+    // Shown in this order: receive loss, send loss, connection lost.
+    const std::array<Warning, kWarningCount> order = {Warning::ReceiveLoss, Warning::SendLoss,
+                                                      Warning::ConnectionLost};
+    for (int row = 0; row < kWarningCount; ++row) {
+        const auto i = static_cast<std::size_t>(order[static_cast<std::size_t>(row)]);
+        warnings[i] = new QLabel(g);
+        warnings[i]->setGeometry(6, 3 + row * 23, 160, 22);
+        warnings[i]->setStyleSheet(
+            QStringLiteral("QLabel { color: #d01010; font-weight: bold; }"
+                           "QLabel:disabled { color: #e8b4b4; }"));
+        warnings[i]->setEnabled(false);
+    }
+
+    // "Bearbeiten"
+    page = AddPage();
+    g = Group(page, 4, 90, &title);
+    remember(QT_TR_NOOP("Bearbeiten"));
+    deleteSelection = Button(g, QRect(4, 4, 82, 67), Icon::Delete, true);
+    g = Group(page, 100, 4 * 154 + 8, &title);
+    remember(QT_TR_NOOP("Instrumente Hinzufügen"));
+    const std::array<Icon, 7> groupIcons = {
+        Icon::AnalogDigital, Icon::Charts,   Icon::TextInstruments, Icon::Switches,
+        Icon::Optical,       Icon::Extended, Icon::Bitmap};
+    for (std::size_t i = 0; i < instrumentGroups.size(); ++i) {
+        const int column = static_cast<int>(i / 2);
+        const int row = static_cast<int>(i % 2);
+        instrumentGroups[i] =
+            Button(g, QRect(4 + column * 154, 4 + row * 35, 150, 32), groupIcons[i]);
+    }
+    g = Group(page, 730, 130, &title);
+    remember(QT_TR_NOOP("Hilfsmittel"));
+    channelList = Button(g, QRect(4, 4, 122, 32), Icon::ChannelList);
+    background = Button(g, QRect(4, 39, 122, 32), Icon::Background);
+
+    // "Konsole"
+    page = AddPage();
+    g = Group(page, 4, 150, &title);
+    remember(QT_TR_NOOP("Aktion"));
+    consoleActive = Check(g, QRect(6, 6, 140, 24));
+    consoleClear = Button(g, QRect(4, 39, 142, 32), Icon::Clear);
+    g = Group(page, 160, 120, &title);
+    remember(QT_TR_NOOP("Schnittstelle"));
+    connectPair(g, pageConnect[0], pageDisconnect[0]);
+    g = Group(page, 286, 190, &title);
+    remember(QT_TR_NOOP("Optionen"));
+    consoleRecord = Check(g, QRect(4, 40, 158, 24));
+    fontLabel_ = new QLabel(g);
+    fontLabel_->setGeometry(6, 6, 74, 24);
+    consoleFontColor = new QToolButton(g);
+    consoleFontColor->setGeometry(84, 8, 20, 20);
+    consoleBackColor = new QToolButton(g);
+    consoleBackColor->setGeometry(108, 8, 20, 20);
+    consoleFont = new QToolButton(g);
+    consoleFont->setGeometry(134, 6, 30, 24);
+    consoleFont->setText(QStringLiteral("A"));
+    consoleFile = new QToolButton(g);
+    consoleFile->setGeometry(164, 40, 22, 24);
+    consoleFile->setText(QStringLiteral("..."));
+    g = Group(page, 482, 420, &title);
+    remember(QT_TR_NOOP("Hilfe"));
+    helpConsole_ = HelpText(g, 420);
+
+    // "Terminal"
+    page = AddPage();
+    g = Group(page, 4, 150, &title);
+    remember(QT_TR_NOOP("Aktion"));
+    terminalActive = Check(g, QRect(6, 6, 140, 24));
+    terminalClear = Button(g, QRect(4, 39, 142, 32), Icon::Clear);
+    g = Group(page, 160, 120, &title);
+    remember(QT_TR_NOOP("Schnittstelle"));
+    connectPair(g, pageConnect[1], pageDisconnect[1]);
+    g = Group(page, 286, 200, &title);
+    remember(QT_TR_NOOP("Auswahl"));
+    portLabel_ = new QLabel(g);
+    portLabel_->setGeometry(6, 6, 190, 22);
+    terminalPort = new QComboBox(g);
+    terminalPort->setGeometry(6, 34, 188, 28);
+    g = Group(page, 492, 420, &title);
+    remember(QT_TR_NOOP("Hilfe"));
+    helpTerminal_ = HelpText(g, 420);
+
+    // "Schnittstelle"
+    page = AddPage();
+    g = Group(page, 4, 90, &title);
+    remember(QT_TR_NOOP("Bearbeiten"));
+    interfaceDelete = Button(g, QRect(4, 4, 82, 67), Icon::Delete, true);
+    g = Group(page, 100, 432, &title);
+    remember(QT_TR_NOOP("Schnittstelle Hinzufügen"));
+    addSerial = Button(g, QRect(4, 4, 136, 32), Icon::SerialPort);
+    addUdp = Button(g, QRect(4, 39, 136, 32), Icon::UdpPort);
+    addUrl = Button(g, QRect(146, 4, 136, 32), Icon::UrlPort);
+    addTcp = Button(g, QRect(146, 39, 136, 32), Icon::TcpPort);
+    addMqtt = Button(g, QRect(288, 4, 136, 32), Icon::MqttPort);
+    g = Group(page, 538, 150, &title);
+    remember(QT_TR_NOOP("Hilfsmittel"));
+    connectionTest = Button(g, QRect(4, 4, 142, 32), Icon::ConnectionTest);
+    g = Group(page, 694, 120, &title);
+    remember(QT_TR_NOOP("Schnittstelle"));
+    connectPair(g, pageConnect[2], pageDisconnect[2]);
+    g = Group(page, 820, 420, &title);
+    remember(QT_TR_NOOP("Hilfe"));
+    helpInterface_ = HelpText(g, 420);
+
+    Retranslate();
+}
+
+void RibbonPages::Retranslate() {
+    for (const auto& [label, text] : groupTitles_)
+        label->setText(tr(text));
+    const QString connectText = tr("Verbinden");
+    const QString disconnectText = tr("Trennen");
+    connect->SetCaption(connectText);
+    disconnect->SetCaption(disconnectText);
+    for (std::size_t i = 0; i < pageConnect.size(); ++i) {
+        pageConnect[i]->SetCaption(connectText);
+        pageDisconnect[i]->SetCaption(disconnectText);
+    }
+    resetValues->SetCaption(tr("Werte löschen"));
+    recvLabel_->setText(tr("Eingang"));
+    sendLabel_->setText(tr("Ausgang"));
+    compileState->setText(tr("Kompilierstatus"));
+    fullWindow->SetCaption(tr("Vollfenster"));
+    fullScreen->SetCaption(tr("Vollbild"));
+    warnings[static_cast<std::size_t>(Warning::ReceiveLoss)]->setText(tr("Paketverlust (Empfang)"));
+    warnings[static_cast<std::size_t>(Warning::SendLoss)]->setText(tr("Paketverlust (Senden)"));
+    warnings[static_cast<std::size_t>(Warning::ConnectionLost)]->setText(tr("Verbindungsabbruch"));
+    deleteSelection->SetCaption(tr("Entfernen"));
+    instrumentGroups[0]->SetCaption(tr("Analog/Digital"));
+    instrumentGroups[1]->SetCaption(tr("Diagramme"));
+    instrumentGroups[2]->SetCaption(tr("Textinstrumente"));
+    instrumentGroups[3]->SetCaption(tr("Schaltinstrumente"));
+    instrumentGroups[4]->SetCaption(tr("Optische Instr."));
+    instrumentGroups[5]->SetCaption(tr("Erweiterte Instr."));
+    instrumentGroups[6]->SetCaption(tr("Bitmap-Instr."));
+    channelList->SetCaption(tr("Kanalliste"));
+    background->SetCaption(tr("Hintergrund"));
+    consoleActive->setText(tr("Konsole aktiv"));
+    consoleClear->SetCaption(tr("Anzeige Löschen"));
+    consoleRecord->setText(tr("Dateiaufzeichnung"));
+    fontLabel_->setText(tr("Schriftart"));
+    consoleFont->setToolTip(tr("Schriftart"));
+    consoleFontColor->setToolTip(tr("Schriftfarbe"));
+    consoleBackColor->setToolTip(tr("Hintergrundfarbe"));
+    consoleFile->setToolTip(tr("Datei"));
+    terminalActive->setText(tr("Terminal aktiv"));
+    terminalClear->SetCaption(tr("Anzeige Löschen"));
+    portLabel_->setText(tr("Terminalschnittstelle:"));
+    interfaceDelete->SetCaption(tr("Entfernen"));
+    addSerial->SetCaption(tr("Serielle"));
+    addUdp->SetCaption(tr("UDP-Verbindung"));
+    addUrl->SetCaption(tr("URL-Anfrage"));
+    addTcp->SetCaption(tr("TCP-Verbindung"));
+    addMqtt->SetCaption(tr("MQTT-Broker"));
+    connectionTest->SetCaption(tr("Verbindungstest"));
+    helpConsole_->setText(
+        tr("Wenn aktiviert, zeigt die Konsole alle Werte und Zeichenketten an, die über Kanal 0 "
+           "eingehen. Kanal 0 ist reserviert für die Konsole.") +
+        QLatin1Char(' ') + tr("Zeilenumbrüche werden mit den beiden Zeichen \\n erzeugt.") +
+        QLatin1Char('\n') +
+        tr("Beispiele: #0F12,3; zeigt 12,3 und #0SEins\\n; zeigt Eins mit Zeilenumbruch."));
+    helpTerminal_->setText(
+        tr("Wenn aktiviert, zeigt das Terminal alle eingehenden Zeichen der in") +
+        QStringLiteral(" \"") + tr("Terminalschnittstelle") + QStringLiteral("\" ") +
+        tr("ausgewählten Schnittstelle an. Gültige Befehle dieser Schnittstelle werden im rechten "
+           "Fenster aufgelistet.") +
+        QLatin1Char('\n') +
+        tr("Ein x markiert einen Befehl, der an ein Instrument weitergegeben wurde."));
+    helpInterface_->setText(
+        tr("Es können mehrere Schnittstellen eingerichtet werden. Bei aktiviertem Kanalfilter "
+           "werden nur Befehle mit Kanälen innerhalb der angegebenen Bereiche entgegengenommen "
+           "(Eingang) und gesendet (Ausgang). Kanal #0 bis #49 sind Broadcast-Kanäle (nicht "
+           "filterbar)."));
+}
+
+}  // namespace gaugix

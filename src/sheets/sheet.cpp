@@ -1,0 +1,205 @@
+#include "sheets/sheet.h"
+
+#include <QEvent>
+#include <QPaintEvent>
+#include <QPainter>
+
+#include <algorithm>
+#include <vector>
+
+#include "comm/terminal.h"
+
+namespace gaugix {
+
+namespace {
+
+// The surface that instruments sit on: paints the background in the run colour.
+class SheetSurface : public QWidget {
+  public:
+    SheetSurface(const SheetBackground& background, QWidget* parent)
+        : QWidget(parent), background_(background) {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+
+  protected:
+    void paintEvent(QPaintEvent* event) override {
+        QPainter painter(this);
+        background_.Paint(painter, event->rect(), background_.RunColor());
+    }
+
+  private:
+    const SheetBackground& background_;
+};
+
+}  // namespace
+
+Sheet::Sheet(Terminal& hub, QWidget* parent)
+    : QScrollArea(parent), hub_(hub), background_([this] { BackgroundChanged(); }) {
+    setFrameShape(QFrame::NoFrame);
+    setWidgetResizable(false);
+    surface_ = new SheetSurface(background_, nullptr);
+    setWidget(surface_);
+    surface_->installEventFilter(this);
+    hide();
+}
+
+Sheet::~Sheet() {
+    // The instruments must leave the hub's lists before Qt deletes them with the surface.
+    Clear();
+}
+
+void Sheet::BackgroundChanged() {
+    surface_->update();
+    emit backgroundChanged();
+}
+
+void Sheet::AddElement(GXElement* element) {
+    if (element == nullptr || Holds(element)) return;
+    elements_.Add(element);
+    // A sub-element stays inside its owner, as its owner placed it.
+    if (element->IsSubElement) return;
+    const bool keepHidden = element->testAttribute(Qt::WA_WState_ExplicitShowHide) &&
+                            element->testAttribute(Qt::WA_WState_Hidden);
+    if (element->parentWidget() != surface_) {
+        const QPoint position = element->pos();
+        element->setParent(surface_);
+        element->move(position);
+    }
+    element->installEventFilter(this);
+    if (!keepHidden) element->show();
+    if (overlay_) overlay_->raise();
+    GrowSurfaceFor(*element);
+    for (GXElement* sub : element->SubElements())
+        AddElement(sub);
+}
+
+void Sheet::Keep(KeptBlock block, const GXElement* after) {
+    if (after != nullptr && (after->IsSubElement || !Holds(after))) after = nullptr;
+    kept_.push_back({after, std::move(block)});
+}
+
+void Sheet::DeleteElement(GXElement* element) {
+    if (element == nullptr || element->IsSubElement || !Holds(element)) return;
+    // Blocks kept after the instrument now follow the instrument saved before it.
+    const GXElement* before = nullptr;
+    for (const GXElement* listed : elements_.Elements()) {
+        if (listed == element) break;
+        if (!listed->IsSubElement) before = listed;
+    }
+    for (Kept& kept : kept_) {
+        if (kept.after == element) kept.after = before;
+    }
+    // The instrument and everything listed that it owns (its sub-elements).
+    std::vector<GXElement*> leaving;
+    for (GXElement* listed : elements_.Elements()) {
+        if (listed == element || element->isAncestorOf(listed)) leaving.push_back(listed);
+    }
+    for (GXElement* listed : leaving) {
+        hub_.Unregister(listed);
+        elements_.Remove(listed);
+    }
+    delete element;
+    UpdateSurfaceSize();
+}
+
+void Sheet::Clear() {
+    kept_.clear();
+    const std::vector<GXElement*> all = elements_.Elements();
+    for (auto it = all.rbegin(); it != all.rend(); ++it)
+        hub_.Unregister(*it);
+    for (GXElement* element : all)
+        elements_.Remove(element);
+    // Instruments sit directly on the surface; sub-elements inside them go with their owner.
+    std::vector<GXElement*> onSurface;
+    for (auto it = all.rbegin(); it != all.rend(); ++it) {
+        if ((*it)->parentWidget() == surface_) onSurface.push_back(*it);
+    }
+    for (GXElement* element : onSurface)
+        delete element;
+    UpdateSurfaceSize();
+}
+
+bool Sheet::Holds(const GXElement* element) const {
+    const auto& list = elements_.Elements();
+    return std::find(list.begin(), list.end(), element) != list.end();
+}
+
+std::vector<GXElement*> Sheet::WithSubElements(GXElement* element) const {
+    std::vector<GXElement*> block;
+    for (GXElement* listed : elements_.Elements()) {
+        if (listed == element || element->isAncestorOf(listed)) block.push_back(listed);
+    }
+    return block;
+}
+
+void Sheet::BringToFront(GXElement* element) {
+    if (element == nullptr || element->IsSubElement || !Holds(element)) return;
+    element->raise();
+    elements_.MoveToEnd(WithSubElements(element));
+    if (overlay_) overlay_->raise();
+}
+
+void Sheet::SendToBack(GXElement* element) {
+    if (element == nullptr || element->IsSubElement || !Holds(element)) return;
+    element->lower();
+    elements_.MoveToStart(WithSubElements(element));
+    if (overlay_) overlay_->raise();
+}
+
+void Sheet::SetOverlay(QWidget* overlay) {
+    overlay_ = overlay;
+    if (overlay == nullptr) return;
+    overlay->setParent(surface_);
+    overlay->setGeometry(surface_->rect());
+    overlay->raise();
+}
+
+void Sheet::resizeEvent(QResizeEvent* event) {
+    QScrollArea::resizeEvent(event);
+    UpdateSurfaceSize();
+}
+
+bool Sheet::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (watched == surface_) {
+        if (type == QEvent::Resize && overlay_) overlay_->setGeometry(surface_->rect());
+    } else if (type == QEvent::Move || type == QEvent::Resize) {
+        // Growing is immediate; shrinking after an instrument left the far corner waits for the
+        // event loop, so that loading many instruments stays linear.
+        GrowSurfaceFor(*static_cast<QWidget*>(watched));
+        ScheduleSurfaceUpdate();
+    }
+    return QScrollArea::eventFilter(watched, event);
+}
+
+void Sheet::GrowSurfaceFor(const QWidget& element) {
+    const QRect bounds = element.geometry();
+    const QSize size = surface_->size().expandedTo(QSize(bounds.right() + 1, bounds.bottom() + 1));
+    if (surface_->size() != size) surface_->resize(size);
+}
+
+void Sheet::ScheduleSurfaceUpdate() {
+    if (surfaceUpdatePending_) return;
+    surfaceUpdatePending_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            surfaceUpdatePending_ = false;
+            UpdateSurfaceSize();
+        },
+        Qt::QueuedConnection);
+}
+
+// The surface covers the visible area and reaches to the farthest instrument, so that the
+// scroll bars appear exactly when instruments lie outside the view.
+void Sheet::UpdateSurfaceSize() {
+    QSize size = viewport()->size();
+    for (const GXElement* element : elements_.Elements()) {
+        if (element->IsSubElement || element->parentWidget() != surface_) continue;
+        const QRect bounds = element->geometry();
+        size = size.expandedTo(QSize(bounds.right() + 1, bounds.bottom() + 1));
+    }
+    if (surface_->size() != size) surface_->resize(size);
+}
+
+}  // namespace gaugix

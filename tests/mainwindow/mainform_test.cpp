@@ -1,0 +1,337 @@
+// The main window as a user drives it: start-up state, adding and editing instruments, mode
+// changes, the manual command fields, the project commands and the two enlarged views.
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string_view>
+#include <vector>
+
+#include "appcore/appcore.h"
+#include "ports/serialport.h"
+#include "editmode/editstandin.h"
+#include "editmode/editmode.h"
+#include "editmode/editoverlay.h"
+#include "instruments/framework/elementwalks.h"
+#include "mainwindow/filehandling.h"
+#include "instruments/numeric/gxnumericdisp.h"
+#include "instruments/numeric/gxnumericout.h"
+#include "instruments/instrumentcatalogue.h"
+#include "mainwindow/mainform.h"
+#include "propertyeditor/rows/numberpairrow.h"
+#include "propertyeditor/rows/numberrow.h"
+#include "propertyeditor/propertyeditor.h"
+#include "propertyeditor/propertylisting.h"
+#include "ribbon/ribbonpages.h"
+#include "support/scratchworkdir.h"
+#include "sheets/sheet.h"
+#include "sheets/sheetlist.h"
+#include "mainwindow/modetabbar.h"
+#include "propertyeditor/rows/textcheckrow.h"
+#include "mainwindow/viewmode.h"
+
+namespace gaugix {
+namespace {
+
+void TypeInto(QLineEdit* field, const QString& text) {
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(field, Qt::Key_Backspace);
+    QTest::keyClicks(field, text);
+    QTest::keyClick(field, Qt::Key_Enter);
+}
+
+std::string ReadFile(const QString& path) {
+    std::ifstream in(path.toStdString(), std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The program's window in a scratch working directory (the settings file lands there).
+class MainFormTest : public ::testing::Test {
+  protected:
+    MainFormTest() {
+        core = std::make_unique<AppCore>();
+        window = std::make_unique<MainForm>(*core);
+        window->resize(1280, 800);
+        window->show();
+        window->DeferredStartup();
+        window->Files().showError = [this](const QString& text) { errors << text; };
+    }
+    ~MainFormTest() override { window.reset();
+        core.reset(); }
+
+    GXElement* AddFromMenu(int group, const QString& entry) {
+        for (QAction* action : window->InstrumentMenu(group).actions()) {
+            if (action->text() == entry && action->isEnabled()) {
+                action->trigger();
+                const auto& elements = window->Sheets().Current().Elements().Elements();
+                return elements.empty() ? nullptr : elements.back();
+            }
+        }
+        return nullptr;
+    }
+    EditStandIn* ComponentOf(GXElement* element) {
+        return window->Edit().PanelFor(window->Sheets().Current()).ComponentFor(element);
+    }
+    template <class Entry>
+    Entry* Row(const char* key, const QString& caption) {
+        PropertyListing* listing = window->Editor().Listing(key);
+        return listing == nullptr ? nullptr : dynamic_cast<Entry*>(listing->Entry(caption));
+    }
+    QString Path(const QString& name) const { return dir.filePath(name); }
+
+    QTemporaryDir dir;
+    test::ScratchWorkDir scratch{dir.path()};
+    std::unique_ptr<AppCore> core;
+    std::unique_ptr<MainForm> window;
+    QStringList errors;
+};
+
+TEST_F(MainFormTest, StartsInEditModeWithOneSheetAndOneSerialPort) {
+    EXPECT_EQ(window->CurrentMode(), MainForm::kEdit);
+    EXPECT_TRUE(window->Edit().IsOn());
+    EXPECT_EQ(window->Sheets().Count(), 1);
+    ASSERT_EQ(core->Ports().Count(), 1);
+    EXPECT_NE(dynamic_cast<SerialPort*>(&core->Ports().At(0)), nullptr);
+    EXPECT_EQ(window->StatusLabel().text(), "Getrennt");
+    EXPECT_TRUE(window->PropertyPanel().isHidden());
+    EXPECT_EQ(window->windowTitle(), "Gaugix");
+}
+
+// Each catalogue row is one menu entry, in the row's ribbon group and in catalogue order, and
+// the entry is enabled exactly when the kind is built.
+TEST_F(MainFormTest, MenusOfferBuiltKindsAndDisableTheRest) {
+    std::size_t entries = 0;
+    for (std::size_t group = 0; group < RibbonPages::kInstrumentGroups.size(); ++group) {
+        std::vector<const InstrumentKindInfo*> rows;
+        for (const InstrumentKindInfo& info : InstrumentCatalogue()) {
+            if (std::string_view(info.ribbonGroup) == RibbonPages::kInstrumentGroups[group]) {
+                rows.push_back(&info);
+            }
+        }
+        const QList<QAction*> actions = window->InstrumentMenu(static_cast<int>(group)).actions();
+        ASSERT_EQ(static_cast<std::size_t>(actions.size()), rows.size()) << group;
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            EXPECT_EQ(actions[i]->text(), QString::fromUtf8(rows[i]->menuEntry));
+            EXPECT_EQ(actions[i]->isEnabled(), rows[i]->Built()) << rows[i]->className;
+        }
+        entries += rows.size();
+    }
+    EXPECT_EQ(entries, InstrumentCatalogue().size());
+    EXPECT_TRUE(FindInstrumentByClass("GXNumericDisp")->Built());
+}
+
+TEST_F(MainFormTest, ClickingAnInstrumentOpensItsPropertiesForEditing) {
+    GXElement* display = AddFromMenu(0, "Numerische Anzeige");
+    ASSERT_NE(display, nullptr);
+    EditStandIn* comp = ComponentOf(display);
+    ASSERT_NE(comp, nullptr);
+    QTest::mouseClick(comp, Qt::LeftButton, {}, QPoint(10, 10));
+    EXPECT_EQ(window->Edit().Selection(), std::vector<GXElement*>{display});
+    ASSERT_TRUE(window->Editor().IsOpen());
+    EXPECT_EQ(window->Editor().CurrentObject(), display);
+
+    TypeInto(Row<TextCheckRow>("GXNUMERICDISP", "Name")->Field(), "Kessel");
+    EXPECT_EQ(display->Denom, "Kessel");
+    auto* position = Row<IntPairRow>("GXNUMERICDISP", "Position");
+    TypeInto(position->Field(0), "300");
+    TypeInto(position->Field(1), "-12");
+    EXPECT_EQ(display->pos(), QPoint(300, -12));
+    EXPECT_EQ(comp->geometry(), display->geometry()) << "the snapshot follows the instrument";
+    auto* decimals = Row<IntRow>("GXNUMERICDISP", "Nachkommastellen");
+    TypeInto(decimals->Field(), "abc");
+    TypeInto(decimals->Field(), "12 ");
+    EXPECT_EQ(static_cast<GXNumericDisp*>(display)->Decimals(), 2);
+    TypeInto(decimals->Field(), "4");
+    EXPECT_EQ(static_cast<GXNumericDisp*>(display)->Decimals(), 4);
+
+    // A click on the empty sheet clears the selection and closes the editor.
+    QWidget& overlay = window->Edit().PanelFor(window->Sheets().Current());
+    QTest::mouseClick(&overlay, Qt::LeftButton, {}, QPoint(5, 500));
+    EXPECT_TRUE(window->Edit().Selection().empty());
+    EXPECT_FALSE(window->Editor().IsOpen());
+}
+
+TEST_F(MainFormTest, ModeChangesCompileAndOnlyEditModeDisconnects) {
+    auto* display = static_cast<GXNumericDisp*>(AddFromMenu(0, "Numerische Anzeige"));
+    display->SetSource("#5+1");
+    core->Ports().FreeAll();  // no device here: connecting succeeds without ports
+    window->SelectMode(MainForm::kRun);
+    EXPECT_FALSE(window->Edit().IsOn());
+    EXPECT_TRUE(display->Compiled);
+    EXPECT_TRUE(window->PropertyPanel().isHidden());
+    core->Hub().Connect();
+    EXPECT_EQ(window->StatusLabel().text(), "Verbunden");
+    EXPECT_TRUE(window->AliveBlinker().isVisible());
+    window->SelectMode(MainForm::kConsole);
+    EXPECT_TRUE(core->Hub().Connected) << "the console keeps the connection";
+    window->SelectMode(MainForm::kEdit);
+    EXPECT_FALSE(core->Hub().Connected);
+    EXPECT_EQ(window->StatusLabel().text(), "Getrennt");
+}
+
+// "Kompilierstatus" switches the frames in run mode at once, both ways.
+TEST_F(MainFormTest, CompileStateCheckBoxActsAtOnce) {
+    GXElement* compiled = AddFromMenu(0, "Numerische Anzeige");
+    GXElement* failing = AddFromMenu(0, "Numerische Anzeige");
+    GXElement* disabled = AddFromMenu(0, "Numerische Anzeige");
+    compiled->SetSource("#5");
+    failing->SetSource("#5+");
+    disabled->SetSource("#5");
+    disabled->SetDisabled(true);
+    window->SelectMode(MainForm::kRun);
+    QCheckBox* box = window->Ribbon().compileState;
+    ASSERT_TRUE(box->isChecked());
+    ASSERT_EQ(failing->PenColor(), GXElement::kErrorColor);
+
+    const struct {
+        bool shown;
+        Color compiled;
+        Color failing;
+    } cases[] = {{false, compiled->FrameColor(), failing->FrameColor()},
+                 {true, GXElement::kCompiledColor, GXElement::kErrorColor},
+                 {false, compiled->FrameColor(), failing->FrameColor()}};
+    for (const auto& c : cases) {
+        QTest::mouseClick(box, Qt::LeftButton);
+        ASSERT_EQ(box->isChecked(), c.shown);
+        EXPECT_EQ(compiled->PenColor(), c.compiled) << c.shown;
+        EXPECT_EQ(failing->PenColor(), c.failing) << c.shown;
+        EXPECT_EQ(disabled->isVisible(), c.shown) << "a disabled instrument shows with the state";
+    }
+}
+
+TEST_F(MainFormTest, ManualReceiveReachesTheDisplays) {
+    auto* display = static_cast<GXNumericDisp*>(AddFromMenu(0, "Numerische Anzeige"));
+    display->SetSource("#5+1");
+    core->Hub().SetDecimalSetting(DecimalSetting::Comma);
+    window->SelectMode(MainForm::kRun);
+    QLineEdit* field = window->Ribbon().simulateRecv;
+    TypeInto(field, "#5F12,3;");
+    EXPECT_EQ(display->ValueText(), "13,3");
+    TypeInto(field, "/#5F1;");  // a silent update stores without recalculating
+    EXPECT_EQ(core->Hub().Value(5), 1.0);
+    EXPECT_EQ(display->ValueText(), "13,3");
+
+    window->ResetValues();  // "Werte löschen"
+    EXPECT_EQ(core->Hub().Value(5), 0.0);
+    EXPECT_EQ(display->ValueText(), "0");
+}
+
+// Instruments keep files named without a directory beside the project, wherever it moves.
+TEST_F(MainFormTest, InstrumentsFollowTheProjectDirectory) {
+    GXElement* recorder = window->AddInstrument("GXFileRec");
+    ASSERT_NE(recorder, nullptr);
+    for (const std::string path : {"/daten/anlage/", "/anderswo/", ""}) {
+        core->Project().SetProjectPath(path);
+        EXPECT_EQ(recorder->ProjectPath(), path);
+    }
+}
+
+TEST_F(MainFormTest, SaveNewAndOpenRestoreTheProject) {
+    auto* display = static_cast<GXNumericDisp*>(AddFromMenu(0, "Numerische Anzeige"));
+    display->SetDenom("Druck");
+    display->SetSource("#7");
+    display->SetPositionX(40);
+    auto* output = static_cast<GXNumericOut*>(AddFromMenu(0, "Numerische Ausgabe"));
+    output->SetSource("#8");
+    window->Files().chooseSaveFile = [this] { return Path("panel.gaux"); };
+    window->Files().SaveProjectFile();  // no name yet: "Speichern unter"
+    EXPECT_EQ(window->windowTitle(), "panel - Gaugix");
+
+    window->Files().NewProject();
+    EXPECT_TRUE(window->Sheets().Current().Elements().Elements().empty());
+    EXPECT_EQ(core->Ports().Count(), 0) << "a new project has no port";
+    EXPECT_EQ(window->windowTitle(), "Gaugix");
+
+    window->Files().chooseOpenFile = [this] { return Path("panel.gaux"); };
+    window->Files().OpenProject();
+    EXPECT_TRUE(errors.isEmpty());
+    const auto& elements = window->Sheets().Current().Elements().Elements();
+    ASSERT_EQ(elements.size(), 2u);
+    EXPECT_EQ(elements[0]->Denom, "Druck");
+    EXPECT_EQ(elements[0]->x(), 40);
+    EXPECT_EQ(elements[1]->Source, "#8");
+    EXPECT_EQ(core->Ports().Count(), 1) << "the serial port was saved with the project";
+    EXPECT_EQ(window->CurrentMode(), MainForm::kEdit);
+    EXPECT_NE(ComponentOf(elements[1]), nullptr) << "loaded instruments can be clicked";
+
+    EXPECT_FALSE(window->Files().OpenFile(Path("missing.gaux")));
+    EXPECT_EQ(errors, QStringList{"Fehler beim Öffnen der Datei."});
+    EXPECT_EQ(window->windowTitle(), "Gaugix") << "no project is open after a failed open";
+    EXPECT_TRUE(core->Project().ProjectFileName().empty());
+}
+
+TEST_F(MainFormTest, SavingIntoAnUnwritablePlaceReportsAndKeepsNothingHalfWritten) {
+    QDir(dir.path()).mkdir(QStringLiteral("blocked.gaux"));  // a directory where the file goes
+    window->Files().chooseSaveFile = [this] { return Path("blocked.gaux"); };
+    window->Files().SaveProjectFileAs();
+    EXPECT_EQ(errors, QStringList{"Fehler beim Speichern: Datei kann nicht geöffnet werden."});
+}
+
+TEST_F(MainFormTest, WorkedExampleLoadsAndSavesBackLineForLine) {
+    const std::string example =
+        "GXGENERAL\r\nversion \"V1.0\"\r\nshowCompileState true\r\nconsoleActive false\r\n"
+        "consoleRecActive false\r\nconsoleRecFile \"ConsoleLog.txt\"\r\n"
+        "consoleFont name=\"Lucida Console\" size=13 color=$00ECFFFF\r\n"
+        "consoleBackColor $00474747\r\nGXSHEET\r\nname \"Blatt 1\"\r\npicFile \"\"\r\n"
+        "picMode fixWidth\r\npicWidth 1920\r\npicHeight 1080\r\nbckColor $00E9DCD1\r\n"
+        "editColor $00D2EAEC\r\nGXNUMERICDISP\r\ndisabled false\r\ndenom \"Temperatur\"\r\n"
+        "source \"#5\"\r\nunit \"Grad\"\r\nposition x=24 y=16\r\nsize x=160 y=60\r\n"
+        "showName true\r\nshowSource false\r\nshowUnit true\r\ndecimal 1\r\n";
+    std::ofstream(Path("example.gaux").toStdString(), std::ios::binary) << example;
+    ASSERT_TRUE(window->Files().OpenFile(Path("example.gaux")));
+    const auto& elements = window->Sheets().Current().Elements().Elements();
+    ASSERT_EQ(elements.size(), 1u);
+    EXPECT_EQ(elements[0]->Denom, "Temperatur");
+    EXPECT_EQ(elements[0]->geometry(), QRect(24, 16, 160, 60));
+    ASSERT_TRUE(core->SaveProject());
+    const std::string saved = ReadFile(Path("example.gaux"));
+    // Every line of the example comes back in its place; the display's further keys follow.
+    EXPECT_EQ(saved.substr(0, example.size()), example);
+}
+
+TEST_F(MainFormTest, EnlargedViewsCannotBeCombinedAndRestoreTheWindow) {
+    window->Ribbon().fullScreen->clicked();
+    EXPECT_EQ(window->View().Current(), ViewMode::View::FullScreen);
+    window->Ribbon().fullWindow->clicked();
+    EXPECT_EQ(window->View().Current(), ViewMode::View::FullScreen);
+    window->View().Leave();
+    EXPECT_EQ(window->View().Current(), ViewMode::View::Normal);
+    EXPECT_FALSE(window->isFullScreen());
+
+    window->showMaximized();
+    window->View().EnterFullScreen();
+    window->View().Leave();
+    EXPECT_TRUE(window->isMaximized()) << "a maximised window comes back maximised";
+
+    window->Ribbon().fullWindow->clicked();
+    EXPECT_EQ(window->View().Current(), ViewMode::View::FullWindow);
+    EXPECT_EQ(window->WorkArea().y(), 0) << "the work area takes the menu's place";
+    window->View().Leave();
+    EXPECT_EQ(window->WorkArea().y(), MainForm::kMenuHeight);
+}
+
+TEST_F(MainFormTest, PropertyPanelReachesFromMenuToBottomAfterResizing) {
+    window->resize(1000, 650);
+    QApplication::processEvents();
+    const QRect panel = window->PropertyPanel().geometry();
+    EXPECT_EQ(panel.width(), 400);
+    EXPECT_EQ(panel.top(), MainForm::kMenuHeight);
+    EXPECT_EQ(panel.bottom() + 1, window->centralWidget()->height());
+}
+
+TEST_F(MainFormTest, ClosingWritesTheSettingsFile) {
+    window->close();
+    EXPECT_TRUE(QFile::exists(Path(test::ScratchWorkDir::kUserSettings)));
+}
+
+}  // namespace
+}  // namespace gaugix

@@ -1,0 +1,235 @@
+#include "ports/serialport.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "ports/portlist.h"
+#include "support/porttesting.h"
+#include "support/recording.h"
+#include "comm/terminal.h"
+
+namespace gaugix {
+namespace {
+
+using testing::RecordingCalc;
+using testing::RecordingIndicator;
+using testing::RecordingMonitor;
+using testing::RecordingUser;
+using testing::RecordingView;
+using testing::WaitFor;
+
+// The test plays the device on the master side of a pseudo-terminal; the port opens the other
+// side by its path, like a USB serial adapter.
+class ComPortTest : public ::testing::Test {
+  protected:
+    ComPortTest() : calc(*hub) {
+        int slave = -1;
+        char name[256] = {};
+        if (::openpty(&master, &slave, name, nullptr, nullptr) != 0) {
+            ADD_FAILURE() << "no pseudo-terminal";
+        }
+        ::close(slave);  // the port opens it again by name
+        hub->SetCalcSink(&calc);
+        hub->SetMonitor(&monitor);
+        hub->SetView(&view);
+        hub->SetPorts(&ports);
+        // As the main window does: the warning goes out when every lost port is back.
+        ports.SetOnRestored([this] { view.EnableWarningLabel(Warning::ConnectionLost, false); });
+        hub->RegisterInput(5, &r5);
+        port = &static_cast<SerialPort&>(ports.Add(std::make_unique<SerialPort>(*hub)));
+        port->SetIndicator(&indicator);
+        port->Settings.portName = name;
+        port->SettleMs = 0;
+    }
+    ~ComPortTest() override {
+        hub->Disconnect();
+        ports.FreeAll();
+        if (master >= 0) ::close(master);
+    }
+
+    void DeviceWrites(const std::string& bytes) const {
+        ASSERT_EQ(::write(master, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+    }
+    std::string DeviceReads(std::size_t count) const {
+        std::string got;
+        char buffer[256];
+        while (got.size() < count) {
+            pollfd pfd{master, POLLIN, 0};
+            if (::poll(&pfd, 1, 2000) <= 0) break;
+            const ssize_t n = ::read(master, buffer, sizeof buffer);
+            if (n <= 0) break;
+            got.append(buffer, static_cast<std::size_t>(n));
+        }
+        return got;
+    }
+
+    int master = -1;
+    std::unique_ptr<Terminal> hub = std::make_unique<Terminal>();
+    RecordingCalc calc;
+    RecordingMonitor monitor;
+    RecordingView view;
+    RecordingUser r5{5};
+    PortList ports{*hub};
+    RecordingIndicator indicator;
+    SerialPort* port = nullptr;
+};
+
+TEST_F(ComPortTest, FramesTheStreamAcrossPieces) {
+    hub->Connect();
+    ASSERT_TRUE(port->Connected);
+    EXPECT_EQ(view.states.back(), ConnectionState::Connected);
+    DeviceWrites("noise#5F1");
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    DeviceWrites("2,5;xx/#6F3;");
+    DeviceWrites("#7S" + std::string(300, 'y') + ";#8F4;");  // over-long, then the next one
+    ASSERT_TRUE(WaitFor([&] { return hub->Value(8) == 4.0; }));
+    EXPECT_EQ(hub->Value(5), 12.5);
+    {
+        auto lock = hub->LockReceive();  // the port thread writes the readers' records
+        EXPECT_EQ(r5.numbers, std::vector<double>{12.5});
+    }
+    EXPECT_EQ(hub->Value(6), 3.0);
+    EXPECT_EQ(hub->TextCopy(7), "");
+}
+
+TEST_F(ComPortTest, SendsCommandsOutOnTheLine) {
+    hub->Connect();
+    ASSERT_TRUE(port->Connected);
+    port->Send("#5F12;");
+    EXPECT_EQ(DeviceReads(6), "#5F12;");
+    // Through the hub: the transmit thread hands it to the port within a cycle or two.
+    EXPECT_TRUE(hub->Send(60, "#60F1,5;"));
+    EXPECT_EQ(DeviceReads(8), "#60F1,5;");
+}
+
+TEST_F(ComPortTest, VanishedDeviceIsLostAndDisconnected) {
+    hub->Connect();
+    ASSERT_TRUE(port->Connected);
+    DeviceWrites("#5F1;");
+    ASSERT_TRUE(WaitFor([&] { return hub->Value(5) == 1.0; }));
+    ::close(master);  // the adapter is unplugged
+    master = -1;
+    ASSERT_TRUE(WaitFor([&] { return port->IsLost(); }));
+    hub->SupervisionTick();
+    EXPECT_FALSE(port->Connected);
+    EXPECT_FALSE(hub->Connected);
+    EXPECT_EQ(view.states.back(), ConnectionState::Disconnected);
+    EXPECT_TRUE(view.Label(Warning::ConnectionLost)) << "\"Verbindungsabbruch\" lights";
+}
+
+// "Automatisch neu verbinden": the board resets and its device comes back under the same name.
+// The port opens a link the test re-points at a new pseudo-terminal, as udev does for a
+// re-plugged adapter.
+TEST_F(ComPortTest, DeviceThatReappearsUnderItsNameIsReconnected) {
+    const std::string link =
+        (std::filesystem::temp_directory_path() / ("gaugix-tty-" + std::to_string(::getpid())))
+            .string();
+    const auto pointLinkAt = [&](const std::string& target) {
+        std::filesystem::remove(link);
+        std::filesystem::create_symlink(target, link);
+    };
+    pointLinkAt(port->Settings.portName);
+    port->Settings.portName = link;
+    port->AutoReconnect = true;
+    hub->Connect();
+    ASSERT_TRUE(port->Connected);
+    DeviceWrites("#5F1;");
+    ASSERT_TRUE(WaitFor([&] { return hub->Value(5) == 1.0; }));
+
+    ::close(master);  // unplugged
+    master = -1;
+    std::filesystem::remove(link);
+    ASSERT_TRUE(WaitFor([&] { return port->IsLost(); }));
+    hub->SupervisionTick();
+    EXPECT_TRUE(hub->Connected) << "a port being retried keeps the hub connected";
+    EXPECT_EQ(indicator.shown, RecordingIndicator::Shown::Yellow);
+
+    int slave = -1;
+    char name[256] = {};
+    ASSERT_EQ(::openpty(&master, &slave, name, nullptr, nullptr), 0);
+    ::close(slave);
+    pointLinkAt(name);  // plugged in again
+    // A port being retried already counts as connected: wait for the reconnect itself, which
+    // may take a back-off step or two.
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            hub->SupervisionTick();
+            return !port->IsLost() && indicator.shown == RecordingIndicator::Shown::Green;
+        },
+        15000));
+    EXPECT_TRUE(port->Connected);
+    DeviceWrites("#5F2;");
+    ASSERT_TRUE(WaitFor([&] { return hub->Value(5) == 2.0; }));
+    {
+        auto lock = hub->LockReceive();
+        EXPECT_EQ(r5.numbers, (std::vector<double>{1.0, 2.0}));
+    }
+    EXPECT_TRUE(hub->Send(60, "#60F3;"));
+    EXPECT_EQ(DeviceReads(6), "#60F3;");
+    hub->Disconnect();
+    std::filesystem::remove(link);
+}
+
+TEST_F(ComPortTest, UnusableDeviceFailsRedWithTheSystemsReason) {
+    const std::string line = port->Settings.portName;
+    const struct {
+        std::string device;
+        int reason;
+    } cases[] = {{"/dev/gaugix-no-such-device", ENOENT},
+                 {"/dev/null", ENOTTY}};  // exists, but is no serial line
+    for (const auto& c : cases) {
+        port->Settings.portName = c.device;
+        indicator.shown = RecordingIndicator::Shown::Unchanged;
+        EXPECT_FALSE(port->Connect()) << c.device;
+        EXPECT_EQ(indicator.shown, RecordingIndicator::Shown::Red) << c.device;
+        EXPECT_EQ(port->LastError(), std::strerror(c.reason)) << c.device;
+    }
+    port->Settings.portName = line;
+    EXPECT_TRUE(port->Connect());
+    EXPECT_EQ(port->LastError(), "");
+}
+
+TEST_F(ComPortTest, LineSettingsAreAccepted) {
+    const struct {
+        int baud;
+        int dataBits;
+        char parity;
+        int stopBits;
+    } cases[] = {{9600, 8, 'N', 0},
+                 {7200, 7, 'E', 2},
+                 {921600, 8, 'O', 0},
+                 {300, 7, 'M', 0},
+                 {14400, 8, 'S', 2}};
+    for (const auto& c : cases) {
+        port->Settings.baud = c.baud;
+        port->Settings.dataBits = c.dataBits;
+        port->Settings.parity = c.parity;
+        port->Settings.stopBits = c.stopBits;
+        EXPECT_TRUE(port->Connect()) << c.baud;
+        port->Disconnect();
+    }
+    port->Settings.baud = 0;
+    EXPECT_FALSE(port->Connect());
+}
+
+TEST_F(ComPortTest, NameAndDeviceList) {
+    port->Settings.portName = "COM3";
+    port->Settings.baud = 9600;
+    EXPECT_EQ(port->Name(), "COM3 | 9600");
+    const auto names = SerialPort::ListPorts();
+    ASSERT_FALSE(names.empty());
+    EXPECT_LE(names.size(), 100u);
+}
+
+}  // namespace
+}  // namespace gaugix
