@@ -7,7 +7,7 @@
 
 #include "editmode/copypaste.h"
 #include "editmode/editmenus.h"
-#include "editmodefixture.h"
+#include "editmode/editmodefixture.h"
 #include "instruments/numeric/gxnumericdisp.h"
 #include "instruments/numeric/gxnumericout.h"
 
@@ -38,7 +38,7 @@ TEST_F(CopyPasteTest, PasteCreatesAnUnselectedCopyAtTheTopLeftOfTheCurrentSheet)
     EXPECT_EQ(ClipboardBytes().size(), 4) << "the clipboard carries a 4-byte identifier";
 
     NewSheet();
-    ASSERT_EQ(window->Sheets().CurrentIndex(), 1);
+    ASSERT_EQ(Sheets().CurrentIndex(), 1);
     Key(Qt::Key_V, Qt::ControlModifier);
     ASSERT_EQ(Elements().size(), 1u);
     auto* copy = dynamic_cast<GXNumericDisp*>(Elements()[0]);
@@ -58,7 +58,7 @@ TEST_F(CopyPasteTest, PasteCreatesAnUnselectedCopyAtTheTopLeftOfTheCurrentSheet)
 
     Key(Qt::Key_V, Qt::ControlModifier);  // every paste makes another copy
     EXPECT_EQ(Elements().size(), 2u);
-    EXPECT_EQ(window->Sheets().At(0).Elements().Elements().size(), 1u);
+    EXPECT_EQ(Sheets().At(0).Elements().Elements().size(), 1u);
 }
 
 TEST_F(CopyPasteTest, ContextMenusCopyAndPaste) {

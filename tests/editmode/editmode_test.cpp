@@ -9,12 +9,11 @@
 
 #include "appcore/appcore.h"
 #include "editmode/editmenus.h"
-#include "editmodefixture.h"
+#include "editmode/editmodefixture.h"
 #include "instruments/numeric/gxnumericdisp.h"
 #include "propertyeditor/rows/numberpairrow.h"
 #include "propertyeditor/propertyeditor.h"
 #include "propertyeditor/propertylisting.h"
-#include "ribbon/ribbonpages.h"
 #include "comm/terminal.h"
 
 namespace gaugix {
@@ -47,12 +46,12 @@ TEST_F(EditModeTest, CtrlClickSelectsSeveralInOrderAndAPlainClickStartsAgain) {
 
     Click(a);
     EXPECT_EQ(Edit().Selection(), std::vector<GXElement*>{a});
-    EXPECT_TRUE(window->Editor().IsOpen()) << "one selected instrument opens its properties";
+    EXPECT_TRUE(Editor().IsOpen()) << "one selected instrument opens its properties";
     CtrlClick(c);
     CtrlClick(b);
     CtrlClick(a);  // Ctrl-click never deselects
     EXPECT_EQ(Edit().Selection(), (std::vector<GXElement*>{a, c, b}));
-    EXPECT_FALSE(window->Editor().IsOpen()) << "several selected: no properties";
+    EXPECT_FALSE(Editor().IsOpen()) << "several selected: no properties";
 
     // One 3-pixel ring per selected instrument; the inside stays see-through.
     const std::vector<QWidget*> frames = Frames();
@@ -72,7 +71,7 @@ TEST_F(EditModeTest, CtrlClickSelectsSeveralInOrderAndAPlainClickStartsAgain) {
     Click(b);
     EXPECT_EQ(Edit().Selection(), std::vector<GXElement*>{b});
     EXPECT_EQ(Frames().size(), 1u);
-    EXPECT_EQ(window->Editor().CurrentObject(), b);
+    EXPECT_EQ(Editor().CurrentObject(), b);
 }
 
 TEST_F(EditModeTest, SelectionStopsAtOneHundred) {
@@ -119,7 +118,7 @@ TEST_F(EditModeTest, DraggingMovesAcrossTheThresholdAndSnapsWithCtrl) {
         EXPECT_EQ(element->pos(), test.landsAt);
         EXPECT_EQ(element->size(), size);
         EXPECT_EQ(Comp(element)->geometry(), element->geometry());
-        EXPECT_EQ(window->Editor().IsOpen(), test.propertiesOpen);
+        EXPECT_EQ(Editor().IsOpen(), test.propertiesOpen);
         ASSERT_EQ(Frames().size(), 1u);
         EXPECT_EQ(Frames()[0]->geometry(), element->geometry().adjusted(-3, -3, 3, 3));
         Current().DeleteElement(element);
@@ -130,7 +129,7 @@ TEST_F(EditModeTest, DuringADragOnlyTheImagesMoveAndTheWholeSelectionFollows) {
     GXElement* a = Add({100, 100});
     GXElement* b = Add({300, 50});
     Click(a);
-    ASSERT_TRUE(window->Editor().IsOpen());
+    ASSERT_TRUE(Editor().IsOpen());
     CtrlClick(b);
     // A press without Ctrl would select `a` alone: Ctrl goes down with the button and is let
     // go before moving, so that the drag does not snap.
@@ -204,8 +203,8 @@ struct FollowCase {
 TEST_F(EditModeTest, OpenPropertiesFollowTheInstrument) {
     GXElement* element = Add({20, 20});
     Click(element);
-    ASSERT_TRUE(window->Editor().IsOpen());
-    PropertyListing& listing = *window->Editor().Listing("GXNUMERICDISP");
+    ASSERT_TRUE(Editor().IsOpen());
+    PropertyListing& listing = *Editor().Listing("GXNUMERICDISP");
     auto* position = dynamic_cast<IntPairRow*>(listing.Entry("Position"));
     auto* size = dynamic_cast<IntPairRow*>(listing.Entry("Abmaße"));
     ASSERT_TRUE(position != nullptr && size != nullptr);
@@ -250,8 +249,8 @@ TEST_F(EditModeTest, OpenPropertiesFollowTheInstrument) {
 // Keys typed after deleting with the properties open still reach the sheet: closing the
 // property editor must not leave the focus on some control of the window.
 TEST_F(EditModeTest, KeysReachTheSheetAfterDeletingWithThePropertiesOpen) {
-    window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     const auto type = [](int key, Qt::KeyboardModifiers modifiers = {}) {
         ASSERT_NE(QApplication::focusWidget(), nullptr);
         QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(key), modifiers);
@@ -261,7 +260,7 @@ TEST_F(EditModeTest, KeysReachTheSheetAfterDeletingWithThePropertiesOpen) {
     Click(kept);
     type(Qt::Key_C, Qt::ControlModifier);
     Click(deleted);
-    ASSERT_TRUE(window->Editor().IsOpen());
+    ASSERT_TRUE(Editor().IsOpen());
     type(Qt::Key_Delete);
     ASSERT_EQ(Elements().size(), 1u);
     type(Qt::Key_V, Qt::ControlModifier);
@@ -297,14 +296,9 @@ TEST_F(EditModeTest, StackingOrderIsTheSaveOrder) {
     EXPECT_EQ(Denoms(), (std::vector<std::string>{"C", "B", "A"}));
     EXPECT_EQ(Overlay().childAt(60, 60), Comp(a)) << "the image follows its instrument";
 
-    window->Files().chooseSaveFile = [this] { return Path("stack.gaux"); };
-    window->Files().SaveProjectFileAs();
-    window->Files().NewProject();
-    window->Files().chooseOpenFile = [this] { return Path("stack.gaux"); };
-    window->Files().OpenProject();
-    ASSERT_TRUE(errors.isEmpty());
+    ASSERT_TRUE(SaveAndReload("stack.gaux"));
     EXPECT_EQ(Denoms(), (std::vector<std::string>{"C", "B", "A"}));
-    window->SelectMode(MainForm::kRun);
+    EnterRunMode();
     QWidget* front = Current().Surface()->childAt(60, 60);
     while (front != nullptr && qobject_cast<GXElement*>(front) == nullptr)
         front = front->parentWidget();
@@ -316,14 +310,14 @@ TEST_F(EditModeTest, DeletingClosesThePropertiesAndLeavesNothingBehind) {
     GXElement* a = Add({10, 10}, "#7");
     GXElement* b = Add({10, 100}, "#7+#8");
     GXElement* kept = Add({10, 200}, "#7");
-    window->SelectMode(MainForm::kRun);  // compiles: all three read channel 7
-    window->SelectMode(MainForm::kEdit);
-    ASSERT_EQ(core->Hub().Channel(7).Inputs.size(), 3u);
+    EnterRunMode();  // compiles: all three read channel 7
+    EnterEditMode();
+    ASSERT_EQ(core.Hub().Channel(7).Inputs.size(), 3u);
 
     Click(a);
-    ASSERT_TRUE(window->Editor().IsOpen());
+    ASSERT_TRUE(Editor().IsOpen());
     Key(Qt::Key_Delete);
-    EXPECT_FALSE(window->Editor().IsOpen());
+    EXPECT_FALSE(Editor().IsOpen());
     EXPECT_EQ(Elements(), (std::vector<GXElement*>{b, kept}));
     EXPECT_TRUE(Edit().Selection().empty());
     EXPECT_EQ(Overlay().Components().size(), 2u) << "the image went with its instrument";
@@ -331,15 +325,15 @@ TEST_F(EditModeTest, DeletingClosesThePropertiesAndLeavesNothingBehind) {
     Click(b, {}, Qt::RightButton);  // the menu's "Löschen" deletes the selection
     Edit().Menus().remove->trigger();
     EXPECT_EQ(Elements(), std::vector<GXElement*>{kept});
-    const ChannelRecord& seven = core->Hub().Channel(7);
+    const ChannelRecord& seven = core.Hub().Channel(7);
     EXPECT_EQ(seven.Inputs, std::vector<ChannelUser*>{kept}) << "no reader left behind";
-    EXPECT_TRUE(core->Hub().Channel(8).Inputs.empty());
-    EXPECT_TRUE(core->Hub().ParseCommand("#7F1;", nullptr, true));
+    EXPECT_TRUE(core.Hub().Channel(8).Inputs.empty());
+    EXPECT_TRUE(core.Hub().ParseCommand("#7F1;", nullptr, true));
 
     Click(kept);
-    window->Ribbon().deleteSelection->clicked();  // "Entfernen"
+    Edit().DeleteSelection();  // the ribbon's "Entfernen"
     EXPECT_TRUE(Elements().empty());
-    EXPECT_TRUE(core->Hub().Channel(7).Inputs.empty());
+    EXPECT_TRUE(core.Hub().Channel(7).Inputs.empty());
     EXPECT_TRUE(Frames().empty());
 }
 
@@ -360,20 +354,20 @@ TEST_F(EditModeTest, EmptySpotClearsTheSelectionAndOffersPaste) {
     Click(element);
     QTest::mouseClick(&Overlay(), Qt::RightButton, {}, QPoint(500, 500));
     EXPECT_TRUE(Edit().Selection().empty());
-    EXPECT_FALSE(window->Editor().IsOpen());
+    EXPECT_FALSE(Editor().IsOpen());
     EXPECT_EQ(openedMenu, Edit().Menus().sheet);
 }
 
 TEST_F(EditModeTest, LeavingEditModeOrTheSheetClearsTheSelection) {
     GXElement* element = Add({10, 10});
     Click(element);
-    window->SelectMode(MainForm::kRun);
+    EnterRunMode();
     EXPECT_TRUE(Edit().Selection().empty());
-    window->SelectMode(MainForm::kEdit);
+    EnterEditMode();
     Click(element);
     NewSheet();
     EXPECT_TRUE(Edit().Selection().empty());
-    EXPECT_FALSE(window->Editor().IsOpen());
+    EXPECT_FALSE(Editor().IsOpen());
 }
 
 }  // namespace

@@ -1,109 +1,102 @@
-// The program's main window in edit mode, with helpers that place instruments and drive the
-// edit overlay with the mouse and the keyboard. Shared by the edit-mode, copy-and-paste and
-// channel-table tests.
+// Edit mode on the program's core without the main window: a shown window holding the sheets
+// and the property panel, the sheets attached to the core, the editor with every kind's page,
+// copy and paste, and edit mode switched on. Shared by the edit-mode and copy-and-paste tests.
 #pragma once
 
-#include <QDir>
 #include <QMenu>
 #include <QTemporaryDir>
-#include <QTest>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "editmode/editstandin.h"
-#include "editmode/editmode.h"
-#include "editmode/editoverlay.h"
-#include "mainwindow/filehandling.h"
-#include "instruments/framework/gxelement.h"
-#include "mainwindow/mainform.h"
+#include "appcore/appcore.h"
+#include "appcore/instrumentfactory.h"
+#include "comm/terminal.h"
+#include "editmode/copypaste.h"
+#include "editmode/editmodedriver.h"
+#include "instruments/framework/elementwalks.h"
+#include "project/filenames.h"
+#include "propertyeditor/propertyeditor.h"
 #include "support/scratchworkdir.h"
-#include "sheets/sheet.h"
-#include "sheets/sheetlist.h"
-#include "sheets/tabstrip/sheettabstrip.h"
 
 namespace gaugix {
 
-class EditModeFixture : public ::testing::Test {
+class EditModeFixture : public ::testing::Test, public testing::EditModeDriver {
   protected:
     EditModeFixture() {
-        core = std::make_unique<AppCore>();
-        window = std::make_unique<MainForm>(*core);
-        window->resize(1280, 800);
-        window->show();
-        window->DeferredStartup();
-        window->Files().showError = [this](const QString& text) { errors << text; };
+        window.resize(1280, 800);
+        host->setGeometry(0, 120, 880, 680);
+        panel->setGeometry(880, 120, 400, 680);
+        core.AttachSheets(sheets);
+        InstrumentFactory::BuildListings(editor);
+        window.show();
         // Context menus are recorded instead of popped up; tests trigger their entries.
-        window->Edit().openMenu = [this](QMenu& menu, const QPoint&) { openedMenu = &menu; };
+        edit.openMenu = [this](QMenu& menu, const QPoint&) { openedMenu = &menu; };
+        EnterEditMode();
     }
-    ~EditModeFixture() override { window.reset();
-        core.reset(); }
+    ~EditModeFixture() override { editor.Close(); }
 
-    EditMode& Edit() { return window->Edit(); }
-    Sheet& Current() { return window->Sheets().Current(); }
-    EditOverlay& Overlay() { return Edit().PanelFor(Current()); }
-    const std::vector<GXElement*>& Elements() { return Current().Elements().Elements(); }
-    EditStandIn* Comp(GXElement* element) { return Overlay().ComponentFor(element); }
-    QString Path(const QString& name) const { return dir_.filePath(name); }
-
-    // A numeric display (or another built kind) on the current sheet.
-    GXElement* Add(QPoint position, const std::string& source = {},
-                   const char* className = "GXNumericDisp") {
-        GXElement* element = window->AddInstrument(className);
-        element->SetPositionX(position.x());
-        element->SetPositionY(position.y());
-        element->SetSource(source);
+    EditMode& Edit() override { return edit; }
+    SheetList& Sheets() override { return sheets; }
+    PropertyEditor& Editor() override { return editor; }
+    GXElement* Create(const char* className) override {
+        GXElement* element = core.Factory().Create(className);
+        if (element != nullptr) edit.AddNewComponents(sheets.Current());
         return element;
     }
 
-    void Click(GXElement* element, Qt::KeyboardModifiers modifiers = {},
-               Qt::MouseButton button = Qt::LeftButton) {
-        QTest::mouseClick(Comp(element), button, modifiers, QPoint(5, 5));
+    // Run mode as far as the sheets see it: the overlay goes, the formulas are compiled.
+    void EnterRunMode() {
+        editor.Close();
+        edit.SetEditMode(false);
+        core.Walks().SetHiddenVisible(false);
+        core.CompileAll();
+        sheets.Strip().SetContextMenuEnabled(false);
     }
-    void CtrlClick(GXElement* element) { Click(element, Qt::ControlModifier); }
-
-    // Presses on the instrument's image, moves in three steps by `by` (in sheet coordinates,
-    // wherever the image has gone meanwhile) and, unless told otherwise, releases.
-    void Drag(GXElement* element, QPoint by, Qt::KeyboardModifiers modifiers = {},
-              bool release = true) {
-        EditStandIn* comp = Comp(element);
-        QWidget* overlay = comp->parentWidget();
-        const QPoint start = comp->mapTo(overlay, QPoint(5, 5));
-        QTest::mousePress(comp, Qt::LeftButton, modifiers, QPoint(5, 5));
-        for (int step = 1; step <= 3; ++step) {
-            const QPoint target = start + QPoint(by.x() * step / 3, by.y() * step / 3);
-            QTest::mouseEvent(QTest::MouseMove, comp, Qt::NoButton, modifiers,
-                              comp->mapFrom(overlay, target));
-        }
-        if (release) {
-            QTest::mouseRelease(comp, Qt::LeftButton, modifiers,
-                                comp->mapFrom(overlay, start + by));
-        }
+    // Back to edit mode: disconnected, the overlay over every instrument.
+    void EnterEditMode() {
+        core.Hub().Disconnect();
+        core.Walks().HideAllCompileStates();
+        core.Walks().SetHiddenVisible(true);
+        edit.SetEditMode(true);
+        sheets.Current().setFocus();
+        sheets.Strip().SetContextMenuEnabled(true);
     }
-
-    void Key(int key, Qt::KeyboardModifiers modifiers = {}) {
-        QTest::keyClick(&Current(), static_cast<Qt::Key>(key), modifiers);
+    // Saves the project into the scratch folder, empties the workspace and reads it again.
+    bool SaveAndReload(const std::string& name) {
+        const std::string file = Path(QString::fromStdString(name)).toStdString();
+        core.Project().SetProjectFileName(file);
+        core.Project().SetProjectPath(ExtractPath(file));
+        if (!core.SaveProject()) return false;
+        edit.ClearSelection();
+        editor.Close();
+        core.ClearProject();
+        core.Project().SetProjectFileName(file);
+        core.Project().SetProjectPath(ExtractPath(file));
+        const bool loaded = core.LoadProject();
+        sheets.Strip().SelectIndex(0);
+        edit.RefreshAll();
+        return loaded;
     }
-
-    // Adds a sheet at the end and makes it current, as the tab strip's "new sheet" does.
-    void NewSheet() {
-        SheetTabStrip& strip = window->Sheets().Strip();
-        strip.NewTab();
-        strip.SelectIndex(strip.Count() - 1);
-    }
-
-    std::unique_ptr<AppCore> core;
-
-    std::unique_ptr<MainForm> window;
-    QStringList errors;
-    QMenu* openedMenu = nullptr;
+    QString Path(const QString& name) const { return dir_.filePath(name); }
 
   private:
     QTemporaryDir dir_;
     test::ScratchWorkDir scratch_{dir_.path()};
+
+  protected:
+    AppCore core;
+    QWidget window;
+    QWidget* host = new QWidget(&window);
+    QWidget* panel = new QWidget(&window);
+    SheetList sheets{core.Hub(), *host};
+    PropertyEditor editor{panel};
+    CopyPaste copyPaste{sheets, core.Project()};
+    EditMode edit{sheets, editor, copyPaste};
+    QMenu* openedMenu = nullptr;
 };
 
 }  // namespace gaugix

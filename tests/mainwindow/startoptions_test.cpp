@@ -175,7 +175,7 @@ TEST_F(StartOptionsTest, ConnectBringsAUdpPanelOnline) {
     ASSERT_TRUE(board.Open("127.0.0.1", std::to_string(device), error)) << error;
     ASSERT_TRUE(board.SetPeer("127.0.0.1", std::to_string(own), error)) << error;
     ASSERT_TRUE(board.Send("#10F2.5;"));
-    EXPECT_TRUE(WaitFor([display] { return display->ValueText() != "0"; }));
+    EXPECT_TRUE(testing::WaitWithEvents([display] { return display->ValueText() != "0"; }));
     EXPECT_EQ(display->GetValue(), 2.5);
 }
 
@@ -241,7 +241,7 @@ TEST(ProgramTest, PanelWithConnectComesUpConnected) {
     program.start(ProgramPath(), {dir.filePath("panel.gaux"), "-connect"});
     ASSERT_TRUE(program.waitForStarted());
     // Connected means the panel's port is taken: our own bind on it fails.
-    const bool taken = WaitFor(
+    const bool taken = testing::WaitWithEvents(
         [own] {
             UdpSocket probe;
             std::string error;

@@ -25,6 +25,7 @@
 #include "widgets/inwindowdialoghost.h"
 #include "mainwindow/filehandling.h"
 #include "mainwindow/mainform.h"
+#include "support/eventwait.h"
 #include "support/scratchworkdir.h"
 #include "mainwindow/startoptions.h"
 #include "ports/udpsocket.h"
@@ -59,17 +60,6 @@ inline std::string PlainPanel(const std::string& sheetName) {
     return "GXGENERAL\r\nversion \"V1.0\"\r\nGXSHEET\r\nname \"" + sheetName +
            "\"\r\nGXNUMERICDISP\r\ndenom \"Druck\"\r\nsource \"#10\"\r\n"
            "position x=10 y=10\r\nsize x=200 y=50\r\n";
-}
-
-// Waits (running the event loop) until `done` holds or `ms` passed.
-inline bool WaitFor(const std::function<bool()>& done, int ms = 5000) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!done()) {
-        if (clock.elapsed() > ms) return false;
-        QTest::qWait(10);
-    }
-    return true;
 }
 
 // Runs `open`, which opens a dialog of `frame` and returns once it is closed, and runs

@@ -60,7 +60,7 @@ TEST_F(ConsTest, ShowsChannelZeroWithLineBreaksAndNumbersAsTyped) {
 
     DeviceSends("#0SEins\\n;#0F12,3;");
     DeviceSends("#0S zwei;#0SA\\nB\rC;");
-    ASSERT_TRUE(WaitUntil([&] { return Shown().size() >= 4; })) << Shown().join('|').toStdString();
+    ASSERT_TRUE(WaitWithEvents([&] { return Shown().size() >= 4; })) << Shown().join('|').toStdString();
     EXPECT_EQ(Shown(), (QStringList{"Eins", "12,3 zweiA", "B", "C"}));
 
     Click(Ribbon().consoleClear);
@@ -81,7 +81,7 @@ TEST_F(ConsTest, KeepsAtMost201Lines) {
         const std::string line = "Zeile " + std::to_string(i);
         EXPECT_TRUE(Hub().ParseCommand("#0S" + line + "\\n;", nullptr, true));
         if (i % 50 == 49) {
-            ASSERT_TRUE(WaitUntil([&] { return Shown().contains(QString::fromStdString(line)); }));
+            ASSERT_TRUE(WaitWithEvents([&] { return Shown().contains(QString::fromStdString(line)); }));
         }
     }
     EXPECT_EQ(Shown().size(), ConsoleSheet::kMaxLines);
@@ -97,7 +97,7 @@ TEST_F(ConsTest, ALineThatNeverEndsIsBrokenOnScreenButKeptWholeInTheFile) {
     const std::string chunk(100, 'z');
     for (int i = 0; i < 30; ++i)
         ASSERT_TRUE(Hub().ParseCommand("#0S" + chunk + ";", nullptr, true));
-    ASSERT_TRUE(WaitUntil([&] { return Shown().join("").size() == 3000; }));
+    ASSERT_TRUE(WaitWithEvents([&] { return Shown().join("").size() == 3000; }));
     ASSERT_EQ(Shown().size(), 2);
     EXPECT_EQ(Shown()[0].size(), ConsoleSheet::kMaxLineLength);
     Hub().Disconnect();
@@ -128,13 +128,13 @@ TEST_F(ConsTest, RecordingAppendsAcrossConnectionsAfterTheFirstOpening) {
     EXPECT_EQ(Console().RecordStatusColor(), kStatusConnected);
     DeviceSends("#0SEins\\n;#0F12,3;");
     // Flushed with the tick that took the lines: readable while still recording.
-    ASSERT_TRUE(WaitUntil([&] { return ReadFile(file).find("12,3") != std::string::npos; }));
+    ASSERT_TRUE(WaitWithEvents([&] { return ReadFile(file).find("12,3") != std::string::npos; }));
     Hub().Disconnect();
     EXPECT_FALSE(Console().FileOpen());
 
     Hub().Connect();
     DeviceSends("#0SZwei\\n;");
-    ASSERT_TRUE(WaitUntil([&] { return ReadFile(file).find("Zwei") != std::string::npos; }));
+    ASSERT_TRUE(WaitWithEvents([&] { return ReadFile(file).find("Zwei") != std::string::npos; }));
     Hub().Disconnect();
 
     const std::vector<std::string> lines = Lines(ReadFile(file));

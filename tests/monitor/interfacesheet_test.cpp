@@ -124,7 +124,7 @@ TEST_F(InterfaceSheetTest, UrlChangedWhileConnectedIsUsedByTheNextRequest) {
     ASSERT_TRUE(Hub().Connected);
     TypeInto(page->Url(), QString::fromStdString(server.Url("/second")));
     Hub().Send(1, "#1F1;");
-    ASSERT_TRUE(WaitUntil([&] { return server.Requests().size() >= 2; }));
+    ASSERT_TRUE(WaitWithEvents([&] { return server.Requests().size() >= 2; }));
     const auto requests = server.Requests();
     EXPECT_EQ(requests[0].target, "/first") << "the reachability test at connect";
     EXPECT_EQ(requests[1].method, "POST");

@@ -23,6 +23,8 @@
 #include "ports/portlist.h"
 #include "ribbon/ribbonbutton.h"
 #include "ribbon/ribbonpages.h"
+#include "support/eventwait.h"
+#include "support/pseudoterminal.h"
 #include "support/scratchworkdir.h"
 #include "comm/terminal.h"
 #include "ports/udpport.h"
@@ -30,28 +32,10 @@
 
 namespace gaugix::testing {
 
-// Runs the event loop (timers, painting) until `done` or the time is up.
-inline bool WaitUntil(const std::function<bool()>& done, int timeoutMs = 4000) {
-    QElapsedTimer timer;
-    timer.start();
-    while (!done()) {
-        if (timer.elapsed() > timeoutMs) return false;
-        QTest::qWait(10);
-    }
-    return true;
-}
-
 inline void Click(QWidget* widget) {
     QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());
 }
 
-// A serial line for the test: the test plays the device on the master side, the port opens
-// the other side by its name.
-class PseudoTerminal {
-  public:
-    PseudoTerminal() {
-        int slave = -1;
-        char name[256] = {};
         if (::openpty(&master_, &slave, name, nullptr, nullptr) != 0) {
             ADD_FAILURE() << "no pseudo-terminal";
             return;

@@ -103,10 +103,10 @@ TEST_F(NetworkPortsTest, LostPortIsRetriedWhileTheHubStaysConnected) {
     ASSERT_TRUE(Hub().Connected);
     ASSERT_TRUE(board.Accept());
     board.Send("#60F1;");
-    ASSERT_TRUE(WaitUntil([&] { return Hub().Value(60) == 1.0; }));
+    ASSERT_TRUE(WaitWithEvents([&] { return Hub().Value(60) == 1.0; }));
 
     board.Stop();
-    ASSERT_TRUE(WaitUntil([&] {
+    ASSERT_TRUE(WaitWithEvents([&] {
         return BoxOf(tcp)->IndicatorShown() && BoxOf(tcp)->IndicatorColor() == PortBox::kRetrying &&
                LabelLit(Warning::ConnectionLost);
     }));
@@ -114,7 +114,7 @@ TEST_F(NetworkPortsTest, LostPortIsRetriedWhileTheHubStaysConnected) {
     EXPECT_EQ(Hub().State(), ConnectionState::Connected);
 
     board.Restart();
-    ASSERT_TRUE(WaitUntil(
+    ASSERT_TRUE(WaitWithEvents(
         [&] {
             return BoxOf(tcp)->IndicatorColor() == PortBox::kConnected &&
                    !LabelLit(Warning::ConnectionLost);
@@ -122,7 +122,7 @@ TEST_F(NetworkPortsTest, LostPortIsRetriedWhileTheHubStaysConnected) {
         10000));
     ASSERT_TRUE(board.Accept());
     board.Send("#60F2;");
-    ASSERT_TRUE(WaitUntil([&] { return Hub().Value(60) == 2.0; }));
+    ASSERT_TRUE(WaitWithEvents([&] { return Hub().Value(60) == 2.0; }));
     Click(Ribbon().disconnect);
     EXPECT_FALSE(Hub().Connected);
 }

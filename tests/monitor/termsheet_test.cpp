@@ -57,7 +57,7 @@ TEST_F(TermSheetTest, SerialBytesFillTheGridAndFramedCommandsTheList) {
     EXPECT_EQ(Monitor().StatusColor(), kStatusConnected);
 
     line.Write("#1F10;\r#2F1;");
-    ASSERT_TRUE(WaitUntil([&] { return Received().Rows() == 2 && Box().CharCount() == 12; }));
+    ASSERT_TRUE(WaitWithEvents([&] { return Received().Rows() == 2 && Box().CharCount() == 12; }));
     const unsigned char expected[] = {0x23, 0x31, 0x46, 0x31, 0x30, 0x3B, 0x0D};
     for (int i = 0; i < 7; ++i)
         EXPECT_EQ(Box().CharAt(i), expected[i]) << i;
@@ -69,7 +69,7 @@ TEST_F(TermSheetTest, SerialBytesFillTheGridAndFramedCommandsTheList) {
     EXPECT_EQ(window->TerminalPage().ReceivedView()->model()->index(0, 1).data().toString(), "x");
 
     Hub().Send(1, "#7STest;");
-    ASSERT_TRUE(WaitUntil([&] { return Sent().Rows() == 1; }));
+    ASSERT_TRUE(WaitWithEvents([&] { return Sent().Rows() == 1; }));
     EXPECT_EQ(Sent().Text(0), "1 | '#7STest;'");
 
     // "Anzeige Löschen" empties everything and numbers start again.
@@ -78,7 +78,7 @@ TEST_F(TermSheetTest, SerialBytesFillTheGridAndFramedCommandsTheList) {
     EXPECT_EQ(Received().Rows(), 0);
     EXPECT_EQ(Sent().Rows(), 0);
     line.Write("#3F3;");
-    ASSERT_TRUE(WaitUntil([&] { return Received().Rows() == 1; }));
+    ASSERT_TRUE(WaitWithEvents([&] { return Received().Rows() == 1; }));
     EXPECT_EQ(Received().Text(0), "1 | '#3F3;'");
 
     Click(Ribbon().pageDisconnect[1]);
@@ -99,7 +99,7 @@ TEST_F(TermSheetTest, UdpDatagramsEndWithABarAndAnotherChoiceClearsThePage) {
     device.SendTo(first.BoundPort(), "#2F1;");
     device.SendTo(first.BoundPort(), "x/#3F2;");
     device.SendTo(second.BoundPort(), "#4F4;");  // not the terminal port
-    ASSERT_TRUE(WaitUntil([&] { return Chars(Box()) == "#2F1;|x/#3F2;|"; })) << Chars(Box());
+    ASSERT_TRUE(WaitWithEvents([&] { return Chars(Box()) == "#2F1;|x/#3F2;|"; })) << Chars(Box());
     ASSERT_EQ(Received().Rows(), 2);
     EXPECT_EQ(Received().Text(1), "2 | '#3F2;'");
     EXPECT_FALSE(Received().Forwarded(1)) << "a silent update is never forwarded";
@@ -110,7 +110,7 @@ TEST_F(TermSheetTest, UdpDatagramsEndWithABarAndAnotherChoiceClearsThePage) {
     EXPECT_EQ(Box().CharCount(), 0);
     EXPECT_EQ(Received().Rows(), 0);
     device.SendTo(second.BoundPort(), "#5F5;");
-    ASSERT_TRUE(WaitUntil([&] { return Chars(Box()) == "#5F5;|"; })) << Chars(Box());
+    ASSERT_TRUE(WaitWithEvents([&] { return Chars(Box()) == "#5F5;|"; })) << Chars(Box());
 }
 
 TEST_F(TermSheetTest, AFloodedPortKeepsTheViewBoundedAndRaisesTheLossWarning) {
@@ -121,7 +121,7 @@ TEST_F(TermSheetTest, AFloodedPortKeepsTheViewBoundedAndRaisesTheLossWarning) {
     ASSERT_TRUE(Hub().Connected);
     // The device sends far more than a tick can show, until the grid is full.
     const std::string datagram = std::string(40, 'a') + "#9F1;";
-    ASSERT_TRUE(WaitUntil(
+    ASSERT_TRUE(WaitWithEvents(
         [&] {
             for (int i = 0; i < 200; ++i)
                 device.SendTo(udp.BoundPort(), datagram);
@@ -134,7 +134,7 @@ TEST_F(TermSheetTest, AFloodedPortKeepsTheViewBoundedAndRaisesTheLossWarning) {
     EXPECT_EQ(Received().Rows(), CommandList::kMaxRows);
     EXPECT_EQ(Received().Text(CommandList::kMaxRows - 1).toStdString(),
               std::to_string(Received().Count()) + " | '#9F1;'");
-    ASSERT_TRUE(WaitUntil(
+    ASSERT_TRUE(WaitWithEvents(
         [&] { return Ribbon().warnings[static_cast<int>(Warning::ReceiveLoss)]->isEnabled(); }));
 }
 

@@ -15,12 +15,14 @@
 
 #include "ports/portlist.h"
 #include "support/porttesting.h"
+#include "support/pseudoterminal.h"
 #include "support/recording.h"
 #include "comm/terminal.h"
 
 namespace gaugix {
 namespace {
 
+using testing::PseudoTerminal;
 using testing::RecordingCalc;
 using testing::RecordingIndicator;
 using testing::RecordingMonitor;
@@ -30,15 +32,9 @@ using testing::WaitFor;
 
 // The test plays the device on the master side of a pseudo-terminal; the port opens the other
 // side by its path, like a USB serial adapter.
-class ComPortTest : public ::testing::Test {
+class SerialPortTest : public ::testing::Test {
   protected:
-    ComPortTest() : calc(*hub) {
-        int slave = -1;
-        char name[256] = {};
-        if (::openpty(&master, &slave, name, nullptr, nullptr) != 0) {
-            ADD_FAILURE() << "no pseudo-terminal";
-        }
-        ::close(slave);  // the port opens it again by name
+    SerialPortTest() : calc(*hub) {
         hub->SetCalcSink(&calc);
         hub->SetMonitor(&monitor);
         hub->SetView(&view);
@@ -48,32 +44,18 @@ class ComPortTest : public ::testing::Test {
         hub->RegisterInput(5, &r5);
         port = &static_cast<SerialPort&>(ports.Add(std::make_unique<SerialPort>(*hub)));
         port->SetIndicator(&indicator);
-        port->Settings.portName = name;
+        port->Settings.portName = device->Name();
         port->SettleMs = 0;
     }
-    ~ComPortTest() override {
+    ~SerialPortTest() override {
         hub->Disconnect();
         ports.FreeAll();
-        if (master >= 0) ::close(master);
     }
 
-    void DeviceWrites(const std::string& bytes) const {
-        ASSERT_EQ(::write(master, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
-    }
-    std::string DeviceReads(std::size_t count) const {
-        std::string got;
-        char buffer[256];
-        while (got.size() < count) {
-            pollfd pfd{master, POLLIN, 0};
-            if (::poll(&pfd, 1, 2000) <= 0) break;
-            const ssize_t n = ::read(master, buffer, sizeof buffer);
-            if (n <= 0) break;
-            got.append(buffer, static_cast<std::size_t>(n));
-        }
-        return got;
-    }
+    void DeviceWrites(const std::string& bytes) const { device->Write(bytes); }
+    std::string DeviceReads(std::size_t count) const { return device->Read(count); }
 
-    int master = -1;
+    std::unique_ptr<PseudoTerminal> device = std::make_unique<PseudoTerminal>();
     std::unique_ptr<Terminal> hub = std::make_unique<Terminal>();
     RecordingCalc calc;
     RecordingMonitor monitor;
@@ -84,7 +66,7 @@ class ComPortTest : public ::testing::Test {
     SerialPort* port = nullptr;
 };
 
-TEST_F(ComPortTest, FramesTheStreamAcrossPieces) {
+TEST_F(SerialPortTest, FramesTheStreamAcrossPieces) {
     hub->Connect();
     ASSERT_TRUE(port->Connected);
     EXPECT_EQ(view.states.back(), ConnectionState::Connected);
@@ -102,7 +84,7 @@ TEST_F(ComPortTest, FramesTheStreamAcrossPieces) {
     EXPECT_EQ(hub->TextCopy(7), "");
 }
 
-TEST_F(ComPortTest, SendsCommandsOutOnTheLine) {
+TEST_F(SerialPortTest, SendsCommandsOutOnTheLine) {
     hub->Connect();
     ASSERT_TRUE(port->Connected);
     port->Send("#5F12;");
@@ -112,13 +94,12 @@ TEST_F(ComPortTest, SendsCommandsOutOnTheLine) {
     EXPECT_EQ(DeviceReads(8), "#60F1,5;");
 }
 
-TEST_F(ComPortTest, VanishedDeviceIsLostAndDisconnected) {
+TEST_F(SerialPortTest, VanishedDeviceIsLostAndDisconnected) {
     hub->Connect();
     ASSERT_TRUE(port->Connected);
     DeviceWrites("#5F1;");
     ASSERT_TRUE(WaitFor([&] { return hub->Value(5) == 1.0; }));
-    ::close(master);  // the adapter is unplugged
-    master = -1;
+    device->Unplug();
     ASSERT_TRUE(WaitFor([&] { return port->IsLost(); }));
     hub->SupervisionTick();
     EXPECT_FALSE(port->Connected);
@@ -130,7 +111,7 @@ TEST_F(ComPortTest, VanishedDeviceIsLostAndDisconnected) {
 // "Automatisch neu verbinden": the board resets and its device comes back under the same name.
 // The port opens a link the test re-points at a new pseudo-terminal, as udev does for a
 // re-plugged adapter.
-TEST_F(ComPortTest, DeviceThatReappearsUnderItsNameIsReconnected) {
+TEST_F(SerialPortTest, DeviceThatReappearsUnderItsNameIsReconnected) {
     const std::string link =
         (std::filesystem::temp_directory_path() / ("gaugix-tty-" + std::to_string(::getpid())))
             .string();
@@ -146,19 +127,15 @@ TEST_F(ComPortTest, DeviceThatReappearsUnderItsNameIsReconnected) {
     DeviceWrites("#5F1;");
     ASSERT_TRUE(WaitFor([&] { return hub->Value(5) == 1.0; }));
 
-    ::close(master);  // unplugged
-    master = -1;
+    device->Unplug();
     std::filesystem::remove(link);
     ASSERT_TRUE(WaitFor([&] { return port->IsLost(); }));
     hub->SupervisionTick();
     EXPECT_TRUE(hub->Connected) << "a port being retried keeps the hub connected";
     EXPECT_EQ(indicator.shown, RecordingIndicator::Shown::Yellow);
 
-    int slave = -1;
-    char name[256] = {};
-    ASSERT_EQ(::openpty(&master, &slave, name, nullptr, nullptr), 0);
-    ::close(slave);
-    pointLinkAt(name);  // plugged in again
+    device = std::make_unique<PseudoTerminal>();
+    pointLinkAt(device->Name());  // plugged in again
     // A port being retried already counts as connected: wait for the reconnect itself, which
     // may take a back-off step or two.
     ASSERT_TRUE(WaitFor(
@@ -180,7 +157,7 @@ TEST_F(ComPortTest, DeviceThatReappearsUnderItsNameIsReconnected) {
     std::filesystem::remove(link);
 }
 
-TEST_F(ComPortTest, UnusableDeviceFailsRedWithTheSystemsReason) {
+TEST_F(SerialPortTest, UnusableDeviceFailsRedWithTheSystemsReason) {
     const std::string line = port->Settings.portName;
     const struct {
         std::string device;
@@ -199,7 +176,7 @@ TEST_F(ComPortTest, UnusableDeviceFailsRedWithTheSystemsReason) {
     EXPECT_EQ(port->LastError(), "");
 }
 
-TEST_F(ComPortTest, LineSettingsAreAccepted) {
+TEST_F(SerialPortTest, LineSettingsAreAccepted) {
     const struct {
         int baud;
         int dataBits;
@@ -222,7 +199,7 @@ TEST_F(ComPortTest, LineSettingsAreAccepted) {
     EXPECT_FALSE(port->Connect());
 }
 
-TEST_F(ComPortTest, NameAndDeviceList) {
+TEST_F(SerialPortTest, NameAndDeviceList) {
     port->Settings.portName = "COM3";
     port->Settings.baud = 9600;
     EXPECT_EQ(port->Name(), "COM3 | 9600");

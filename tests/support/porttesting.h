@@ -9,19 +9,11 @@
 #include <vector>
 
 #include "support/loopbackpeer.h"
+#include "support/waitfor.h"
 #include "ports/deviceport.h"
 #include "comm/hubinterfaces.h"
 
 namespace gaugix::testing {
-
-inline bool WaitFor(const std::function<bool()>& done, int timeoutMs = 3000) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > end) return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return true;
-}
 
 struct RecordingIndicator : PortIndicator {
     enum class Shown { Unchanged, Hidden, Green, Red, Yellow };

@@ -19,15 +19,7 @@
 namespace gaugix {
 namespace {
 
-TEST(AnalogPage, RowsFollowTheModePickedOnThePage) {
-    Terminal hub;
-    QWidget window;
-    window.resize(1200, 900);
-    auto* panel = new QWidget(&window);
-    panel->setGeometry(800, 0, 400, 900);
-    window.show();
-    PropertyEditor editor(panel);
-    BuildInstrumentPages(editor);
+TEST_F(AnalogPage, RowsFollowTheModePickedOnThePage) {
     auto* analog = new GXAnalogDisp(hub, &window);
     ASSERT_TRUE(EditElement(editor, analog));
     PropertyListing& page = *editor.Listing(GXAnalogDisp::kFileSection);

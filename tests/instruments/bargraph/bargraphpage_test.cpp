@@ -17,6 +17,7 @@
 #include "instruments/instrumentcatalogue.h"
 #include "propertyeditor/rows/numberpairrow.h"
 #include "propertyeditor/rows/numberrow.h"
+#include "support/pagerig.h"
 #include "support/pagetesting.h"
 #include "propertyeditor/propertyeditor.h"
 #include "comm/terminal.h"
@@ -31,22 +32,13 @@ namespace {
 using testing::ExpectedRow;
 using testing::ExpectRows;
 
-class BargraphPageTest : public ::testing::Test {
+class BargraphPageTest : public ::testing::Test, protected testing::PageRig {
   protected:
-    BargraphPageTest() {
-        window.resize(1200, 700);
-        panel->setGeometry(800, 0, 400, 700);
-        window.show();
-        BuildInstrumentPages(editor);
-    }
+    BargraphPageTest() : PageRig(700) {}
     ~BargraphPageTest() override { delete graph; }
 
     const PropertyListing& Listing() const { return *editor.Listing(GXBargraph::kFileSection); }
 
-    Terminal hub;
-    QWidget window;
-    QWidget* panel = new QWidget(&window);
-    PropertyEditor editor{panel};
     GXBargraph* graph = new GXBargraph(hub, &window);
 };
 

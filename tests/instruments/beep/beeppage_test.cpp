@@ -15,6 +15,7 @@
 #include "instruments/instrumentcatalogue.h"
 #include "propertyeditor/rows/numberpairrow.h"
 #include "propertyeditor/rows/numberrow.h"
+#include "support/pagerig.h"
 #include "support/pagetesting.h"
 #include "propertyeditor/propertyeditor.h"
 #include "comm/terminal.h"
@@ -29,22 +30,13 @@ namespace {
 using testing::ExpectedRow;
 using testing::ExpectRows;
 
-class BeepPageTest : public ::testing::Test {
+class BeepPageTest : public ::testing::Test, protected testing::PageRig {
   protected:
-    BeepPageTest() {
-        window.resize(1200, 700);
-        panel->setGeometry(800, 0, 400, 700);
-        window.show();
-        BuildInstrumentPages(editor);
-    }
+    BeepPageTest() : PageRig(700) {}
     ~BeepPageTest() override { delete beep; }
 
     const PropertyListing& Listing() const { return *editor.Listing(GXBeep::kFileSection); }
 
-    Terminal hub;
-    QWidget window;
-    QWidget* panel = new QWidget(&window);
-    PropertyEditor editor{panel};
     GXBeep* beep = new GXBeep(hub, &window);
 };
 

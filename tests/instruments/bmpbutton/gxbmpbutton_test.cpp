@@ -1,5 +1,5 @@
-// The bitmap button: which picture shows when, what each mode sends on the mouse and on the
-// keys, its file section and hostile file values.
+// The bitmap button: which picture shows when, its file section and hostile file values (what
+// it sends is tried in pushbuttons_test beside the button).
 #include <QLineEdit>
 #include <QTest>
 
@@ -102,107 +102,6 @@ TEST_F(BmpButtonTest, PicturesByStateAndTheMarkedPicturesRule) {
     Hover(*button, true);
     EXPECT_EQ(Shown(*button), std::vector<int>{B::kOver});
     Hover(*button, false);
-}
-
-TEST_F(BmpButtonTest, TheMouseSendsByMode) {
-    rig.Connect();
-    const QPoint beside(-30, -30);
-    const struct {
-        const char* what;
-        int mode;
-        bool letGoOnIt;
-        Sent onPress;
-        Sent onRelease;
-    } cases[] = {
-        {"standard: the click sends 1", GXBmpButton::kStandard, true, {}, "#7F1;"},
-        {"standard, let go beside it: no click", GXBmpButton::kStandard, false, {}, {}},
-        {"on/off: 1 down, 0 up", GXBmpButton::kOnOff, true, "#7F1;", "#7F0;"},
-        {"on/off, let go beside it: still 0", GXBmpButton::kOnOff, false, "#7F1;", "#7F0;"},
-        {"free text", GXBmpButton::kFreeText, true, {}, "#7SLicht an;"},
-        {"free number with the sending separator", GXBmpButton::kFreeNumber, true, {}, "#7F-2,5;"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        button->SetButtonMode(c.mode);
-        QTest::mousePress(button, Qt::LeftButton, {}, Middle());
-        EXPECT_TRUE(button->Pressed());
-        EXPECT_EQ(rig.Next(c.onPress.has_value()), c.onPress);
-        QTest::mouseRelease(button, Qt::LeftButton, {}, c.letGoOnIt ? Middle() : beside);
-        EXPECT_FALSE(button->Pressed());
-        EXPECT_EQ(rig.Next(c.onRelease.has_value()), c.onRelease);
-    }
-    button->SetButtonMode(GXBmpButton::kOnOff);
-    QTest::mouseClick(button, Qt::RightButton, {}, Middle());
-    EXPECT_EQ(rig.Next(false), Sent{}) << "the right button does nothing";
-}
-
-// Tab reaches the button; the key going down presses it, coming up releases and clicks it. A
-// held key's repeats change nothing, and leaving with the key down releases without a click.
-TEST_F(BmpButtonTest, KeysPressAndReleaseOnceHoweverLongTheyAreHeld) {
-    rig.Connect();
-    const struct {
-        int mode;
-        Qt::Key key;
-        Qt::KeyboardModifiers modifiers;
-        Sent onPress;
-        Sent onRelease;
-    } cases[] = {
-        {GXBmpButton::kOnOff, Qt::Key_Space, Qt::NoModifier, "#7F1;", "#7F0;"},
-        {GXBmpButton::kOnOff, Qt::Key_Enter, Qt::KeypadModifier, "#7F1;", "#7F0;"},
-        {GXBmpButton::kStandard, Qt::Key_Return, Qt::NoModifier, {}, "#7F1;"},
-        {GXBmpButton::kFreeText, Qt::Key_Space, Qt::NoModifier, {}, "#7SLicht an;"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(::testing::PrintToString(c.onRelease) + " key " + std::to_string(c.key));
-        button->SetButtonMode(c.mode);
-        TabToButton();
-        ASSERT_TRUE(button->hasFocus());
-        SendingRig::Key(button, QEvent::KeyPress, c.key, false, c.modifiers);
-        EXPECT_TRUE(button->Pressed());
-        EXPECT_EQ(rig.Next(c.onPress.has_value()), c.onPress);
-        for (int i = 0; i < 5; ++i) {
-            SendingRig::Key(button, QEvent::KeyRelease, c.key, true, c.modifiers);
-            SendingRig::Key(button, QEvent::KeyPress, c.key, true, c.modifiers);
-        }
-        EXPECT_EQ(rig.Next(false), Sent{}) << "repeats send nothing";
-        SendingRig::Key(button, QEvent::KeyRelease, c.key, false, c.modifiers);
-        EXPECT_FALSE(button->Pressed());
-        EXPECT_EQ(rig.Next(c.onRelease.has_value()), c.onRelease);
-    }
-
-    button->SetButtonMode(GXBmpButton::kOnOff);
-    TabToButton();
-    SendingRig::Key(button, QEvent::KeyPress, Qt::Key_Space);
-    EXPECT_EQ(rig.Next(), "#7F1;");
-    QTest::keyClick(button, Qt::Key_Tab);
-    EXPECT_FALSE(button->hasFocus());
-    EXPECT_EQ(rig.Next(), "#7F0;") << "the focus left with the key down";
-    SendingRig::Key(other, QEvent::KeyRelease, Qt::Key_Space);
-    EXPECT_EQ(rig.Next(false), Sent{});
-}
-
-// Red without sending when the output is no single channel, yellow while disconnected.
-TEST_F(BmpButtonTest, TheSendRuleShowsItsOutcome) {
-    const struct {
-        const char* source;
-        bool connected;
-        SendResult shown;
-        Sent sent;
-    } cases[] = {
-        {"#5", true, SendResult::Accepted, "#5F1;"},
-        {"#5+1", true, SendResult::Invalid, {}},
-        {"#5", false, SendResult::NotAccepted, {}},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.source);
-        rig.rig.hub->Disconnect();
-        button->SetSource(c.source);
-        if (c.connected) rig.Connect();
-        QTest::mouseClick(button, Qt::LeftButton, {}, Middle());
-        EXPECT_EQ(SendingRig::LastAnimation(*button), static_cast<int>(c.shown));
-        if (!c.connected) rig.Connect();
-        EXPECT_EQ(rig.Next(c.sent.has_value()), c.sent);
-    }
 }
 
 // Every key away from its default, pictures beside the project; the free text only in its

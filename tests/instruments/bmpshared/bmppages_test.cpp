@@ -21,6 +21,7 @@
 #include "instruments/instrumentcatalogue.h"
 #include "propertyeditor/rows/numberpairrow.h"
 #include "propertyeditor/rows/numberrow.h"
+#include "support/pagerig.h"
 #include "support/pagetesting.h"
 #include "instruments/picture/picturetesting.h"
 #include "propertyeditor/propertyeditor.h"
@@ -37,13 +38,9 @@ namespace {
 using testing::ExpectedRow;
 using testing::ExpectRows;
 
-class BmpPagesTest : public ::testing::Test {
+class BmpPagesTest : public ::testing::Test, protected testing::PageRig {
   protected:
     BmpPagesTest() {
-        window.resize(1200, 900);
-        panel->setGeometry(800, 0, 400, 900);
-        window.show();
-        BuildInstrumentPages(editor);
         editor.Dialogs().projectPath = [this] { return files.Project(); };
     }
 
@@ -61,10 +58,6 @@ class BmpPagesTest : public ::testing::Test {
     }
 
     testing::PictureFiles files;
-    Terminal hub;
-    QWidget window;
-    QWidget* panel = new QWidget(&window);
-    PropertyEditor editor{panel};
 };
 
 std::vector<ExpectedRow> Head(const QString& title) {

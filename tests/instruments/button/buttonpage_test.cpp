@@ -19,6 +19,7 @@
 #include "instruments/instrumentcatalogue.h"
 #include "propertyeditor/rows/numberpairrow.h"
 #include "propertyeditor/rows/numberrow.h"
+#include "support/pagerig.h"
 #include "support/pagetesting.h"
 #include "propertyeditor/propertyeditor.h"
 #include "propertyeditor/rows/rowfield.h"
@@ -34,14 +35,9 @@ namespace {
 using testing::ExpectedRow;
 using testing::ExpectRows;
 
-class ButtonPageTest : public ::testing::Test {
+class ButtonPageTest : public ::testing::Test, protected testing::PageRig {
   protected:
-    ButtonPageTest() {
-        window.resize(1200, 700);
-        panel->setGeometry(800, 0, 400, 700);
-        window.show();
-        BuildInstrumentPages(editor);
-    }
+    ButtonPageTest() : PageRig(700) {}
     ~ButtonPageTest() override { delete button; }
 
     const PropertyListing& Listing() const { return *editor.Listing(GXButton::kFileSection); }
@@ -50,10 +46,6 @@ class ButtonPageTest : public ::testing::Test {
         return dynamic_cast<Row*>(Listing().Entry(caption));
     }
 
-    Terminal hub;
-    QWidget window;
-    QWidget* panel = new QWidget(&window);
-    PropertyEditor editor{panel};
     GXButton* button = new GXButton(hub, &window);
 };
 

@@ -14,6 +14,7 @@
 #include "instruments/instrumentcatalogue.h"
 #include "propertyeditor/rows/numberpairrow.h"
 #include "propertyeditor/rows/numberrow.h"
+#include "support/pagerig.h"
 #include "support/pagetesting.h"
 #include "propertyeditor/propertyeditor.h"
 #include "propertyeditor/propertylisting.h"
@@ -27,16 +28,9 @@ namespace {
 
 using testing::ExpectedRow;
 using testing::ExpectRows;
+using ClockPage = testing::PageTest;
 
-TEST(ClockPage, RowsInOrderWithTheDecimalsWhileTheValueIsShown) {
-    Terminal hub;
-    QWidget window;
-    window.resize(1200, 900);
-    auto* panel = new QWidget(&window);
-    panel->setGeometry(800, 0, 400, 900);
-    window.show();
-    PropertyEditor editor(panel);
-    BuildInstrumentPages(editor);
+TEST_F(ClockPage, RowsInOrderWithTheDecimalsWhileTheValueIsShown) {
     const std::vector<ExpectedRow> expected = {
         {typeid(ActiveTitleRow), "Getaktete Ausgabe"},
         {typeid(LineRow), ""},

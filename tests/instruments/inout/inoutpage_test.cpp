@@ -8,6 +8,7 @@
 #include "instruments/inout/gxinout.h"
 #include "instruments/instrumentcatalogue.h"
 #include "propertyeditor/rows/numberpairrow.h"
+#include "support/pagerig.h"
 #include "support/pagetesting.h"
 #include "propertyeditor/propertyeditor.h"
 #include "propertyeditor/propertylisting.h"
@@ -20,11 +21,9 @@ namespace {
 
 using testing::ExpectedRow;
 using testing::ExpectRows;
+using InOutPage = testing::PageTest;
 
-TEST(InOutPage, RowsInOrder) {
-    QWidget window;
-    PropertyEditor editor{new QWidget(&window)};
-    BuildInstrumentPages(editor);
+TEST_F(InOutPage, RowsInOrder) {
     const std::vector<ExpectedRow> expected = {
         {typeid(ActiveTitleRow), "Eingabe/Ausgabe"},
         {typeid(LineRow), ""},

@@ -18,6 +18,7 @@
 #include "instruments/instrumentcatalogue.h"
 #include "propertyeditor/rows/numberpairrow.h"
 #include "propertyeditor/rows/numberrow.h"
+#include "support/pagerig.h"
 #include "support/pagetesting.h"
 #include "propertyeditor/propertyeditor.h"
 #include "comm/terminal.h"
@@ -31,21 +32,12 @@ namespace {
 using testing::ExpectedRow;
 using testing::ExpectRows;
 
-class LedPagesTest : public ::testing::Test {
+class LedPagesTest : public ::testing::Test, protected testing::PageRig {
   protected:
-    LedPagesTest() {
-        window.resize(1200, 700);
-        panel->setGeometry(800, 0, 400, 700);
-        window.show();
-        BuildInstrumentPages(editor);
-    }
+    LedPagesTest() : PageRig(700) {}
 
     const PropertyListing& Listing(const char* section) const { return *editor.Listing(section); }
 
-    Terminal hub;
-    QWidget window;
-    QWidget* panel = new QWidget(&window);
-    PropertyEditor editor{panel};
 };
 
 // Title, name and input (and the rows `head` below them), placement, the kind's own rows,

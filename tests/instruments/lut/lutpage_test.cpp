@@ -22,6 +22,7 @@
 #include "instruments/instrumentcatalogue.h"
 #include "instruments/lut/lutrows.h"
 #include "propertyeditor/rows/numberpairrow.h"
+#include "support/pagerig.h"
 #include "support/pagetesting.h"
 #include "propertyeditor/propertyeditor.h"
 #include "propertyeditor/rows/rowfield.h"
@@ -36,13 +37,9 @@ namespace {
 using testing::ExpectedRow;
 using testing::ExpectRows;
 
-class LutPageTest : public ::testing::Test {
+class LutPageTest : public ::testing::Test, protected testing::PageRig {
   protected:
     LutPageTest() {
-        window.resize(1200, 900);
-        panel->setGeometry(800, 0, 400, 900);
-        window.show();
-        BuildInstrumentPages(editor);
         editor.Dialogs().projectPath = [this] { return Project(); };
     }
     ~LutPageTest() override {
@@ -67,10 +64,6 @@ class LutPageTest : public ::testing::Test {
     static constexpr std::size_t kInterpolateRow = 10;
 
     QTemporaryDir project;
-    Terminal hub;
-    QWidget window;
-    QWidget* panel = new QWidget(&window);
-    PropertyEditor editor{panel};
     GXLUT* table = [this] {
         auto* made = new GXLUT(hub, &window);
         made->SetProjectPath([this] { return Project(); });

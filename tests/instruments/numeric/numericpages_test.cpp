@@ -17,6 +17,7 @@
 #include "instruments/instrumentcatalogue.h"
 #include "propertyeditor/rows/numberpairrow.h"
 #include "propertyeditor/rows/numberrow.h"
+#include "support/pagerig.h"
 #include "support/pagetesting.h"
 #include "propertyeditor/propertyeditor.h"
 #include "propertyeditor/rows/rowfield.h"
@@ -31,14 +32,9 @@ namespace {
 using testing::ExpectedRow;
 using testing::ExpectRows;
 
-class NumericPagesTest : public ::testing::Test {
+class NumericPagesTest : public ::testing::Test, protected testing::PageRig {
   protected:
-    NumericPagesTest() {
-        window.resize(1200, 700);
-        panel->setGeometry(800, 0, 400, 700);
-        window.show();
-        BuildInstrumentPages(editor);
-    }
+    NumericPagesTest() : PageRig(700) {}
     ~NumericPagesTest() override { delete output; }
 
     template <class Entry>
@@ -46,10 +42,6 @@ class NumericPagesTest : public ::testing::Test {
         return dynamic_cast<Entry*>(editor.Listing("GXNUMERICOUT")->Entry(caption));
     }
 
-    Terminal hub;
-    QWidget window;
-    QWidget* panel = new QWidget(&window);
-    PropertyEditor editor{panel};
     GXNumericOut* output = new GXNumericOut(hub, &window);
 };
 

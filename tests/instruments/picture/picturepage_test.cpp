@@ -21,6 +21,7 @@
 #include "instruments/instrumentcatalogue.h"
 #include "propertyeditor/rows/numberpairrow.h"
 #include "propertyeditor/rows/numberrow.h"
+#include "support/pagerig.h"
 #include "support/pagetesting.h"
 #include "picturetesting.h"
 #include "propertyeditor/propertyeditor.h"
@@ -38,13 +39,9 @@ using testing::ExpectRows;
 
 using testing::PictureFiles;
 
-class PicturePageTest : public ::testing::Test {
+class PicturePageTest : public ::testing::Test, protected testing::PageRig {
   protected:
     PicturePageTest() {
-        window.resize(1200, 900);
-        panel->setGeometry(800, 0, 400, 900);
-        window.show();
-        BuildInstrumentPages(editor);
         editor.Dialogs().projectPath = [this] { return files.Project(); };
     }
     ~PicturePageTest() override { delete picture; }
@@ -62,10 +59,6 @@ class PicturePageTest : public ::testing::Test {
     static constexpr std::size_t kFirstFileRow = 10;
 
     PictureFiles files;
-    Terminal hub;
-    QWidget window;
-    QWidget* panel = new QWidget(&window);
-    PropertyEditor editor{panel};
     GXPicture* picture = new GXPicture(hub, &window);
 };
 

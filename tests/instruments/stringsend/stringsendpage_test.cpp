@@ -11,6 +11,7 @@
 #include "instruments/instrumentcatalogue.h"
 #include "propertyeditor/rows/numberpairrow.h"
 #include "propertyeditor/rows/numberrow.h"
+#include "support/pagerig.h"
 #include "support/pagetesting.h"
 #include "propertyeditor/propertyeditor.h"
 #include "comm/terminal.h"
@@ -22,11 +23,9 @@ namespace {
 
 using testing::ExpectedRow;
 using testing::ExpectRows;
+using StringSendPage = testing::PageTest;
 
-TEST(StringSendPage, RowsInOrder) {
-    QWidget window;
-    PropertyEditor editor{new QWidget(&window)};
-    BuildInstrumentPages(editor);
+TEST_F(StringSendPage, RowsInOrder) {
     const std::vector<ExpectedRow> expected = {
         {typeid(ActiveTitleRow), "Zeichenausgabe"},
         {typeid(LineRow), ""},

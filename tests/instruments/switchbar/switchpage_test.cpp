@@ -15,6 +15,7 @@
 #include "instruments/instrumentcatalogue.h"
 #include "propertyeditor/rows/numberpairrow.h"
 #include "propertyeditor/rows/numberrow.h"
+#include "support/pagerig.h"
 #include "support/pagetesting.h"
 #include "propertyeditor/propertyeditor.h"
 #include "propertyeditor/rows/rowfield.h"
@@ -31,22 +32,13 @@ namespace {
 using testing::ExpectedRow;
 using testing::ExpectRows;
 
-class SwitchPageTest : public ::testing::Test {
+class SwitchPageTest : public ::testing::Test, protected testing::PageRig {
   protected:
-    SwitchPageTest() {
-        window.resize(1200, 700);
-        panel->setGeometry(800, 0, 400, 700);
-        window.show();
-        BuildInstrumentPages(editor);
-    }
+    SwitchPageTest() : PageRig(700) {}
     ~SwitchPageTest() override { delete bar; }
 
     const PropertyListing& Listing() const { return *editor.Listing(GXSwitch::kFileSection); }
 
-    Terminal hub;
-    QWidget window;
-    QWidget* panel = new QWidget(&window);
-    PropertyEditor editor{panel};
     GXSwitch* bar = new GXSwitch(hub, &window);
 };
 

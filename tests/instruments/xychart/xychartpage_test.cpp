@@ -15,6 +15,7 @@
 #include "instruments/instrumentcatalogue.h"
 #include "propertyeditor/rows/numberpairrow.h"
 #include "propertyeditor/rows/numberrow.h"
+#include "support/pagerig.h"
 #include "support/pagetesting.h"
 #include "propertyeditor/propertyeditor.h"
 #include "propertyeditor/rows/sublistrow.h"
@@ -29,16 +30,9 @@ namespace {
 
 using testing::ExpectedRow;
 using testing::ExpectRows;
+using XYChartPage = testing::PageTest;
 
-TEST(XYChartPage, RowsWithOneYInputPerCurveInUse) {
-    Terminal hub;
-    QWidget window;
-    window.resize(1200, 900);
-    auto* panel = new QWidget(&window);
-    panel->setGeometry(800, 0, 400, 900);
-    window.show();
-    PropertyEditor editor(panel);
-    BuildInstrumentPages(editor);
+TEST_F(XYChartPage, RowsWithOneYInputPerCurveInUse) {
     auto* chart = new GXXYChart(hub, &window);
     chart->SetCurveQty(3);
     ASSERT_TRUE(EditElement(editor, chart));

@@ -5,7 +5,7 @@
 #include <QPalette>
 
 #include "appcore/appcore.h"
-#include "editmode/editmodefixture.h"
+#include "mainwindow/windoweditfixture.h"
 #include "monitor/channeltable.h"
 #include "instruments/numeric/gxnumericdisp.h"
 #include "propertyeditor/propertyeditor.h"
@@ -16,7 +16,7 @@ namespace {
 
 using Kind = ChannelTable::Kind;
 
-class ChannelTableTest : public EditModeFixture {
+class ChannelTableTest : public WindowEditFixture {
   protected:
     ChannelTable& Table() { return window->Channels(); }
     void ShowTable() { window->Ribbon().channelList->clicked(); }  // "Kanalliste"

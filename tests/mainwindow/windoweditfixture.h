@@ -1,0 +1,60 @@
+// The program's main window in edit mode, driven as the user does (see EditModeDriver), for
+// tests of what the window wires around edit mode.
+#pragma once
+
+#include <QDir>
+#include <QMenu>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "appcore/appcore.h"
+#include "editmode/editmodedriver.h"
+#include "mainwindow/filehandling.h"
+#include "instruments/framework/gxelement.h"
+#include "mainwindow/mainform.h"
+#include "support/scratchworkdir.h"
+#include "sheets/sheet.h"
+#include "sheets/sheetlist.h"
+#include "sheets/tabstrip/sheettabstrip.h"
+
+namespace gaugix {
+
+class WindowEditFixture : public ::testing::Test, public testing::EditModeDriver {
+  protected:
+    WindowEditFixture() {
+        core = std::make_unique<AppCore>();
+        window = std::make_unique<MainForm>(*core);
+        window->resize(1280, 800);
+        window->show();
+        window->DeferredStartup();
+        window->Files().showError = [this](const QString& text) { errors << text; };
+        // Context menus are recorded instead of popped up; tests trigger their entries.
+        window->Edit().openMenu = [this](QMenu& menu, const QPoint&) { openedMenu = &menu; };
+    }
+    ~WindowEditFixture() override {
+        window.reset();
+        core.reset();
+    }
+
+    EditMode& Edit() override { return window->Edit(); }
+    SheetList& Sheets() override { return window->Sheets(); }
+    PropertyEditor& Editor() override { return window->Editor(); }
+    GXElement* Create(const char* className) override { return window->AddInstrument(className); }
+
+    std::unique_ptr<AppCore> core;
+    std::unique_ptr<MainForm> window;
+    QStringList errors;
+    QMenu* openedMenu = nullptr;
+
+  private:
+    QTemporaryDir dir_;
+    test::ScratchWorkDir scratch_{dir_.path()};
+};
+
+}  // namespace gaugix
