@@ -3,6 +3,10 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <cstddef>
+#include <iterator>
+#include <utility>
+
 namespace gaugix {
 
 namespace {
@@ -118,200 +122,254 @@ void DrawLamp(Canvas& c) {
     c.P().drawRect(QRectF(38, 70, 24, 16));
 }
 
+void DrawNew(Canvas& c) {
+    c.Sheet(QRectF(22, 10, 56, 80));
+    c.Pen(kGreen, 7);
+    c.P().drawLine(QPointF(50, 36), QPointF(50, 64));
+    c.P().drawLine(QPointF(36, 50), QPointF(64, 50));
+}
+
+void DrawOpen(Canvas& c) {
+    c.Pen(kInk, 4);
+    c.Fill(kAmber);
+    c.P().drawRoundedRect(QRectF(10, 26, 80, 58), 6, 6);
+    c.Fill(QColor(0xF6, 0xC4, 0x5C));
+    c.P().drawRoundedRect(QRectF(10, 40, 80, 44), 6, 6);
+}
+
+void DrawSaveAs(Canvas& c) {
+    DrawDisk(c, kBlue);
+    c.Pen(kAmber, 7);
+    c.P().drawLine(QPointF(52, 78), QPointF(84, 46));
+}
+
+void DrawSave(Canvas& c) {
+    DrawDisk(c, kBlue);
+}
+
+void DrawExtras(Canvas& c) {
+    c.NoPen();
+    c.Fill(kInk);
+    for (double y : {26.0, 50.0, 74.0})
+        c.P().drawEllipse(QPointF(50, y), 8, 8);
+}
+
+void DrawConnect(Canvas& c) {
+    c.Plug(18, 40, kGreen);
+    c.Plug(58, 40, kGreen);
+    c.Pen(kGreen, 6);
+    c.P().drawLine(QPointF(42, 56), QPointF(58, 56));
+}
+
+void DrawDisconnect(Canvas& c) {
+    c.Plug(12, 40, kRed);
+    c.Plug(64, 40, kRed);
+    c.Pen(kRed, 5);
+    c.P().drawLine(QPointF(42, 44), QPointF(58, 68));
+}
+
+void DrawResetValues(Canvas& c) {
+    c.Pen(kBlue, 7);
+    c.NoFill();
+    c.P().drawArc(QRectF(20, 20, 60, 60), 60 * 16, 280 * 16);
+    c.Arrow(QPointF(64, 24), QPointF(76, 28), kBlue, 6);
+}
+
+void DrawFullWindow(Canvas& c) {
+    c.Sheet(QRectF(10, 18, 80, 64));
+    c.Arrow(QPointF(40, 60), QPointF(24, 74), kBlue, 5);
+    c.Arrow(QPointF(60, 40), QPointF(76, 26), kBlue, 5);
+}
+
+void DrawFullScreen(Canvas& c) {
+    c.Pen(kInk, 5);
+    c.Fill(kInk);
+    c.P().drawRoundedRect(QRectF(8, 16, 84, 60), 5, 5);
+    c.Pen(kPaper, 5);
+    c.P().drawLine(QPointF(40, 86), QPointF(60, 86));
+    c.Arrow(QPointF(38, 54), QPointF(20, 68), kPaper, 5);
+    c.Arrow(QPointF(62, 38), QPointF(80, 24), kPaper, 5);
+}
+
+void DrawLeaveView(Canvas& c) {
+    c.Sheet(QRectF(10, 18, 80, 64));
+    c.Arrow(QPointF(22, 72), QPointF(40, 56), kBlue, 5);
+    c.Arrow(QPointF(78, 28), QPointF(60, 44), kBlue, 5);
+}
+
+void DrawCross(Canvas& c) {
+    c.Pen(kRed, 10);
+    c.P().drawLine(QPointF(26, 26), QPointF(74, 74));
+    c.P().drawLine(QPointF(74, 26), QPointF(26, 74));
+}
+
+void DrawExtended(Canvas& c) {
+    c.Pen(kInk, 5);
+    c.Fill(QColor(0xDD, 0xE3, 0xEA));
+    c.P().drawEllipse(QPointF(50, 50), 30, 30);
+    c.Pen(kBlue, 7);
+    c.P().drawLine(QPointF(50, 32), QPointF(50, 52));
+    c.P().drawLine(QPointF(50, 52), QPointF(64, 62));
+}
+
+void DrawBitmap(Canvas& c) {
+    c.Sheet(QRectF(10, 16, 80, 68));
+    c.NoPen();
+    c.Fill(kGreen);
+    c.P().drawPolygon(QPolygonF({QPointF(16, 78), QPointF(42, 44), QPointF(62, 78)}));
+    c.Fill(kAmber);
+    c.P().drawEllipse(QPointF(68, 36), 9, 9);
+}
+
+void DrawChannelList(Canvas& c) {
+    c.Sheet(QRectF(14, 10, 72, 80));
+    c.Pen(kBlue, 6);
+    for (double y : {30.0, 50.0, 70.0}) {
+        c.P().drawPoint(QPointF(28, y));
+        c.P().drawLine(QPointF(40, y), QPointF(74, y));
+    }
+}
+
+void DrawBackground(Canvas& c) {
+    c.Pen(kInk, 4);
+    c.Fill(QColor(0xD1, 0xDC, 0xE9));
+    c.P().drawRoundedRect(QRectF(10, 16, 80, 68), 4, 4);
+    c.NoPen();
+    c.Fill(kBlue);
+    c.P().drawPolygon(QPolygonF({QPointF(14, 80), QPointF(40, 46), QPointF(60, 80)}));
+}
+
+void DrawClear(Canvas& c) {
+    c.Sheet(QRectF(14, 10, 72, 80));
+    c.Pen(kRed, 7);
+    c.P().drawLine(QPointF(34, 40), QPointF(66, 72));
+    c.P().drawLine(QPointF(66, 40), QPointF(34, 72));
+}
+
+void DrawSerialPort(Canvas& c) {
+    c.Pen(kInk, 4);
+    c.Fill(QColor(0xDD, 0xE3, 0xEA));
+    c.P().drawPolygon(
+        QPolygonF({QPointF(10, 32), QPointF(90, 32), QPointF(80, 70), QPointF(20, 70)}));
+    c.NoPen();
+    c.Fill(kInk);
+    for (double x : {28.0, 42.0, 56.0, 70.0})
+        c.P().drawEllipse(QPointF(x, 45), 4, 4);
+    for (double x : {35.0, 49.0, 63.0})
+        c.P().drawEllipse(QPointF(x, 58), 4, 4);
+}
+
+void DrawUdpPort(Canvas& c) {
+    c.Pen(kBlue, 6);
+    c.NoFill();
+    for (double r : {14.0, 28.0, 42.0}) {
+        c.P().drawArc(QRectF(50 - r, 70 - r, 2 * r, 2 * r), 45 * 16, 90 * 16);
+    }
+    c.NoPen();
+    c.Fill(kBlue);
+    c.P().drawEllipse(QPointF(50, 72), 6, 6);
+}
+
+void DrawUrlPort(Canvas& c) {
+    c.Pen(kBlue, 5);
+    c.NoFill();
+    c.P().drawEllipse(QPointF(50, 50), 36, 36);
+    c.P().drawEllipse(QRectF(34, 14, 32, 72));
+    c.P().drawLine(QPointF(14, 50), QPointF(86, 50));
+}
+
+// Two ends joined by one line that carries both ways.
+void DrawTcpPort(Canvas& c) {
+    c.Pen(kBlue, 6);
+    c.Fill(kPaper);
+    c.P().drawRoundedRect(QRectF(10, 34, 24, 32), 4, 4);
+    c.P().drawRoundedRect(QRectF(66, 34, 24, 32), 4, 4);
+    c.P().drawLine(QPointF(34, 50), QPointF(66, 50));
+    c.NoPen();
+    c.Fill(kBlue);
+    c.P().drawEllipse(QPointF(50, 50), 7, 7);
+}
+
+// A broker in the middle with three clients around it.
+void DrawMqttPort(Canvas& c) {
+    c.Pen(kBlue, 5);
+    for (const QPointF end : {QPointF(18, 22), QPointF(82, 22), QPointF(50, 86)})
+        c.P().drawLine(QPointF(50, 50), end);
+    c.NoPen();
+    c.Fill(kBlue);
+    for (const QPointF end : {QPointF(18, 22), QPointF(82, 22), QPointF(50, 86)})
+        c.P().drawEllipse(end, 9, 9);
+    c.Fill(kGreen);
+    c.P().drawEllipse(QPointF(50, 50), 14, 14);
+}
+
+void DrawConnectionTest(Canvas& c) {
+    c.Pen(kInk, 5);
+    c.Fill(kPaper);
+    c.P().drawEllipse(QPointF(50, 50), 36, 36);
+    c.Pen(kGreen, 8);
+    c.P().drawLine(QPointF(32, 52), QPointF(45, 64));
+    c.P().drawLine(QPointF(45, 64), QPointF(70, 36));
+}
+
+void DrawSend(Canvas& c) {
+    c.Arrow(QPointF(18, 50), QPointF(82, 50), kGreen, 8);
+}
+
+using Painter = void (*)(Canvas&);
+
+// Looked up by the icon's value, so the entries follow the enum's order (checked below).
+constexpr std::pair<Icon, Painter> kPainters[] = {
+    {Icon::New, DrawNew},
+    {Icon::Open, DrawOpen},
+    {Icon::SaveAs, DrawSaveAs},
+    {Icon::Save, DrawSave},
+    {Icon::Extras, DrawExtras},
+    {Icon::Connect, DrawConnect},
+    {Icon::Disconnect, DrawDisconnect},
+    {Icon::ResetValues, DrawResetValues},
+    {Icon::FullWindow, DrawFullWindow},
+    {Icon::FullScreen, DrawFullScreen},
+    {Icon::LeaveView, DrawLeaveView},
+    {Icon::Close, DrawCross},
+    {Icon::Delete, DrawCross},
+    {Icon::AnalogDigital, DrawGauge},
+    {Icon::Charts, DrawChart},
+    {Icon::TextInstruments, DrawText},
+    {Icon::Switches, DrawSwitch},
+    {Icon::Optical, DrawLamp},
+    {Icon::Extended, DrawExtended},
+    {Icon::Bitmap, DrawBitmap},
+    {Icon::ChannelList, DrawChannelList},
+    {Icon::Background, DrawBackground},
+    {Icon::Clear, DrawClear},
+    {Icon::SerialPort, DrawSerialPort},
+    {Icon::UdpPort, DrawUdpPort},
+    {Icon::UrlPort, DrawUrlPort},
+    {Icon::TcpPort, DrawTcpPort},
+    {Icon::MqttPort, DrawMqttPort},
+    {Icon::ConnectionTest, DrawConnectionTest},
+    {Icon::Send, DrawSend},
+};
+
+// Send stays the last icon, so one added before it fails this check until it has an entry.
+constexpr bool InIconOrder() {
+    for (std::size_t i = 0; i < std::size(kPainters); ++i) {
+        if (kPainters[i].first != static_cast<Icon>(i)) return false;
+    }
+    return std::size(kPainters) == static_cast<std::size_t>(Icon::Send) + 1;
+}
+static_assert(InIconOrder(), "kPainters must hold every icon in the order of the enum");
+
 }  // namespace
 
 QPixmap DrawIcon(Icon icon, int size) {
     QPixmap pixmap(size, size);
     pixmap.fill(Qt::transparent);
     Canvas c(pixmap);
-    switch (icon) {
-        case Icon::New:
-            c.Sheet(QRectF(22, 10, 56, 80));
-            c.Pen(kGreen, 7);
-            c.P().drawLine(QPointF(50, 36), QPointF(50, 64));
-            c.P().drawLine(QPointF(36, 50), QPointF(64, 50));
-            break;
-        case Icon::Open:
-            c.Pen(kInk, 4);
-            c.Fill(kAmber);
-            c.P().drawRoundedRect(QRectF(10, 26, 80, 58), 6, 6);
-            c.Fill(QColor(0xF6, 0xC4, 0x5C));
-            c.P().drawRoundedRect(QRectF(10, 40, 80, 44), 6, 6);
-            break;
-        case Icon::SaveAs:
-            DrawDisk(c, kBlue);
-            c.Pen(kAmber, 7);
-            c.P().drawLine(QPointF(52, 78), QPointF(84, 46));
-            break;
-        case Icon::Save:
-            DrawDisk(c, kBlue);
-            break;
-        case Icon::Extras:
-            c.NoPen();
-            c.Fill(kInk);
-            for (double y : {26.0, 50.0, 74.0})
-                c.P().drawEllipse(QPointF(50, y), 8, 8);
-            break;
-        case Icon::Connect:
-            c.Plug(18, 40, kGreen);
-            c.Plug(58, 40, kGreen);
-            c.Pen(kGreen, 6);
-            c.P().drawLine(QPointF(42, 56), QPointF(58, 56));
-            break;
-        case Icon::Disconnect:
-            c.Plug(12, 40, kRed);
-            c.Plug(64, 40, kRed);
-            c.Pen(kRed, 5);
-            c.P().drawLine(QPointF(42, 44), QPointF(58, 68));
-            break;
-        case Icon::ResetValues:
-            c.Pen(kBlue, 7);
-            c.NoFill();
-            c.P().drawArc(QRectF(20, 20, 60, 60), 60 * 16, 280 * 16);
-            c.Arrow(QPointF(64, 24), QPointF(76, 28), kBlue, 6);
-            break;
-        case Icon::FullWindow:
-            c.Sheet(QRectF(10, 18, 80, 64));
-            c.Arrow(QPointF(40, 60), QPointF(24, 74), kBlue, 5);
-            c.Arrow(QPointF(60, 40), QPointF(76, 26), kBlue, 5);
-            break;
-        case Icon::FullScreen:
-            c.Pen(kInk, 5);
-            c.Fill(kInk);
-            c.P().drawRoundedRect(QRectF(8, 16, 84, 60), 5, 5);
-            c.Pen(kPaper, 5);
-            c.P().drawLine(QPointF(40, 86), QPointF(60, 86));
-            c.Arrow(QPointF(38, 54), QPointF(20, 68), kPaper, 5);
-            c.Arrow(QPointF(62, 38), QPointF(80, 24), kPaper, 5);
-            break;
-        case Icon::LeaveView:
-            c.Sheet(QRectF(10, 18, 80, 64));
-            c.Arrow(QPointF(22, 72), QPointF(40, 56), kBlue, 5);
-            c.Arrow(QPointF(78, 28), QPointF(60, 44), kBlue, 5);
-            break;
-        case Icon::Close:
-        case Icon::Delete:
-            c.Pen(kRed, 10);
-            c.P().drawLine(QPointF(26, 26), QPointF(74, 74));
-            c.P().drawLine(QPointF(74, 26), QPointF(26, 74));
-            break;
-        case Icon::AnalogDigital:
-            DrawGauge(c);
-            break;
-        case Icon::Charts:
-            DrawChart(c);
-            break;
-        case Icon::TextInstruments:
-            DrawText(c);
-            break;
-        case Icon::Switches:
-            DrawSwitch(c);
-            break;
-        case Icon::Optical:
-            DrawLamp(c);
-            break;
-        case Icon::Extended:
-            c.Pen(kInk, 5);
-            c.Fill(QColor(0xDD, 0xE3, 0xEA));
-            c.P().drawEllipse(QPointF(50, 50), 30, 30);
-            c.Pen(kBlue, 7);
-            c.P().drawLine(QPointF(50, 32), QPointF(50, 52));
-            c.P().drawLine(QPointF(50, 52), QPointF(64, 62));
-            break;
-        case Icon::Bitmap:
-            c.Sheet(QRectF(10, 16, 80, 68));
-            c.NoPen();
-            c.Fill(kGreen);
-            c.P().drawPolygon(QPolygonF({QPointF(16, 78), QPointF(42, 44), QPointF(62, 78)}));
-            c.Fill(kAmber);
-            c.P().drawEllipse(QPointF(68, 36), 9, 9);
-            break;
-        case Icon::ChannelList:
-            c.Sheet(QRectF(14, 10, 72, 80));
-            c.Pen(kBlue, 6);
-            for (double y : {30.0, 50.0, 70.0}) {
-                c.P().drawPoint(QPointF(28, y));
-                c.P().drawLine(QPointF(40, y), QPointF(74, y));
-            }
-            break;
-        case Icon::Background:
-            c.Pen(kInk, 4);
-            c.Fill(QColor(0xD1, 0xDC, 0xE9));
-            c.P().drawRoundedRect(QRectF(10, 16, 80, 68), 4, 4);
-            c.NoPen();
-            c.Fill(kBlue);
-            c.P().drawPolygon(QPolygonF({QPointF(14, 80), QPointF(40, 46), QPointF(60, 80)}));
-            break;
-        case Icon::Clear:
-            c.Sheet(QRectF(14, 10, 72, 80));
-            c.Pen(kRed, 7);
-            c.P().drawLine(QPointF(34, 40), QPointF(66, 72));
-            c.P().drawLine(QPointF(66, 40), QPointF(34, 72));
-            break;
-        case Icon::SerialPort:
-            c.Pen(kInk, 4);
-            c.Fill(QColor(0xDD, 0xE3, 0xEA));
-            c.P().drawPolygon(
-                QPolygonF({QPointF(10, 32), QPointF(90, 32), QPointF(80, 70), QPointF(20, 70)}));
-            c.NoPen();
-            c.Fill(kInk);
-            for (double x : {28.0, 42.0, 56.0, 70.0})
-                c.P().drawEllipse(QPointF(x, 45), 4, 4);
-            for (double x : {35.0, 49.0, 63.0})
-                c.P().drawEllipse(QPointF(x, 58), 4, 4);
-            break;
-        case Icon::UdpPort:
-            c.Pen(kBlue, 6);
-            c.NoFill();
-            for (double r : {14.0, 28.0, 42.0}) {
-                c.P().drawArc(QRectF(50 - r, 70 - r, 2 * r, 2 * r), 45 * 16, 90 * 16);
-            }
-            c.NoPen();
-            c.Fill(kBlue);
-            c.P().drawEllipse(QPointF(50, 72), 6, 6);
-            break;
-        case Icon::UrlPort:
-            c.Pen(kBlue, 5);
-            c.NoFill();
-            c.P().drawEllipse(QPointF(50, 50), 36, 36);
-            c.P().drawEllipse(QRectF(34, 14, 32, 72));
-            c.P().drawLine(QPointF(14, 50), QPointF(86, 50));
-            break;
-        case Icon::TcpPort:
-            // Two ends joined by one line that carries both ways.
-            c.Pen(kBlue, 6);
-            c.Fill(kPaper);
-            c.P().drawRoundedRect(QRectF(10, 34, 24, 32), 4, 4);
-            c.P().drawRoundedRect(QRectF(66, 34, 24, 32), 4, 4);
-            c.P().drawLine(QPointF(34, 50), QPointF(66, 50));
-            c.NoPen();
-            c.Fill(kBlue);
-            c.P().drawEllipse(QPointF(50, 50), 7, 7);
-            break;
-        case Icon::MqttPort:
-            // A broker in the middle with three clients around it.
-            c.Pen(kBlue, 5);
-            for (const QPointF end : {QPointF(18, 22), QPointF(82, 22), QPointF(50, 86)})
-                c.P().drawLine(QPointF(50, 50), end);
-            c.NoPen();
-            c.Fill(kBlue);
-            for (const QPointF end : {QPointF(18, 22), QPointF(82, 22), QPointF(50, 86)})
-                c.P().drawEllipse(end, 9, 9);
-            c.Fill(kGreen);
-            c.P().drawEllipse(QPointF(50, 50), 14, 14);
-            break;
-        case Icon::ConnectionTest:
-            c.Pen(kInk, 5);
-            c.Fill(kPaper);
-            c.P().drawEllipse(QPointF(50, 50), 36, 36);
-            c.Pen(kGreen, 8);
-            c.P().drawLine(QPointF(32, 52), QPointF(45, 64));
-            c.P().drawLine(QPointF(45, 64), QPointF(70, 36));
-            break;
-        case Icon::Send:
-            c.Arrow(QPointF(18, 50), QPointF(82, 50), kGreen, 8);
-            break;
-    }
+    // A value outside the enum draws nothing rather than reading past the table.
+    const auto index = static_cast<std::size_t>(icon);
+    if (index < std::size(kPainters)) kPainters[index].second(c);
     return pixmap;
 }
 

@@ -45,10 +45,22 @@ RibbonButton* Button(QWidget* group, QRect bounds, Icon icon, bool tall = false)
     return button;
 }
 
-QCheckBox* Check(QWidget* group, QRect bounds) {
-    auto* box = new QCheckBox(group);
-    box->setGeometry(bounds);
-    return box;
+// The connect and disconnect buttons that four pages show alike.
+void ConnectPair(QWidget* group, RibbonButton*& on, RibbonButton*& off) {
+    on = Button(group, QRect(4, 4, 112, 32), Icon::Connect);
+    off = Button(group, QRect(4, 39, 112, 32), Icon::Disconnect);
+}
+
+template <typename T>
+T* Place(T* control, QRect bounds) {
+    control->setGeometry(bounds);
+    return control;
+}
+
+QToolButton* SendButton(QWidget* group, int top) {
+    auto* button = Place(new QToolButton(group), QRect(218, top, 26, 26));
+    button->setIcon(QIcon(DrawIcon(Icon::Send, 20)));
+    return button;
 }
 
 QLabel* HelpText(QWidget* group, int width) {
@@ -75,73 +87,72 @@ QWidget* RibbonPages::AddPage() {
     return page;
 }
 
+QWidget* RibbonPages::AddGroup(QWidget* page, int x, int width, const char* title) {
+    QLabel* label = nullptr;
+    QWidget* group = Group(page, x, width, &label);
+    groupTitles_.emplace_back(label, title);
+    return group;
+}
+
+// The pages are built in the order of the modes; the creation order of the controls is their
+// tab order.
 RibbonPages::RibbonPages(QWidget* parent) : QStackedWidget(parent) {
     setFixedHeight(kPageHeight);
-    QLabel* title = nullptr;
-    auto remember = [this, &title](const char* text) { groupTitles_.emplace_back(title, text); };
-    auto connectPair = [](QWidget* group, RibbonButton*& on, RibbonButton*& off) {
-        on = Button(group, QRect(4, 4, 112, 32), Icon::Connect);
-        off = Button(group, QRect(4, 39, 112, 32), Icon::Disconnect);
-    };
+    BuildRunPage();
+    BuildEditPage();
+    BuildConsolePage();
+    BuildTerminalPage();
+    BuildInterfacePage();
+    Retranslate();
+}
 
-    // "Ausführen"
+// "Ausführen"
+void RibbonPages::BuildRunPage() {
     QWidget* page = AddPage();
-    QWidget* g = Group(page, 4, 120, &title);
-    remember(QT_TR_NOOP("Schnittstelle"));
-    connectPair(g, connect, disconnect);
-    g = Group(page, 130, 110, &title);
-    remember(QT_TR_NOOP("Instrumente"));
+    ConnectPair(AddGroup(page, 4, 120, QT_TR_NOOP("Schnittstelle")), connect, disconnect);
+    QWidget* g = AddGroup(page, 130, 110, QT_TR_NOOP("Instrumente"));
     resetValues = Button(g, QRect(4, 4, 102, 67), Icon::ResetValues, true);
-    g = Group(page, 246, 250, &title);
-    remember(QT_TR_NOOP("Manuelle Befehle"));
-    recvLabel_ = new QLabel(g);
-    recvLabel_->setGeometry(4, 8, 60, 24);
-    simulateRecvResult = new ResultStrip(g);
-    simulateRecvResult->setGeometry(64, 4, 150, 4);
-    simulateRecv = new QLineEdit(QStringLiteral("#1F10;"), g);
-    simulateRecv->setGeometry(64, 8, 150, 26);
-    simulateRecvButton = new QToolButton(g);
-    simulateRecvButton->setGeometry(218, 8, 26, 26);
-    simulateRecvButton->setIcon(QIcon(DrawIcon(Icon::Send, 20)));
-    sendLabel_ = new QLabel(g);
-    sendLabel_->setGeometry(4, 44, 60, 24);
-    simulateSendResult = new ResultStrip(g);
-    simulateSendResult->setGeometry(64, 40, 150, 4);
-    simulateSend = new QLineEdit(QStringLiteral("#25STest;"), g);
-    simulateSend->setGeometry(64, 44, 150, 26);
-    simulateSendButton = new QToolButton(g);
-    simulateSendButton->setGeometry(218, 44, 26, 26);
-    simulateSendButton->setIcon(QIcon(DrawIcon(Icon::Send, 20)));
-    g = Group(page, 502, 120, &title);
-    remember(QT_TR_NOOP("Anzeige"));
-    compileState = Check(g, QRect(6, 8, 112, 24));
+    BuildManualCommands(AddGroup(page, 246, 250, QT_TR_NOOP("Manuelle Befehle")));
+    g = AddGroup(page, 502, 120, QT_TR_NOOP("Anzeige"));
+    compileState = Place(new QCheckBox(g), QRect(6, 8, 112, 24));
     compileState->setChecked(true);
-    g = Group(page, 628, 126, &title);
-    remember(QT_TR_NOOP("Ansicht"));
+    g = AddGroup(page, 628, 126, QT_TR_NOOP("Ansicht"));
     fullWindow = Button(g, QRect(4, 4, 118, 32), Icon::FullWindow);
     fullScreen = Button(g, QRect(4, 39, 118, 32), Icon::FullScreen);
-    g = Group(page, 760, 170, &title);
-    remember(QT_TR_NOOP("Meldungen"));
+    BuildWarnings(AddGroup(page, 760, 170, QT_TR_NOOP("Meldungen")));
+}
+
+void RibbonPages::BuildManualCommands(QWidget* g) {
+    recvLabel_ = Place(new QLabel(g), QRect(4, 8, 60, 24));
+    simulateRecvResult = Place(new ResultStrip(g), QRect(64, 4, 150, 4));
+    simulateRecv = Place(new QLineEdit(QStringLiteral("#1F10;"), g), QRect(64, 8, 150, 26));
+    simulateRecvButton = SendButton(g, 8);
+    sendLabel_ = Place(new QLabel(g), QRect(4, 44, 60, 24));
+    simulateSendResult = Place(new ResultStrip(g), QRect(64, 40, 150, 4));
+    simulateSend = Place(new QLineEdit(QStringLiteral("#25STest;"), g), QRect(64, 44, 150, 26));
+    simulateSendButton = SendButton(g, 44);
+}
+
+void RibbonPages::BuildWarnings(QWidget* g) {
     // Shown in this order: receive loss, send loss, connection lost.
     const std::array<Warning, kWarningCount> order = {Warning::ReceiveLoss, Warning::SendLoss,
                                                       Warning::ConnectionLost};
     for (int row = 0; row < kWarningCount; ++row) {
         const auto i = static_cast<std::size_t>(order[static_cast<std::size_t>(row)]);
-        warnings[i] = new QLabel(g);
-        warnings[i]->setGeometry(6, 3 + row * 23, 160, 22);
+        warnings[i] = Place(new QLabel(g), QRect(6, 3 + row * 23, 160, 22));
         warnings[i]->setStyleSheet(
             QStringLiteral("QLabel { color: #d01010; font-weight: bold; }"
                            "QLabel:disabled { color: #e8b4b4; }"));
         warnings[i]->setEnabled(false);
     }
+}
 
-    // "Bearbeiten"
-    page = AddPage();
-    g = Group(page, 4, 90, &title);
-    remember(QT_TR_NOOP("Bearbeiten"));
+// "Bearbeiten"
+void RibbonPages::BuildEditPage() {
+    QWidget* page = AddPage();
+    QWidget* g = AddGroup(page, 4, 90, QT_TR_NOOP("Bearbeiten"));
     deleteSelection = Button(g, QRect(4, 4, 82, 67), Icon::Delete, true);
-    g = Group(page, 100, 4 * 154 + 8, &title);
-    remember(QT_TR_NOOP("Instrumente Hinzufügen"));
+    g = AddGroup(page, 100, 4 * 154 + 8, QT_TR_NOOP("Instrumente Hinzufügen"));
     const std::array<Icon, 7> groupIcons = {
         Icon::AnalogDigital, Icon::Charts,   Icon::TextInstruments, Icon::Switches,
         Icon::Optical,       Icon::Extended, Icon::Bitmap};
@@ -151,81 +162,61 @@ RibbonPages::RibbonPages(QWidget* parent) : QStackedWidget(parent) {
         instrumentGroups[i] =
             Button(g, QRect(4 + column * 154, 4 + row * 35, 150, 32), groupIcons[i]);
     }
-    g = Group(page, 730, 130, &title);
-    remember(QT_TR_NOOP("Hilfsmittel"));
+    g = AddGroup(page, 730, 130, QT_TR_NOOP("Hilfsmittel"));
     channelList = Button(g, QRect(4, 4, 122, 32), Icon::ChannelList);
     background = Button(g, QRect(4, 39, 122, 32), Icon::Background);
+}
 
-    // "Konsole"
-    page = AddPage();
-    g = Group(page, 4, 150, &title);
-    remember(QT_TR_NOOP("Aktion"));
-    consoleActive = Check(g, QRect(6, 6, 140, 24));
+// "Konsole"
+void RibbonPages::BuildConsolePage() {
+    QWidget* page = AddPage();
+    QWidget* g = AddGroup(page, 4, 150, QT_TR_NOOP("Aktion"));
+    consoleActive = Place(new QCheckBox(g), QRect(6, 6, 140, 24));
     consoleClear = Button(g, QRect(4, 39, 142, 32), Icon::Clear);
-    g = Group(page, 160, 120, &title);
-    remember(QT_TR_NOOP("Schnittstelle"));
-    connectPair(g, pageConnect[0], pageDisconnect[0]);
-    g = Group(page, 286, 190, &title);
-    remember(QT_TR_NOOP("Optionen"));
-    consoleRecord = Check(g, QRect(4, 40, 158, 24));
-    fontLabel_ = new QLabel(g);
-    fontLabel_->setGeometry(6, 6, 74, 24);
-    consoleFontColor = new QToolButton(g);
-    consoleFontColor->setGeometry(84, 8, 20, 20);
-    consoleBackColor = new QToolButton(g);
-    consoleBackColor->setGeometry(108, 8, 20, 20);
-    consoleFont = new QToolButton(g);
-    consoleFont->setGeometry(134, 6, 30, 24);
+    g = AddGroup(page, 160, 120, QT_TR_NOOP("Schnittstelle"));
+    ConnectPair(g, pageConnect[0], pageDisconnect[0]);
+    g = AddGroup(page, 286, 190, QT_TR_NOOP("Optionen"));
+    consoleRecord = Place(new QCheckBox(g), QRect(4, 40, 158, 24));
+    fontLabel_ = Place(new QLabel(g), QRect(6, 6, 74, 24));
+    consoleFontColor = Place(new QToolButton(g), QRect(84, 8, 20, 20));
+    consoleBackColor = Place(new QToolButton(g), QRect(108, 8, 20, 20));
+    consoleFont = Place(new QToolButton(g), QRect(134, 6, 30, 24));
     consoleFont->setText(QStringLiteral("A"));
-    consoleFile = new QToolButton(g);
-    consoleFile->setGeometry(164, 40, 22, 24);
+    consoleFile = Place(new QToolButton(g), QRect(164, 40, 22, 24));
     consoleFile->setText(QStringLiteral("..."));
-    g = Group(page, 482, 420, &title);
-    remember(QT_TR_NOOP("Hilfe"));
-    helpConsole_ = HelpText(g, 420);
+    helpConsole_ = HelpText(AddGroup(page, 482, 420, QT_TR_NOOP("Hilfe")), 420);
+}
 
-    // "Terminal"
-    page = AddPage();
-    g = Group(page, 4, 150, &title);
-    remember(QT_TR_NOOP("Aktion"));
-    terminalActive = Check(g, QRect(6, 6, 140, 24));
+// "Terminal"
+void RibbonPages::BuildTerminalPage() {
+    QWidget* page = AddPage();
+    QWidget* g = AddGroup(page, 4, 150, QT_TR_NOOP("Aktion"));
+    terminalActive = Place(new QCheckBox(g), QRect(6, 6, 140, 24));
     terminalClear = Button(g, QRect(4, 39, 142, 32), Icon::Clear);
-    g = Group(page, 160, 120, &title);
-    remember(QT_TR_NOOP("Schnittstelle"));
-    connectPair(g, pageConnect[1], pageDisconnect[1]);
-    g = Group(page, 286, 200, &title);
-    remember(QT_TR_NOOP("Auswahl"));
-    portLabel_ = new QLabel(g);
-    portLabel_->setGeometry(6, 6, 190, 22);
-    terminalPort = new QComboBox(g);
-    terminalPort->setGeometry(6, 34, 188, 28);
-    g = Group(page, 492, 420, &title);
-    remember(QT_TR_NOOP("Hilfe"));
-    helpTerminal_ = HelpText(g, 420);
+    g = AddGroup(page, 160, 120, QT_TR_NOOP("Schnittstelle"));
+    ConnectPair(g, pageConnect[1], pageDisconnect[1]);
+    g = AddGroup(page, 286, 200, QT_TR_NOOP("Auswahl"));
+    portLabel_ = Place(new QLabel(g), QRect(6, 6, 190, 22));
+    terminalPort = Place(new QComboBox(g), QRect(6, 34, 188, 28));
+    helpTerminal_ = HelpText(AddGroup(page, 492, 420, QT_TR_NOOP("Hilfe")), 420);
+}
 
-    // "Schnittstelle"
-    page = AddPage();
-    g = Group(page, 4, 90, &title);
-    remember(QT_TR_NOOP("Bearbeiten"));
+// "Schnittstelle"
+void RibbonPages::BuildInterfacePage() {
+    QWidget* page = AddPage();
+    QWidget* g = AddGroup(page, 4, 90, QT_TR_NOOP("Bearbeiten"));
     interfaceDelete = Button(g, QRect(4, 4, 82, 67), Icon::Delete, true);
-    g = Group(page, 100, 432, &title);
-    remember(QT_TR_NOOP("Schnittstelle Hinzufügen"));
+    g = AddGroup(page, 100, 432, QT_TR_NOOP("Schnittstelle Hinzufügen"));
     addSerial = Button(g, QRect(4, 4, 136, 32), Icon::SerialPort);
     addUdp = Button(g, QRect(4, 39, 136, 32), Icon::UdpPort);
     addUrl = Button(g, QRect(146, 4, 136, 32), Icon::UrlPort);
     addTcp = Button(g, QRect(146, 39, 136, 32), Icon::TcpPort);
     addMqtt = Button(g, QRect(288, 4, 136, 32), Icon::MqttPort);
-    g = Group(page, 538, 150, &title);
-    remember(QT_TR_NOOP("Hilfsmittel"));
+    g = AddGroup(page, 538, 150, QT_TR_NOOP("Hilfsmittel"));
     connectionTest = Button(g, QRect(4, 4, 142, 32), Icon::ConnectionTest);
-    g = Group(page, 694, 120, &title);
-    remember(QT_TR_NOOP("Schnittstelle"));
-    connectPair(g, pageConnect[2], pageDisconnect[2]);
-    g = Group(page, 820, 420, &title);
-    remember(QT_TR_NOOP("Hilfe"));
-    helpInterface_ = HelpText(g, 420);
-
-    Retranslate();
+    g = AddGroup(page, 694, 120, QT_TR_NOOP("Schnittstelle"));
+    ConnectPair(g, pageConnect[2], pageDisconnect[2]);
+    helpInterface_ = HelpText(AddGroup(page, 820, 420, QT_TR_NOOP("Hilfe")), 420);
 }
 
 void RibbonPages::Retranslate() {

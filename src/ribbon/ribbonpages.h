@@ -9,9 +9,9 @@
 
 #include <array>
 
+#include "comm/warnings.h"
 #include "ribbon/resultstrip.h"
 #include "ribbon/ribbonbutton.h"
-#include "comm/warnings.h"
 
 namespace gaugix {
 
@@ -77,6 +77,16 @@ class RibbonPages : public QStackedWidget {
 
   private:
     QWidget* AddPage();
+    // A group whose title Retranslate sets; `title` is marked for translation by the caller.
+    QWidget* AddGroup(QWidget* page, int x, int width, const char* title);
+    void BuildRunPage();
+    void BuildManualCommands(QWidget* group);
+    void BuildWarnings(QWidget* group);
+    void BuildEditPage();
+    void BuildConsolePage();
+    void BuildTerminalPage();
+    void BuildInterfacePage();
+
     QLabel* helpConsole_ = nullptr;
     QLabel* helpTerminal_ = nullptr;
     QLabel* helpInterface_ = nullptr;
