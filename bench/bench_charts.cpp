@@ -21,13 +21,13 @@
 #include <thread>
 #include <vector>
 
-#include "instruments/timechart/comparetimer.h"
+#include "comm/terminal.h"
 #include "formula/dynafunctionmanager.h"
-#include "instruments/framework/elementwalks.h"
 #include "formula/formulaengine.h"
+#include "instruments/framework/elementwalks.h"
+#include "instruments/timechart/comparetimer.h"
 #include "instruments/timechart/gxtimechart.h"
 #include "instruments/xychart/gxxychart.h"
-#include "comm/terminal.h"
 
 namespace {
 

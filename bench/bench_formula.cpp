@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "allocationcounter.h"
-#include "formula/formulaengine.h"
 #include "comm/terminal.h"
+#include "formula/formulaengine.h"
 
 namespace {
 

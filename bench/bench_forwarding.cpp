@@ -19,13 +19,13 @@
 #include <string>
 #include <thread>
 
-#include "formula/dynafunctionmanager.h"
-#include "instruments/framework/elementwalks.h"
-#include "formula/formulaengine.h"
-#include "instruments/inout/gxinout.h"
-#include "instruments/framework/outputelement.h"
-#include "ports/portlist.h"
 #include "comm/terminal.h"
+#include "formula/dynafunctionmanager.h"
+#include "formula/formulaengine.h"
+#include "instruments/framework/elementwalks.h"
+#include "instruments/framework/outputelement.h"
+#include "instruments/inout/gxinout.h"
+#include "ports/portlist.h"
 #include "ports/udpport.h"
 
 namespace {

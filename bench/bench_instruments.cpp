@@ -16,14 +16,14 @@
 #include <string>
 #include <vector>
 
-#include "formula/dynafunctionmanager.h"
-#include "instruments/framework/elementwalks.h"
-#include "formula/formulaengine.h"
 #include "comm/framer.h"
+#include "comm/terminal.h"
+#include "formula/dynafunctionmanager.h"
+#include "formula/formulaengine.h"
 #include "instruments/analog/gxanalogdisp.h"
 #include "instruments/bargraph/gxbargraph.h"
+#include "instruments/framework/elementwalks.h"
 #include "instruments/numeric/gxnumericdisp.h"
-#include "comm/terminal.h"
 
 namespace {
 

@@ -16,10 +16,10 @@
 #include <vector>
 
 #include "allocationcounter.h"
+#include "comm/terminal.h"
 #include "formula/dynafunction.h"
 #include "formula/formulaengine.h"
 #include "instruments/lut/luttable.h"
-#include "comm/terminal.h"
 
 namespace {
 

@@ -19,15 +19,15 @@
 #include <mosquitto.h>
 
 #include "comm/channeluser.h"
-#include "ports/serialport.h"
 #include "comm/framer.h"
-#include "support/mqttbroker.h"
+#include "comm/terminal.h"
 #include "ports/mqttport.h"
 #include "ports/portlist.h"
+#include "ports/serialport.h"
 #include "ports/tcpport.h"
-#include "support/tcpserver.h"
-#include "comm/terminal.h"
 #include "ports/udpport.h"
+#include "support/mqttbroker.h"
+#include "support/tcpserver.h"
 
 namespace {
 

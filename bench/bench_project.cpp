@@ -12,8 +12,8 @@
 #include <string>
 
 #include "appcore/appcore.h"
-#include "mainwindow/filehandling.h"
 #include "instruments/numeric/gxnumericdisp.h"
+#include "mainwindow/filehandling.h"
 #include "mainwindow/mainform.h"
 #include "sheets/sheet.h"
 #include "sheets/sheetlist.h"

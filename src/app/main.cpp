@@ -29,7 +29,6 @@
 #include "mainwindow/screenshottour.h"
 #include "mainwindow/startoptions.h"
 #include "project/cmdargs.h"
-#include "sheets/sheetlist.h"
 
 namespace {
 
@@ -86,11 +85,8 @@ int RunCheck(const CmdArgs& args) {
     char name[] = "gaugix";
     char* argv[] = {name, nullptr};
     QApplication app(argc, argv);
-    // The core and its sheets on a host widget that is never shown; no main window.
+    // The core with sheets of the check's own; no main window.
     gaugix::AppCore core;
-    QWidget sheetHost;
-    gaugix::SheetList sheets(core.Hub(), sheetHost);
-    core.AttachSheets(sheets);
     return gaugix::ProjectCheck(core).Run(project, feed, std::cout, std::cerr);
 }
 

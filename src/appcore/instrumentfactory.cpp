@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <vector>
 
-#include "project/projectfile.h"
 #include "instruments/framework/gxelement.h"
 #include "instruments/instrumentcatalogue.h"
+#include "project/projectfile.h"
 #include "sheets/sheet.h"
 #include "sheets/sheetlist.h"
 

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QString>
+#include <QWidget>
 
 #include <cmath>
 #include <fstream>
@@ -29,6 +30,15 @@ std::string FirstLine(const std::string& text) {
 }
 
 }  // namespace
+
+ProjectCheck::ProjectCheck(AppCore& core)
+    : core_(core),
+      host_(std::make_unique<QWidget>()),
+      sheets_(std::make_unique<SheetList>(core.Hub(), *host_)) {
+    core_.AttachSheets(*sheets_);
+}
+
+ProjectCheck::~ProjectCheck() = default;
 
 std::string ProjectCheck::Escape(std::string_view field) {
     std::string escaped;

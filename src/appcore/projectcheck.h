@@ -1,17 +1,22 @@
 #pragma once
 
 #include <iosfwd>
+#include <memory>
 #include <string>
 #include <string_view>
+
+class QWidget;
 
 namespace gaugix {
 
 class AppCore;
 class GXElement;
+class SheetList;
 
-// "gaugix --check PROJECT [--feed FILE]": loads a project into the core and its sheets (no
-// window is made, nothing is shown), compiles it as entering run mode does, optionally hands the lines of a feed file to the hub
-// as simulated receives, and writes one line per instrument:
+// "gaugix --check PROJECT [--feed FILE]": loads a project into the core and sheets of its own
+// on a widget that is never shown (no main window), compiles it as entering run mode does,
+// optionally hands the lines of a feed file to the hub as simulated receives, and writes one line
+// per instrument:
 //
 //   sheet <TAB> section <TAB> name <TAB> state <TAB> value [<TAB> error]
 //
@@ -24,8 +29,10 @@ class ProjectCheck {
   public:
     enum ExitCode { kAllCompiled = 0, kCompileErrors = 1, kUnreadable = 2 };
 
-    // `core` has its sheets attached.
-    explicit ProjectCheck(AppCore& core) : core_(core) {}
+    // Makes the sheets and attaches them to `core`, which has none yet; the core outlives the
+    // check.
+    explicit ProjectCheck(AppCore& core);
+    ~ProjectCheck();
 
     // `feedFile` empty: no feed. Problems with the files go to `err`.
     int Run(const std::string& projectFile, const std::string& feedFile, std::ostream& out,
@@ -42,6 +49,8 @@ class ProjectCheck {
   private:
     bool Feed(const std::string& feedFile, std::ostream& err);
     AppCore& core_;
+    std::unique_ptr<QWidget> host_;
+    std::unique_ptr<SheetList> sheets_;
 };
 
 }  // namespace gaugix

@@ -9,8 +9,8 @@
 
 #include "comm/buffers.h"
 #include "comm/channelfilter.h"
-#include "comm/hubinterfaces.h"
 #include "comm/channelrecord.h"
+#include "comm/hubinterfaces.h"
 #include "comm/numberformat.h"
 #include "comm/warnings.h"
 
@@ -77,7 +77,9 @@ class Terminal {
     // Channel access. Value is safe from any thread; Text, Inputs and Outputs only inside the
     // receive lock or while disconnected. `channel` must be 0..999.
     ChannelRecord& Channel(int channel) { return channels_[static_cast<std::size_t>(channel)]; }
-    const ChannelRecord& Channel(int channel) const { return channels_[static_cast<std::size_t>(channel)]; }
+    const ChannelRecord& Channel(int channel) const {
+        return channels_[static_cast<std::size_t>(channel)];
+    }
     double Value(int channel) const {
         return channels_[static_cast<std::size_t>(channel)].Value.load(std::memory_order_relaxed);
     }

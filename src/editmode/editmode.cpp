@@ -8,14 +8,14 @@
 #include <climits>
 
 #include "editmode/copypaste.h"
-#include "editmode/editstandin.h"
 #include "editmode/editmenus.h"
 #include "editmode/editoverlay.h"
+#include "editmode/editstandin.h"
+#include "instruments/framework/elementeditor.h"
 #include "instruments/framework/gxelement.h"
 #include "propertyeditor/propertyeditor.h"
 #include "sheets/sheet.h"
 #include "sheets/sheetlist.h"
-#include "instruments/framework/elementeditor.h"
 
 namespace gaugix {
 

@@ -7,8 +7,8 @@
 
 #include "editmode/editstandin.h"
 #include "instruments/framework/gxelement.h"
-#include "sheets/sheet.h"
 #include "sheets/background/sheetbackground.h"
+#include "sheets/sheet.h"
 
 namespace gaugix {
 

@@ -6,7 +6,8 @@
 
 namespace gaugix {
 
-EditStandIn::EditStandIn(GXElement& element, QWidget* overlay) : QWidget(overlay), element_(&element) {
+EditStandIn::EditStandIn(GXElement& element, QWidget* overlay)
+    : QWidget(overlay), element_(&element) {
     setMouseTracking(false);
     Refresh();
     show();

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "formula/dynafunction.h"
 #include "comm/terminal.h"
+#include "formula/dynafunction.h"
 
 namespace gaugix {
 

@@ -2,8 +2,8 @@
 
 #include <functional>
 
-#include "formula/formulaelement.h"
 #include "comm/hubinterfaces.h"
+#include "formula/formulaelement.h"
 
 namespace gaugix {
 

@@ -4,12 +4,12 @@
 #include <string_view>
 #include <vector>
 
+#include "comm/terminal.h"
 #include "formula/interpreter.h"
 #include "formula/lexer.h"
 #include "formula/memfunctions.h"
 #include "formula/parser.h"
 #include "formula/program.h"
-#include "comm/terminal.h"
 #include "formula/trace.h"
 
 namespace gaugix {

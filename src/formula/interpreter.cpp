@@ -6,8 +6,8 @@
 #include <ctime>
 #include <string>
 
-#include "formula/dynafunction.h"
 #include "comm/channelrecord.h"
+#include "formula/dynafunction.h"
 #include "formula/memfunctions.h"
 #include "formula/operations.h"
 #include "formula/sheetswitch.h"

@@ -41,7 +41,8 @@ class Interpreter {
   public:
     static constexpr int kStackSize = 1000;
 
-    Interpreter(const ChannelRecord* channels, const Trace& trace, const MemFunctionRegistry& memFunctions)
+    Interpreter(const ChannelRecord* channels, const Trace& trace,
+                const MemFunctionRegistry& memFunctions)
         : channels_(channels), trace_(trace), memFunctions_(memFunctions) {}
     Interpreter(const Interpreter&) = delete;
     Interpreter& operator=(const Interpreter&) = delete;

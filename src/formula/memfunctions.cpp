@@ -4,8 +4,8 @@
 #include <array>
 #include <string>
 
-#include "formula/operations.h"
 #include "comm/terminal.h"
+#include "formula/operations.h"
 #include "formula/trace.h"
 
 namespace gaugix {

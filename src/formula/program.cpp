@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "formula/builtins.h"
 #include "comm/channelfilter.h"
-#include "formula/dynafunction.h"
 #include "comm/channelrecord.h"
+#include "formula/builtins.h"
+#include "formula/dynafunction.h"
 #include "formula/memfunctions.h"
 #include "formula/operations.h"
 
@@ -170,7 +170,8 @@ class ProgramBuilder {
     // The variant for one leaf operand: `constant` if it is a constant, the next one if it is a
     // channel.
     Instruction& EmitLeaf(Op base, int constant, const Node& leaf) {
-        Instruction& instr = Emit(Variant(base, leaf.kind == Node::Const ? constant : constant + 1));
+        Instruction& instr =
+            Emit(Variant(base, leaf.kind == Node::Const ? constant : constant + 1));
         instr.a = LeafOperand(leaf);
         return instr;
     }

@@ -25,9 +25,8 @@ QString Filter() {
 FileHandling::FileHandling(QWidget* window, AppCore& core, QWidget* busyOverlay)
     : window_(window), core_(core), busyOverlay_(busyOverlay) {
     chooseOpenFile = [this] {
-        return QFileDialog::getOpenFileName(window_, tr("Öffnen"),
-                                            QString::fromStdString(core_.Project().ProjectPath()),
-                                            Filter());
+        return QFileDialog::getOpenFileName(
+            window_, tr("Öffnen"), QString::fromStdString(core_.Project().ProjectPath()), Filter());
     };
     chooseSaveFile = [this] {
         QFileDialog dialog(window_, tr("Speichern unter"),

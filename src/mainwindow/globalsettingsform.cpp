@@ -5,9 +5,9 @@
 #include <QGridLayout>
 #include <QLabel>
 
+#include "project/globalsettings.h"
 #include "widgets/inwindowdialog.h"
 #include "widgets/inwindowdialoghost.h"
-#include "project/globalsettings.h"
 
 namespace gaugix {
 

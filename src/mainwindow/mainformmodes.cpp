@@ -4,25 +4,25 @@
 #include <QPaintEvent>
 #include <QPainter>
 
-#include "monitor/channeltable.h"
-#include "monitor/consolemonitor.h"
-#include "monitor/consolesheet.h"
 #include "appcore/appcore.h"
 #include "comm/terminal.h"
-#include "ports/portlist.h"
 #include "editmode/editmode.h"
 #include "instruments/framework/elementwalks.h"
 #include "mainwindow/filehandling.h"
-#include "monitor/interfacesheet.h"
 #include "mainwindow/mainform.h"
+#include "mainwindow/modetabbar.h"
+#include "monitor/channeltable.h"
+#include "monitor/consolemonitor.h"
+#include "monitor/consolesheet.h"
+#include "monitor/interfacesheet.h"
+#include "monitor/porttrafficmonitor.h"
+#include "monitor/termsheet.h"
+#include "ports/portlist.h"
 #include "propertyeditor/propertyeditor.h"
 #include "ribbon/ribbonpages.h"
 #include "sheets/sheet.h"
 #include "sheets/sheetlist.h"
-#include "mainwindow/modetabbar.h"
 #include "sheets/tabstrip/sheettabstrip.h"
-#include "monitor/porttrafficmonitor.h"
-#include "monitor/termsheet.h"
 
 namespace gaugix {
 
@@ -55,8 +55,8 @@ void MainForm::ModeChanged(int mode) {
             sheets_->SetRunColors();
             core_.Walks().SetHiddenVisible(false);
             core_.CompileAll();
-            core_.Walks().ShowAllCompileStates(core_.General().showCompileState, core_.Hub().Connected.load(),
-                                         false);
+            core_.Walks().ShowAllCompileStates(core_.General().showCompileState,
+                                               core_.Hub().Connected.load(), false);
             sheets_->Strip().SetContextMenuEnabled(false);
             core_.Ports().HideIndicators();
             break;
@@ -123,6 +123,9 @@ void MainForm::DeferredStartup() {
         core_.Project().SetProjectFileName({});
     }
     if (core_.Global().startInRunMode) SelectMode(kRun);
+}
+
+void MainForm::BuildMonitorPages() {
     interfaceSheet_ = new InterfaceSheet(core_.Hub(), core_.Ports(), workArea_);
     terminalSheet_ = new TerminalSheet(workArea_);
     consoleSheet_ = new ConsoleSheet(workArea_);
@@ -136,16 +139,14 @@ void MainForm::DeferredStartup() {
         page->setObjectName(QLatin1String(name));
         page->hide();
     }
-}
-
-void MainForm::BuildMonitorPages() {
-    term_ = std::make_unique<PortTrafficMonitor>(core_.Hub(), core_.Ports(), *terminalSheet_,
-                                   PortTrafficMonitor::Controls{ribbon_->terminalActive, ribbon_->terminalPort});
-    cons_ =
-        std::make_unique<ConsoleMonitor>(core_.Hub(), *consoleSheet_, core_.General(),
-                               ConsoleMonitor::Controls{ribbon_->consoleActive, ribbon_->consoleRecord,
-                                              ribbon_->consoleFontColor, ribbon_->consoleBackColor},
-                               [this] { return core_.Project().ProjectPath(); });
+    term_ = std::make_unique<PortTrafficMonitor>(
+        core_.Hub(), core_.Ports(), *terminalSheet_,
+        PortTrafficMonitor::Controls{ribbon_->terminalActive, ribbon_->terminalPort});
+    cons_ = std::make_unique<ConsoleMonitor>(
+        core_.Hub(), *consoleSheet_, core_.General(),
+        ConsoleMonitor::Controls{ribbon_->consoleActive, ribbon_->consoleRecord,
+                                 ribbon_->consoleFontColor, ribbon_->consoleBackColor},
+        [this] { return core_.Project().ProjectPath(); });
     core_.Hub().SetMonitor(term_.get());
     core_.Hub().SetConsole(cons_.get());
 }

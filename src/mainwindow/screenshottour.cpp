@@ -5,12 +5,12 @@
 #include <QTimer>
 
 #include "editmode/editmode.h"
+#include "instruments/framework/elementeditor.h"
 #include "mainwindow/mainform.h"
 #include "propertyeditor/propertyeditor.h"
 #include "sheets/sheet.h"
 #include "sheets/sheetlist.h"
 #include "sheets/tabstrip/sheettabstrip.h"
-#include "instruments/framework/elementeditor.h"
 
 namespace gaugix {
 

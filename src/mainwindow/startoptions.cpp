@@ -1,9 +1,9 @@
 #include "mainwindow/startoptions.h"
 
-#include "project/cmdargs.h"
 #include "mainwindow/filehandling.h"
 #include "mainwindow/mainform.h"
 #include "mainwindow/viewmode.h"
+#include "project/cmdargs.h"
 
 namespace gaugix {
 

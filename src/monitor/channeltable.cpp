@@ -9,10 +9,10 @@
 #include <algorithm>
 #include <utility>
 
-#include "widgets/colors.h"
+#include "comm/terminal.h"
 #include "instruments/framework/elementwalks.h"
 #include "instruments/framework/gxelement.h"
-#include "comm/terminal.h"
+#include "widgets/colors.h"
 
 namespace gaugix {
 

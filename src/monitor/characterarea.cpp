@@ -20,7 +20,8 @@ constexpr const char* kMnemonics[33] = {
 
 }  // namespace
 
-CharacterArea::CharacterArea(const CharacterView& box, QWidget* parent) : QWidget(parent), box_(box) {
+CharacterArea::CharacterArea(const CharacterView& box, QWidget* parent)
+    : QWidget(parent), box_(box) {
     setAutoFillBackground(true);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, Qt::white);
@@ -87,7 +88,8 @@ void CharacterArea::paintEvent(QPaintEvent*) {
             painter.drawPixmap(column * CharacterView::kCellWidth, y, Cell(box_.CharAt(index)));
         }
         painter.setPen(dotted);
-        painter.drawLine(0, y + CharacterView::kRowHeight - 1, rowWidth, y + CharacterView::kRowHeight - 1);
+        painter.drawLine(0, y + CharacterView::kRowHeight - 1, rowWidth,
+                         y + CharacterView::kRowHeight - 1);
     }
 }
 

@@ -9,12 +9,12 @@
 #include <QSignalBlocker>
 #include <QTime>
 
-#include "widgets/colors.h"
+#include "comm/terminal.h"
 #include "monitor/consolesheet.h"
+#include "monitor/statusframe.h"
 #include "project/filenames.h"
 #include "project/settings.h"
-#include "monitor/statusframe.h"
-#include "comm/terminal.h"
+#include "widgets/colors.h"
 
 namespace gaugix {
 
@@ -38,8 +38,8 @@ std::string Header() {
 
 }  // namespace
 
-ConsoleMonitor::ConsoleMonitor(Terminal& hub, ConsoleSheet& sheet, ProjectGeneralSettings& settings, Controls controls,
-           std::function<std::string()> projectPath)
+ConsoleMonitor::ConsoleMonitor(Terminal& hub, ConsoleSheet& sheet, ProjectGeneralSettings& settings,
+                               Controls controls, std::function<std::string()> projectPath)
     : hub_(hub),
       sheet_(sheet),
       settings_(settings),
@@ -49,7 +49,8 @@ ConsoleMonitor::ConsoleMonitor(Terminal& hub, ConsoleSheet& sheet, ProjectGenera
     buffer_.SetOnOverflow([&hub](BufferBase&) { hub.SetWarning(Warning::ReceiveLoss); });
     chooseFileDialog = [this](QString& fileName) {
         const QString chosen = QFileDialog::getSaveFileName(
-            sheet_.window(), QCoreApplication::translate("gaugix::ConsoleMonitor", "Datei"), fileName);
+            sheet_.window(), QCoreApplication::translate("gaugix::ConsoleMonitor", "Datei"),
+            fileName);
         if (chosen.isEmpty()) return false;
         fileName = chosen;
         return true;

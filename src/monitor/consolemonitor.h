@@ -13,8 +13,8 @@
 #include <string_view>
 
 #include "comm/buffers.h"
-#include "monitor/consolerecorder.h"
 #include "comm/hubinterfaces.h"
+#include "monitor/consolerecorder.h"
 
 namespace gaugix {
 
@@ -49,8 +49,8 @@ class ConsoleMonitor : public ConsoleSink {
         QToolButton* backColor;
     };
 
-    ConsoleMonitor(Terminal& hub, ConsoleSheet& sheet, ProjectGeneralSettings& settings, Controls controls,
-         std::function<std::string()> projectPath);
+    ConsoleMonitor(Terminal& hub, ConsoleSheet& sheet, ProjectGeneralSettings& settings,
+                   Controls controls, std::function<std::string()> projectPath);
     ~ConsoleMonitor() override;
 
     // ConsoleSink: takes the text while shown or recording.

@@ -6,22 +6,22 @@
 
 #include <algorithm>
 
-#include "ports/serialport.h"
-#include "monitor/serialportpage.h"
-#include "ports/mqttport.h"
+#include "comm/terminal.h"
+#include "monitor/mqttportbox.h"
 #include "monitor/mqttportpage.h"
 #include "monitor/serialportbox.h"
-#include "monitor/mqttportbox.h"
+#include "monitor/serialportpage.h"
 #include "monitor/tcpportbox.h"
-#include "monitor/udpportbox.h"
-#include "monitor/urlportbox.h"
-#include "ports/tcpport.h"
 #include "monitor/tcpportpage.h"
-#include "comm/terminal.h"
-#include "ports/udpport.h"
+#include "monitor/udpportbox.h"
 #include "monitor/udpportpage.h"
-#include "ports/urlport.h"
+#include "monitor/urlportbox.h"
 #include "monitor/urlportpage.h"
+#include "ports/mqttport.h"
+#include "ports/serialport.h"
+#include "ports/tcpport.h"
+#include "ports/udpport.h"
+#include "ports/urlport.h"
 
 namespace gaugix {
 

@@ -4,7 +4,8 @@
 
 namespace gaugix {
 
-MqttPortBox::MqttPortBox(MqttPort& port, QWidget* parent) : PortBox(port, Kind::Mqtt, parent), mqtt_(port) {
+MqttPortBox::MqttPortBox(MqttPort& port, QWidget* parent)
+    : PortBox(port, Kind::Mqtt, parent), mqtt_(port) {
     UpdateBox();
 }
 

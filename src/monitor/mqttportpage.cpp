@@ -1,7 +1,7 @@
 #include "monitor/mqttportpage.h"
 
-#include "ports/mqttport.h"
 #include "monitor/tcpportpage.h"
+#include "ports/mqttport.h"
 
 namespace gaugix {
 

@@ -6,8 +6,8 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
-#include "ports/deviceport.h"
 #include "monitor/rangeedit.h"
+#include "ports/deviceport.h"
 
 namespace gaugix {
 

@@ -3,14 +3,15 @@
 #include <chrono>
 #include <thread>
 
-#include "ports/portlist.h"
-#include "monitor/statusframe.h"
 #include "comm/terminal.h"
+#include "monitor/statusframe.h"
 #include "monitor/termsheet.h"
+#include "ports/portlist.h"
 
 namespace gaugix {
 
-PortTrafficMonitor::PortTrafficMonitor(Terminal& hub, PortList& ports, TerminalSheet& sheet, Controls controls)
+PortTrafficMonitor::PortTrafficMonitor(Terminal& hub, PortList& ports, TerminalSheet& sheet,
+                                       Controls controls)
     : hub_(hub), ports_(ports), sheet_(sheet), controls_(controls) {
     chars_.SetOnOverflow([&hub](BufferBase&) { hub.SetWarning(Warning::ReceiveLoss); });
     received_.SetOnOverflow([&hub](BufferBase&) { hub.SetWarning(Warning::ReceiveLoss); });

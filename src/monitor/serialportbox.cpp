@@ -4,7 +4,8 @@
 
 namespace gaugix {
 
-SerialPortBox::SerialPortBox(SerialPort& port, QWidget* parent) : PortBox(port, Kind::Com, parent), com_(port) {
+SerialPortBox::SerialPortBox(SerialPort& port, QWidget* parent)
+    : PortBox(port, Kind::Com, parent), com_(port) {
     UpdateBox();
 }
 

@@ -25,8 +25,9 @@ constexpr int kNameRole = Qt::UserRole;
 
 }  // namespace
 
-const int SerialPortPage::kBaudRates[15] = {300,   600,   1200,  2400,   4800,   7200,   9600,  14400,
-                                         19200, 38400, 57600, 115200, 230400, 460800, 921600};
+const int SerialPortPage::kBaudRates[15] = {300,   600,    1200,   2400,   4800,
+                                            7200,  9600,   14400,  19200,  38400,
+                                            57600, 115200, 230400, 460800, 921600};
 
 SerialPortPage::SerialPortPage(QWidget* parent)
     : PortPage(parent),

@@ -4,7 +4,8 @@
 
 namespace gaugix {
 
-TcpPortBox::TcpPortBox(TcpPort& port, QWidget* parent) : PortBox(port, Kind::Tcp, parent), tcp_(port) {
+TcpPortBox::TcpPortBox(TcpPort& port, QWidget* parent)
+    : PortBox(port, Kind::Tcp, parent), tcp_(port) {
     UpdateBox();
 }
 

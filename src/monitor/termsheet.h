@@ -4,8 +4,8 @@
 #include <QTableView>
 #include <QWidget>
 
-#include "monitor/commandlist.h"
 #include "monitor/characterview.h"
+#include "monitor/commandlist.h"
 
 namespace gaugix {
 

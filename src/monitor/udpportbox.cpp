@@ -4,7 +4,8 @@
 
 namespace gaugix {
 
-UdpPortBox::UdpPortBox(UdpPort& port, QWidget* parent) : PortBox(port, Kind::Udp, parent), udp_(port) {
+UdpPortBox::UdpPortBox(UdpPort& port, QWidget* parent)
+    : PortBox(port, Kind::Udp, parent), udp_(port) {
     UpdateBox();
 }
 

@@ -4,7 +4,8 @@
 
 namespace gaugix {
 
-UrlPortBox::UrlPortBox(UrlPort& port, QWidget* parent) : PortBox(port, Kind::Url, parent), url_(port) {
+UrlPortBox::UrlPortBox(UrlPort& port, QWidget* parent)
+    : PortBox(port, Kind::Url, parent), url_(port) {
     UpdateBox();
 }
 

@@ -4,19 +4,19 @@
 #include <memory>
 #include <string>
 
-#include "project/accessor.h"
-#include "ports/serialport.h"
-#include "project/projectfile.h"
-#include "project/boolentry.h"
-#include "project/integerentry.h"
-#include "project/pointentry.h"
-#include "project/stringentry.h"
-#include "project/flset.h"
 #include "ports/mqttport.h"
 #include "ports/portlist.h"
+#include "ports/serialport.h"
 #include "ports/tcpport.h"
 #include "ports/udpport.h"
 #include "ports/urlport.h"
+#include "project/accessor.h"
+#include "project/boolentry.h"
+#include "project/flset.h"
+#include "project/integerentry.h"
+#include "project/pointentry.h"
+#include "project/projectfile.h"
+#include "project/stringentry.h"
 
 namespace gaugix {
 
@@ -35,19 +35,20 @@ void AddFilter(FLSet& set) {
     set.Add<BoolEntry>(
         "filterActive",
         Access<DevicePort, bool>([](const DevicePort& p) { return p.Filter.FilterActive.load(); },
-                             [](DevicePort& p, bool on) { p.Filter.FilterActive = on; }));
+                                 [](DevicePort& p, bool on) { p.Filter.FilterActive = on; }));
     set.Add<PointEntry>(
         "filterBounds",
         Access<DevicePort, std::int32_t>([](const DevicePort& p) { return p.Filter.Low.load(); },
-                                     [](DevicePort& p, std::int32_t v) { p.Filter.Low = v; }),
+                                         [](DevicePort& p, std::int32_t v) { p.Filter.Low = v; }),
         Access<DevicePort, std::int32_t>([](const DevicePort& p) { return p.Filter.High.load(); },
-                                     [](DevicePort& p, std::int32_t v) { p.Filter.High = v; }));
+                                         [](DevicePort& p, std::int32_t v) { p.Filter.High = v; }));
 }
 
 // Written only when on, so projects without it keep their exact text.
 void AddAutoReconnect(FLSet& set) {
     set.Add<BoolEntry>("autoReconnect", Field(&DevicePort::AutoReconnect))
-        .SetStoredWhen(StoredIf<DevicePort>([](const DevicePort& p, int) { return p.AutoReconnect; }));
+        .SetStoredWhen(
+            StoredIf<DevicePort>([](const DevicePort& p, int) { return p.AutoReconnect; }));
 }
 
 // Applies one change to the settings of a port that keeps them behind a lock.
@@ -93,17 +94,17 @@ void AddComKeys(FLSet& set) {
         "port", Access<P, std::string>([](const P& p) { return p.Settings.portName; },
                                        [](P& p, std::string name) { p.Settings.portName = name; }));
     set.Add<IntegerEntry>("baudrate", Access<P, std::int32_t>(
-                                        [](const P& p) { return p.Settings.baud; },
-                                        [](P& p, std::int32_t baud) { p.Settings.baud = baud; }));
+                                          [](const P& p) { return p.Settings.baud; },
+                                          [](P& p, std::int32_t baud) { p.Settings.baud = baud; }));
     set.Add<IntegerEntry>(
         "databit",
         Access<P, std::int32_t>([](const P& p) { return p.Settings.dataBits; },
                                 [](P& p, std::int32_t bits) { p.Settings.dataBits = bits; }));
     set.Add<StringEntry>("parity", Access<P, std::string>(
-                                     [](const P& p) { return std::string(1, p.Settings.parity); },
-                                     [](P& p, std::string parity) {
-                                         if (!parity.empty()) p.Settings.parity = parity[0];
-                                     }));
+                                       [](const P& p) { return std::string(1, p.Settings.parity); },
+                                       [](P& p, std::string parity) {
+                                           if (!parity.empty()) p.Settings.parity = parity[0];
+                                       }));
     set.Add<IntegerEntry>(
         "stopbit",
         Access<P, std::int32_t>([](const P& p) { return p.Settings.stopBits; },
@@ -117,13 +118,14 @@ void AddUdpKeys(FLSet& set) {
     AddDisabled(set);
     set.Add<StringEntry>("ip", Field(&P::OwnIP));
     set.Add<StringEntry>("port", Field(&P::OwnPort));
-    set.Add<StringEntry>("clientIp", Access<P, std::string>(
-                                       [](const P& p) { return p.PeerIP(); },
-                                       [](P& p, std::string ip) { p.SetPeer(ip, p.PeerPort()); }));
-    set.Add<StringEntry>("clientPort", Access<P, std::string>([](const P& p) { return p.PeerPort(); },
-                                                            [](P& p, std::string port) {
-                                                                p.SetPeer(p.PeerIP(), port);
+    set.Add<StringEntry>("clientIp", Access<P, std::string>([](const P& p) { return p.PeerIP(); },
+                                                            [](P& p, std::string ip) {
+                                                                p.SetPeer(ip, p.PeerPort());
                                                             }));
+    set.Add<StringEntry>(
+        "clientPort",
+        Access<P, std::string>([](const P& p) { return p.PeerPort(); },
+                               [](P& p, std::string port) { p.SetPeer(p.PeerIP(), port); }));
     AddFilter(set);
 }
 

@@ -8,8 +8,8 @@
 #include <thread>
 #include <vector>
 
-#include "ports/deviceport.h"
 #include "comm/hubinterfaces.h"
+#include "ports/deviceport.h"
 
 namespace gaugix {
 

@@ -3,12 +3,12 @@
 #include <vector>
 
 #include "project/accessor.h"
-#include "project/projectfile.h"
-#include "project/filenames.h"
 #include "project/boolentry.h"
 #include "project/enumentry.h"
-#include "project/stringentry.h"
+#include "project/filenames.h"
+#include "project/projectfile.h"
 #include "project/settingsfile.h"
+#include "project/stringentry.h"
 
 namespace gaugix {
 
@@ -33,37 +33,38 @@ void GlobalSettings::SetDecimalChoice(std::int32_t choice) {
 }
 
 SettingsSet& GlobalSettings::RegisterSet(SettingsFile& settingLoad, GlobalSettings& settings,
-                                   ProjectFile& fileLoad) {
+                                         ProjectFile& fileLoad) {
     using G = GlobalSettings;
     SettingsSet& set = settingLoad.AddSet(kSetName, settings);
     set.Add<StringEntry>("gxVersion",
-                       Access<G, std::string>([](const G&) { return std::string(kVersion); },
-                                              [](G&, const std::string&) {}));
+                         Access<G, std::string>([](const G&) { return std::string(kVersion); },
+                                                [](G&, const std::string&) {}));
     set.Add<StringEntry>("language", Access<G, std::string>([](const G& g) { return g.Language(); },
-                                                          [](G& g, const std::string& code) {
-                                                              g.SetLanguage(code);
-                                                              if (g.Language() != kNoLanguage &&
-                                                                  g.switchLanguage) {
-                                                                  g.switchLanguage(g.Language());
-                                                              }
-                                                          }));
-    set.Add<StringEntry>("projectPath", Access<G, std::string>(
-                                          [&fileLoad](const G&) { return fileLoad.ProjectPath(); },
-                                          [&fileLoad](G&, const std::string& path) {
-                                              if (!path.empty()) fileLoad.SetProjectPath(path);
-                                          }));
+                                                            [](G& g, const std::string& code) {
+                                                                g.SetLanguage(code);
+                                                                if (g.Language() != kNoLanguage &&
+                                                                    g.switchLanguage) {
+                                                                    g.switchLanguage(g.Language());
+                                                                }
+                                                            }));
+    set.Add<StringEntry>(
+        "projectPath",
+        Access<G, std::string>([&fileLoad](const G&) { return fileLoad.ProjectPath(); },
+                               [&fileLoad](G&, const std::string& path) {
+                                   if (!path.empty()) fileLoad.SetProjectPath(path);
+                               }));
     set.Add<StringEntry>("lastProjectFile",
-                       Access<G, std::string>(
-                           [&fileLoad](const G& g) {
-                               const std::string& open = fileLoad.ProjectFileName();
-                               return RelativeName(open.empty() ? g.lastProject : open,
-                                                   fileLoad.ProjectPath());
-                           },
-                           [&fileLoad](G& g, const std::string& name) {
-                               if (name.empty()) return;
-                               g.lastProject = AbsoluteName(name, fileLoad.ProjectPath());
-                               fileLoad.SetProjectFileName(g.lastProject);
-                           }));
+                         Access<G, std::string>(
+                             [&fileLoad](const G& g) {
+                                 const std::string& open = fileLoad.ProjectFileName();
+                                 return RelativeName(open.empty() ? g.lastProject : open,
+                                                     fileLoad.ProjectPath());
+                             },
+                             [&fileLoad](G& g, const std::string& name) {
+                                 if (name.empty()) return;
+                                 g.lastProject = AbsoluteName(name, fileLoad.ProjectPath());
+                                 fileLoad.SetProjectFileName(g.lastProject);
+                             }));
     set.Add<EnumEntry>(
         "decimalSeparator", std::vector<std::string>{"system", "point", "komma"},
         Access<G, std::int32_t>([](const G& g) { return g.DecimalChoice(); },

@@ -59,7 +59,7 @@ class GlobalSettings : public Persistent {
     // on `fileLoad`'s project path and file name: a bare "lastProjectFile" is taken relative to
     // the project path read before it. Both objects must outlive `settingLoad`.
     static SettingsSet& RegisterSet(SettingsFile& settingLoad, GlobalSettings& settings,
-                              ProjectFile& fileLoad);
+                                    ProjectFile& fileLoad);
 
   private:
     char systemSeparator_;

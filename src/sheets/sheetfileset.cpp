@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "sheets/background/backgroundproperties.h"
-#include "project/projectfile.h"
 #include "project/colorentry.h"
 #include "project/enumentry.h"
 #include "project/integerentry.h"
+#include "project/projectfile.h"
 #include "project/stringentry.h"
+#include "sheets/background/backgroundproperties.h"
 #include "sheets/sheet.h"
 #include "sheets/sheetlist.h"
 
@@ -26,8 +26,8 @@ FLSet& AddSheetFileSet(ProjectFile& fileLoad, SheetList& sheets) {
                     }));
     set.Add<StringEntry>("picFile", PictureFileProperty(fileLoad));
     set.Add<EnumEntry>("picMode",
-                     std::vector<std::string>{"stretch", "fixWidth", "fixHeight", "orig"},
-                     PictureModeProperty());
+                       std::vector<std::string>{"stretch", "fixWidth", "fixHeight", "orig"},
+                       PictureModeProperty());
     set.Add<IntegerEntry>("picWidth", RequestedWidthProperty());
     set.Add<IntegerEntry>("picHeight", RequestedHeightProperty());
     set.Add<ColorEntry>("bckColor", RunColorProperty());

@@ -16,10 +16,10 @@ namespace gaugix {
 
 class InWindowDialog;
 
-// Design name: EmbeddedModalForm. The frame in which the program's dialogs appear inside the main window instead of as windows
-// of their own: the window's picture frozen and faded behind, the form centred on a white host
-// with a caption bar above and a button bar below. Show returns once the user confirmed or
-// cancelled; meanwhile the event loop keeps running (timers, port displays).
+// Design name: EmbeddedModalForm. The frame in which the program's dialogs appear inside the main
+// window instead of as windows of their own: the window's picture frozen and faded behind, the form
+// centred on a white host with a caption bar above and a button bar below. Show returns once the
+// user confirmed or cancelled; meanwhile the event loop keeps running (timers, port displays).
 //
 // A child of the main window that covers its whole client area while shown; hidden otherwise.
 // User-interface thread only. One dialog at a time: Show while another is open returns false.

@@ -20,7 +20,8 @@ QColor ColorFor(SendResult type) {
 
 }  // namespace
 
-SendAnimation::SendAnimation(QWidget* instrument, int barHeight, SendResult type) : QWidget(instrument), type_(type) {
+SendAnimation::SendAnimation(QWidget* instrument, int barHeight, SendResult type)
+    : QWidget(instrument), type_(type) {
     setObjectName(QStringLiteral("sendAnim"));
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setGeometry(instrument->width() - 2 * kBarWidth, 0, kBarWidth, barHeight);

@@ -8,13 +8,13 @@
 #include <functional>
 
 #include "appcore/appcore.h"
+#include "comm/terminal.h"
 #include "editmode/editmenus.h"
 #include "editmode/editmodefixture.h"
 #include "instruments/numeric/gxnumericdisp.h"
-#include "propertyeditor/rows/numberpairrow.h"
 #include "propertyeditor/propertyeditor.h"
 #include "propertyeditor/propertylisting.h"
-#include "comm/terminal.h"
+#include "propertyeditor/rows/numberpairrow.h"
 
 namespace gaugix {
 namespace {
@@ -165,7 +165,7 @@ TEST_F(EditModeTest, ArrowKeysStepToTheNextGridLine) {
         {{25, 40}, Qt::Key_Up, {25, 30}},    {{25, 0}, Qt::Key_Down, {25, 10}},
     };
     for (const ArrowCase& test : cases) {
-        SCOPED_TRACE(testing::Message()
+        SCOPED_TRACE(::testing::Message()
                      << test.from.x() << "," << test.from.y() << " key " << test.key);
         GXElement* element = Add(test.from);
         Click(element);

@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "comm/channelfilter.h"
-#include "formula/formulaengine.h"
 #include "comm/channelrecord.h"
+#include "formula/formulaengine.h"
 
 namespace gaugix::test {
 

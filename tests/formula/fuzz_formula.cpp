@@ -5,12 +5,13 @@
 #include <string_view>
 
 #include "comm/channelfilter.h"
+#include "comm/channelrecord.h"
 #include "formula/dynafunction.h"
 #include "formula/formulaengine.h"
-#include "comm/channelrecord.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static auto store = std::make_unique<std::array<gaugix::ChannelRecord, gaugix::kChannelCount>>();
+    static auto store =
+        std::make_unique<std::array<gaugix::ChannelRecord, gaugix::kChannelCount>>();
     static gaugix::FormulaEngine engine(store->data());
     static gaugix::TraceCapture trace;
     static gaugix::DynaFunction table([](double x) { return x * 2; });

@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <limits>
 
-#include "formulatest.h"
 #include "formula/operations.h"
 #include "formula/sheetswitch.h"
+#include "formulatest.h"
 
 namespace gaugix::test {
 namespace {

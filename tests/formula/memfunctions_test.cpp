@@ -2,9 +2,9 @@
 // destroy-all of a compile pass.
 #include <thread>
 
+#include "comm/terminal.h"
 #include "formula/dynafunction.h"
 #include "formulatest.h"
-#include "comm/terminal.h"
 
 namespace gaugix::test {
 namespace {

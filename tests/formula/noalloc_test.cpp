@@ -2,8 +2,8 @@
 // program and runs formulas of every kind of operation many times.
 #include "allocationcounter.h"
 #include "formula/dynafunction.h"
-#include "formulatest.h"
 #include "formula/sheetswitch.h"
+#include "formulatest.h"
 
 namespace gaugix::test {
 namespace {

@@ -5,8 +5,8 @@
 #include <random>
 
 #include "formula/dynafunction.h"
-#include "formulatest.h"
 #include "formula/sheetswitch.h"
+#include "formulatest.h"
 
 namespace gaugix::test {
 namespace {

@@ -5,10 +5,10 @@
 #include <cmath>
 
 #include "formula/dynafunction.h"
+#include "formula/lexer.h"
 #include "instruments/numeric/gxnumericdisp.h"
 #include "instruments/numeric/gxnumericout.h"
 #include "support/instrumentrig.h"
-#include "formula/lexer.h"
 
 namespace gaugix {
 namespace {

@@ -5,9 +5,9 @@
 #include <set>
 #include <string>
 
-#include "project/projectfile.h"
 #include "instruments/framework/gxelement.h"
 #include "instruments/instrumentcatalogue.h"
+#include "project/projectfile.h"
 #include "support/instrumentrig.h"
 
 namespace gaugix {

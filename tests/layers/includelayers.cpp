@@ -17,7 +17,8 @@ std::map<std::string, int> ReadLayers(const fs::path& layersFile) {
     std::ifstream in(layersFile);
     std::string line;
     while (std::getline(in, line)) {
-        line.erase(std::remove_if(line.begin(), line.end(), [](unsigned char c) { return std::isspace(c); }),
+        line.erase(std::remove_if(line.begin(), line.end(),
+                                  [](unsigned char c) { return std::isspace(c); }),
                    line.end());
         if (line.empty() || line.front() == '#') continue;
         rank.emplace(line, static_cast<int>(rank.size()));
@@ -40,7 +41,8 @@ std::vector<LayerViolation> CheckIncludeLayers(const fs::path& sourceRoot,
     std::vector<fs::path> files;
     for (const auto& entry : fs::recursive_directory_iterator(sourceRoot)) {
         const auto ext = entry.path().extension();
-        if (entry.is_regular_file() && (ext == ".h" || ext == ".cpp")) files.push_back(entry.path());
+        if (entry.is_regular_file() && (ext == ".h" || ext == ".cpp"))
+            files.push_back(entry.path());
     }
     std::sort(files.begin(), files.end());
     for (const fs::path& path : files) {
@@ -60,8 +62,8 @@ std::vector<LayerViolation> CheckIncludeLayers(const fs::path& sourceRoot,
             if (target == rank.end()) {
                 found.push_back({file, name, "does not name a folder of the layer list"});
             } else if (target->second > own->second) {
-                found.push_back({file, name,
-                                 "reaches up from " + own->first + " to " + target->first});
+                found.push_back(
+                    {file, name, "reaches up from " + own->first + " to " + target->first});
             }
         }
     }

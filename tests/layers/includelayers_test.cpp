@@ -15,7 +15,8 @@ namespace fs = std::filesystem;
 
 std::string Describe(const std::vector<LayerViolation>& found) {
     std::string text;
-    for (const auto& v : found) text += v.file + ": \"" + v.include + "\" " + v.reason + "\n";
+    for (const auto& v : found)
+        text += v.file + ": \"" + v.include + "\" " + v.reason + "\n";
     return text;
 }
 

@@ -5,9 +5,9 @@
 #include <QPalette>
 
 #include "appcore/appcore.h"
+#include "instruments/numeric/gxnumericdisp.h"
 #include "mainwindow/windoweditfixture.h"
 #include "monitor/channeltable.h"
-#include "instruments/numeric/gxnumericdisp.h"
 #include "propertyeditor/propertyeditor.h"
 #include "ribbon/ribbonpages.h"
 

@@ -7,12 +7,12 @@
 
 #include "appcore/appcore.h"
 #include "comm/channelfilter.h"
-#include "mainwindow/filehandling.h"
 #include "comm/channelrecord.h"
+#include "comm/terminal.h"
+#include "mainwindow/filehandling.h"
 #include "mainwindow/mainform.h"
 #include "options.h"
 #include "reactionrules.h"
-#include "comm/terminal.h"
 
 namespace gaugix {
 namespace {

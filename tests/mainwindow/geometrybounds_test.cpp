@@ -11,17 +11,17 @@
 #include <string>
 
 #include "appcore/appcore.h"
-#include "mainwindow/filehandling.h"
-#include "project/geometrylimits.h"
+#include "instruments/framework/elementeditor.h"
 #include "instruments/framework/gxelement.h"
+#include "mainwindow/filehandling.h"
 #include "mainwindow/mainform.h"
-#include "propertyeditor/rows/numberpairrow.h"
-#include "propertyeditor/rows/numberrow.h"
+#include "project/geometrylimits.h"
 #include "propertyeditor/propertyeditor.h"
 #include "propertyeditor/propertylisting.h"
+#include "propertyeditor/rows/numberpairrow.h"
+#include "propertyeditor/rows/numberrow.h"
 #include "sheets/sheet.h"
 #include "sheets/sheetlist.h"
-#include "instruments/framework/elementeditor.h"
 
 namespace gaugix {
 namespace {

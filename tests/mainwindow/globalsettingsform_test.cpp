@@ -9,16 +9,16 @@
 #include <QPushButton>
 
 #include "appcore/appcore.h"
-#include "editmode/editstandin.h"
+#include "comm/terminal.h"
 #include "editmode/editmode.h"
 #include "editmode/editoverlay.h"
-#include "mainwindow/globalsettingsform.h"
+#include "editmode/editstandin.h"
 #include "instruments/numeric/gxnumericdisp.h"
+#include "mainwindow/globalsettingsform.h"
 #include "sheets/sheet.h"
 #include "sheets/sheetlist.h"
-#include "startupfixture.h"
 #include "sheets/tabstrip/sheettabstrip.h"
-#include "comm/terminal.h"
+#include "startupfixture.h"
 
 namespace gaugix::test {
 namespace {
@@ -145,7 +145,8 @@ TEST_F(GlobalSettingsFormTest, EditModePicturesFollowTheDecimalSeparator) {
     GXNumericDisp* display = StartShowingTwoAndAHalf();
     ASSERT_NE(display, nullptr);
     window->SelectMode(MainForm::kEdit);
-    EditStandIn* picture = window->Edit().PanelFor(window->Sheets().Current()).ComponentFor(display);
+    EditStandIn* picture =
+        window->Edit().PanelFor(window->Sheets().Current()).ComponentFor(display);
     ASSERT_NE(picture, nullptr);
     const auto look = [](QWidget* widget) {
         return widget->grab().toImage().convertToFormat(QImage::Format_RGB32);

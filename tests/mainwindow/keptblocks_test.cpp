@@ -12,10 +12,10 @@
 
 #include "appcore/appcore.h"
 #include "editmode/editmode.h"
-#include "mainwindow/filehandling.h"
-#include "project/projectfile.h"
 #include "instruments/framework/gxelement.h"
+#include "mainwindow/filehandling.h"
 #include "mainwindow/mainform.h"
+#include "project/projectfile.h"
 #include "sheets/sheet.h"
 #include "sheets/sheetlist.h"
 #include "sheets/tabstrip/sheettabstrip.h"
@@ -84,7 +84,7 @@ class KeptBlocksTest : public ::testing::Test {
 
     QTemporaryDir dir;
     AppCore core;
-    MainForm window(core);  // never shown
+    MainForm window{core};  // never shown
     QStringList errors;
     std::string canonical;
 };

@@ -13,19 +13,19 @@
 #include <set>
 
 #include "appcore/appcore.h"
+#include "instruments/framework/elementeditor.h"
+#include "instruments/framework/gxelement.h"
+#include "instruments/instrumentcatalogue.h"
+#include "instruments/numeric/gxnumericdisp.h"
 #include "mainwindow/about.h"
 #include "mainwindow/globalsettingsform.h"
-#include "instruments/framework/gxelement.h"
-#include "instruments/numeric/gxnumericdisp.h"
-#include "instruments/instrumentcatalogue.h"
 #include "mainwindow/language.h"
+#include "mainwindow/modetabbar.h"
 #include "propertyeditor/propertyeditor.h"
 #include "ribbon/ribbonbutton.h"
 #include "sheets/sheet.h"
 #include "sheets/sheetlist.h"
 #include "startupfixture.h"
-#include "mainwindow/modetabbar.h"
-#include "instruments/framework/elementeditor.h"
 
 namespace gaugix::test {
 namespace {

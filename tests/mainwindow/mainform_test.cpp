@@ -15,27 +15,28 @@
 #include <vector>
 
 #include "appcore/appcore.h"
-#include "ports/serialport.h"
-#include "editmode/editstandin.h"
 #include "editmode/editmode.h"
 #include "editmode/editoverlay.h"
+#include "editmode/editstandin.h"
 #include "instruments/framework/elementwalks.h"
-#include "mainwindow/filehandling.h"
+#include "instruments/instrumentcatalogue.h"
 #include "instruments/numeric/gxnumericdisp.h"
 #include "instruments/numeric/gxnumericout.h"
-#include "instruments/instrumentcatalogue.h"
+#include "mainwindow/filehandling.h"
 #include "mainwindow/mainform.h"
-#include "propertyeditor/rows/numberpairrow.h"
-#include "propertyeditor/rows/numberrow.h"
+#include "mainwindow/modetabbar.h"
+#include "mainwindow/viewmode.h"
+#include "ports/portlist.h"
+#include "ports/serialport.h"
 #include "propertyeditor/propertyeditor.h"
 #include "propertyeditor/propertylisting.h"
+#include "propertyeditor/rows/numberpairrow.h"
+#include "propertyeditor/rows/numberrow.h"
+#include "propertyeditor/rows/textcheckrow.h"
 #include "ribbon/ribbonpages.h"
-#include "support/scratchworkdir.h"
 #include "sheets/sheet.h"
 #include "sheets/sheetlist.h"
-#include "mainwindow/modetabbar.h"
-#include "propertyeditor/rows/textcheckrow.h"
-#include "mainwindow/viewmode.h"
+#include "support/scratchworkdir.h"
 
 namespace gaugix {
 namespace {
@@ -65,8 +66,10 @@ class MainFormTest : public ::testing::Test {
         window->DeferredStartup();
         window->Files().showError = [this](const QString& text) { errors << text; };
     }
-    ~MainFormTest() override { window.reset();
-        core.reset(); }
+    ~MainFormTest() override {
+        window.reset();
+        core.reset();
+    }
 
     GXElement* AddFromMenu(int group, const QString& entry) {
         for (QAction* action : window->InstrumentMenu(group).actions()) {

@@ -5,14 +5,14 @@
 #include <QRegularExpression>
 
 #include "appcore/appcore.h"
+#include "comm/terminal.h"
 #include "instruments/framework/elementwalks.h"
 #include "instruments/numeric/gxnumericdisp.h"
+#include "mainwindow/viewmode.h"
 #include "sheets/sheet.h"
 #include "sheets/sheetlist.h"
-#include "startupfixture.h"
 #include "sheets/tabstrip/sheettabstrip.h"
-#include "comm/terminal.h"
-#include "mainwindow/viewmode.h"
+#include "startupfixture.h"
 
 namespace gaugix::test {
 namespace {

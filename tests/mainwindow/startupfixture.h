@@ -20,15 +20,15 @@
 #include <utility>
 #include <vector>
 
-#include "project/cmdargs.h"
-#include "widgets/inwindowdialog.h"
-#include "widgets/inwindowdialoghost.h"
 #include "mainwindow/filehandling.h"
 #include "mainwindow/mainform.h"
-#include "support/eventwait.h"
-#include "support/scratchworkdir.h"
 #include "mainwindow/startoptions.h"
 #include "ports/udpsocket.h"
+#include "project/cmdargs.h"
+#include "support/eventwait.h"
+#include "support/scratchworkdir.h"
+#include "widgets/inwindowdialog.h"
+#include "widgets/inwindowdialoghost.h"
 
 namespace gaugix::test {
 
@@ -93,8 +93,10 @@ inline void RunDialog(InWindowDialogHost& frame, const std::function<void()>& op
 class StartupTest : public ::testing::Test {
   protected:
     StartupTest() {}
-    ~StartupTest() override { window.reset();
-        core.reset(); }
+    ~StartupTest() override {
+        window.reset();
+        core.reset();
+    }
 
     // A new program window after the deferred start-up (settings read, last project loaded).
     MainForm& Start() {

@@ -15,13 +15,13 @@
 
 #include "appcore/appcore.h"
 #include "editmode/editmodedriver.h"
-#include "mainwindow/filehandling.h"
 #include "instruments/framework/gxelement.h"
+#include "mainwindow/filehandling.h"
 #include "mainwindow/mainform.h"
-#include "support/scratchworkdir.h"
 #include "sheets/sheet.h"
 #include "sheets/sheetlist.h"
 #include "sheets/tabstrip/sheettabstrip.h"
+#include "support/scratchworkdir.h"
 
 namespace gaugix {
 

@@ -5,13 +5,13 @@
 #include <sstream>
 
 #include "appcore/appcore.h"
+#include "mainwindow/filehandling.h"
 #include "monitor/consolemonitor.h"
 #include "monitor/consolesheet.h"
-#include "mainwindow/filehandling.h"
-#include "monitorfixture.h"
-#include "support/porttesting.h"
-#include "project/settings.h"
 #include "monitor/statusframe.h"
+#include "monitorfixture.h"
+#include "project/settings.h"
+#include "support/porttesting.h"
 
 namespace gaugix {
 namespace {
@@ -60,7 +60,8 @@ TEST_F(ConsTest, ShowsChannelZeroWithLineBreaksAndNumbersAsTyped) {
 
     DeviceSends("#0SEins\\n;#0F12,3;");
     DeviceSends("#0S zwei;#0SA\\nB\rC;");
-    ASSERT_TRUE(WaitWithEvents([&] { return Shown().size() >= 4; })) << Shown().join('|').toStdString();
+    ASSERT_TRUE(WaitWithEvents([&] { return Shown().size() >= 4; }))
+        << Shown().join('|').toStdString();
     EXPECT_EQ(Shown(), (QStringList{"Eins", "12,3 zweiA", "B", "C"}));
 
     Click(Ribbon().consoleClear);
@@ -81,7 +82,8 @@ TEST_F(ConsTest, KeepsAtMost201Lines) {
         const std::string line = "Zeile " + std::to_string(i);
         EXPECT_TRUE(Hub().ParseCommand("#0S" + line + "\\n;", nullptr, true));
         if (i % 50 == 49) {
-            ASSERT_TRUE(WaitWithEvents([&] { return Shown().contains(QString::fromStdString(line)); }));
+            ASSERT_TRUE(
+                WaitWithEvents([&] { return Shown().contains(QString::fromStdString(line)); }));
         }
     }
     EXPECT_EQ(Shown().size(), ConsoleSheet::kMaxLines);

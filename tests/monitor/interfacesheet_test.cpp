@@ -8,15 +8,15 @@
 #include <cerrno>
 #include <cstring>
 
-#include "monitor/serialportpage.h"
-#include "mainwindow/filehandling.h"
 #include "instruments/framework/gxelement.h"
-#include "monitorfixture.h"
+#include "mainwindow/filehandling.h"
 #include "monitor/portpage.h"
-#include "support/porttesting.h"
-#include "support/testhttpserver.h"
+#include "monitor/serialportpage.h"
 #include "monitor/udpportpage.h"
 #include "monitor/urlportpage.h"
+#include "monitorfixture.h"
+#include "support/porttesting.h"
+#include "support/testhttpserver.h"
 
 namespace gaugix {
 namespace {

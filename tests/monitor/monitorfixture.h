@@ -16,48 +16,25 @@
 #include <string>
 
 #include "appcore/appcore.h"
-#include "ports/serialport.h"
-#include "monitor/interfacesheet.h"
+#include "comm/terminal.h"
 #include "mainwindow/mainform.h"
+#include "monitor/interfacesheet.h"
 #include "monitor/portbox.h"
 #include "ports/portlist.h"
+#include "ports/serialport.h"
+#include "ports/udpport.h"
+#include "ports/urlport.h"
 #include "ribbon/ribbonbutton.h"
 #include "ribbon/ribbonpages.h"
 #include "support/eventwait.h"
 #include "support/pseudoterminal.h"
 #include "support/scratchworkdir.h"
-#include "comm/terminal.h"
-#include "ports/udpport.h"
-#include "ports/urlport.h"
 
 namespace gaugix::testing {
 
 inline void Click(QWidget* widget) {
     QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());
 }
-
-        if (::openpty(&master_, &slave, name, nullptr, nullptr) != 0) {
-            ADD_FAILURE() << "no pseudo-terminal";
-            return;
-        }
-        ::close(slave);
-        name_ = name;
-    }
-    ~PseudoTerminal() {
-        if (master_ >= 0) ::close(master_);
-    }
-    PseudoTerminal(const PseudoTerminal&) = delete;
-    PseudoTerminal& operator=(const PseudoTerminal&) = delete;
-
-    const std::string& Name() const { return name_; }
-    void Write(const std::string& bytes) const {
-        ASSERT_EQ(::write(master_, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
-    }
-
-  private:
-    int master_ = -1;
-    std::string name_;
-};
 
 // The program's main window in a scratch working directory, without the serial port it
 // starts with (that would open a real device on this machine).
@@ -74,8 +51,10 @@ class MonitorWindowTest : public ::testing::Test {
         window->DeferredStartup();
         core->Ports().FreeAll();
     }
-    ~MonitorWindowTest() override { window.reset();
-        core.reset(); }
+    ~MonitorWindowTest() override {
+        window.reset();
+        core.reset();
+    }
 
     RibbonPages& Ribbon() { return window->Ribbon(); }
     InterfaceSheet& Interface() { return window->Interface(); }

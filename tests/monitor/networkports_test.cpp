@@ -4,15 +4,15 @@
 #include <QLineEdit>
 #include <QTableWidget>
 
+#include "monitor/mqttportpage.h"
 #include "monitor/serialportpage.h"
+#include "monitor/tcpportpage.h"
+#include "monitor/udpportpage.h"
 #include "monitorfixture.h"
 #include "ports/mqttport.h"
-#include "monitor/mqttportpage.h"
-#include "support/porttesting.h"
 #include "ports/tcpport.h"
-#include "monitor/tcpportpage.h"
+#include "support/porttesting.h"
 #include "support/tcpserver.h"
-#include "monitor/udpportpage.h"
 
 namespace gaugix {
 namespace {

@@ -3,12 +3,12 @@
 #include <QComboBox>
 
 #include "instruments/numeric/gxnumericdisp.h"
+#include "monitor/characterarea.h"
+#include "monitor/porttrafficmonitor.h"
+#include "monitor/statusframe.h"
+#include "monitor/termsheet.h"
 #include "monitorfixture.h"
 #include "support/porttesting.h"
-#include "monitor/statusframe.h"
-#include "monitor/porttrafficmonitor.h"
-#include "monitor/characterarea.h"
-#include "monitor/termsheet.h"
 
 namespace gaugix {
 namespace {

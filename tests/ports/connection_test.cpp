@@ -4,11 +4,11 @@
 
 #include <memory>
 
+#include "comm/terminal.h"
 #include "ports/portlist.h"
+#include "ports/udpport.h"
 #include "support/porttesting.h"
 #include "support/recording.h"
-#include "comm/terminal.h"
-#include "ports/udpport.h"
 
 namespace gaugix {
 namespace {

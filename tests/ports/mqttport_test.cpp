@@ -12,11 +12,11 @@
 #include <thread>
 #include <vector>
 
-#include "support/mqttbroker.h"
+#include "comm/terminal.h"
 #include "ports/portlist.h"
+#include "support/mqttbroker.h"
 #include "support/porttesting.h"
 #include "support/recording.h"
-#include "comm/terminal.h"
 
 namespace gaugix {
 namespace {

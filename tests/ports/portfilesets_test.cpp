@@ -7,14 +7,14 @@
 #include <memory>
 #include <sstream>
 
-#include "ports/serialport.h"
-#include "project/projectfile.h"
+#include "comm/terminal.h"
 #include "ports/mqttport.h"
 #include "ports/portlist.h"
+#include "ports/serialport.h"
 #include "ports/tcpport.h"
-#include "comm/terminal.h"
 #include "ports/udpport.h"
 #include "ports/urlport.h"
+#include "project/projectfile.h"
 
 namespace gaugix {
 namespace {

@@ -13,11 +13,11 @@
 #include <memory>
 #include <string>
 
+#include "comm/terminal.h"
 #include "ports/portlist.h"
 #include "support/porttesting.h"
 #include "support/pseudoterminal.h"
 #include "support/recording.h"
-#include "comm/terminal.h"
 
 namespace gaugix {
 namespace {

@@ -10,11 +10,11 @@
 #include <system_error>
 #include <thread>
 
+#include "comm/terminal.h"
 #include "ports/portlist.h"
 #include "support/porttesting.h"
 #include "support/recording.h"
 #include "support/tcpserver.h"
-#include "comm/terminal.h"
 
 namespace gaugix {
 namespace {

@@ -6,10 +6,10 @@
 #include <cstring>
 #include <memory>
 
+#include "comm/terminal.h"
 #include "ports/portlist.h"
 #include "support/porttesting.h"
 #include "support/recording.h"
-#include "comm/terminal.h"
 
 namespace gaugix {
 namespace {

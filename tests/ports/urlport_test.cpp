@@ -10,10 +10,10 @@
 #include <mutex>
 #include <optional>
 
+#include "comm/terminal.h"
 #include "ports/portlist.h"
 #include "support/porttesting.h"
 #include "support/recording.h"
-#include "comm/terminal.h"
 #include "support/testhttpserver.h"
 
 namespace gaugix {

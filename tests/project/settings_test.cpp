@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "project/projectfile.h"
 #include "project/globalsettings.h"
+#include "project/projectfile.h"
 #include "project/settingsfile.h"
 #include "testkinds.h"
 

@@ -14,16 +14,16 @@
 #include <vector>
 
 #include "project/accessor.h"
-#include "project/projectfile.h"
 #include "project/boolentry.h"
 #include "project/colorentry.h"
 #include "project/enumentry.h"
+#include "project/flset.h"
 #include "project/fontentry.h"
 #include "project/integerentry.h"
 #include "project/pointentry.h"
+#include "project/projectfile.h"
 #include "project/realentry.h"
 #include "project/stringentry.h"
-#include "project/flset.h"
 #include "project/valuetypes.h"
 
 namespace gaugix::test {
@@ -117,16 +117,17 @@ class TestWorkspace {
         // "show" comes first so that a key taking a longer key's line would be caught.
         set.Add<BoolEntry>("show", Field(&G::show));
         set.Add<BoolEntry>("showName", Field(&G::showName));
-        set.Add<PointEntry>("position",
-                          Access<G, std::int32_t>([](const G& g) { return g.position.x; },
-                                                  [](G& g, std::int32_t v) { g.position.x = v; }),
-                          Access<G, std::int32_t>([](const G& g) { return g.position.y; },
-                                                  [](G& g, std::int32_t v) { g.position.y = v; }));
+        set.Add<PointEntry>(
+            "position",
+            Access<G, std::int32_t>([](const G& g) { return g.position.x; },
+                                    [](G& g, std::int32_t v) { g.position.x = v; }),
+            Access<G, std::int32_t>([](const G& g) { return g.position.y; },
+                                    [](G& g, std::int32_t v) { g.position.y = v; }));
         set.Add<PointEntry>("size",
-                          Access<G, std::int32_t>([](const G& g) { return g.size.x; },
-                                                  [](G& g, std::int32_t v) { g.size.x = v; }),
-                          Access<G, std::int32_t>([](const G& g) { return g.size.y; },
-                                                  [](G& g, std::int32_t v) { g.size.y = v; }));
+                            Access<G, std::int32_t>([](const G& g) { return g.size.x; },
+                                                    [](G& g, std::int32_t v) { g.size.x = v; }),
+                            Access<G, std::int32_t>([](const G& g) { return g.size.y; },
+                                                    [](G& g, std::int32_t v) { g.size.y = v; }));
         set.Add<IntegerEntry>("decimal", Field(&G::decimal));
         set.Add<RealEntry>("factor", Field(&G::factor));
         set.Add<ColorEntry>("frameColor", Field(&G::frameColor));

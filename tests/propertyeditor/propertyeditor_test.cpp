@@ -17,21 +17,22 @@
 #include <optional>
 #include <string>
 
+#include "comm/terminal.h"
+#include "instruments/framework/elementeditor.h"
+#include "instruments/instrumentcatalogue.h"
+#include "instruments/numeric/gxnumericdisp.h"
+#include "instruments/numeric/gxnumericout.h"
 #include "project/accessor.h"
+#include "propertyeditor/propertyeditor.h"
 #include "propertyeditor/rows/activetitlerow.h"
 #include "propertyeditor/rows/checkrow.h"
 #include "propertyeditor/rows/colorrow.h"
 #include "propertyeditor/rows/colorswatch.h"
 #include "propertyeditor/rows/fontrow.h"
-#include "instruments/numeric/gxnumericdisp.h"
-#include "instruments/numeric/gxnumericout.h"
-#include "instruments/instrumentcatalogue.h"
 #include "propertyeditor/rows/numberpairrow.h"
 #include "propertyeditor/rows/numberrow.h"
-#include "propertyeditor/propertyeditor.h"
 #include "propertyeditor/rows/rowfield.h"
 #include "propertyeditor/rows/sublistrow.h"
-#include "comm/terminal.h"
 #include "propertyeditor/rows/textcheckrow.h"
 #include "propertyeditor/rows/textrow.h"
 #include "propertyeditor/rows/titlerows.h"
@@ -115,7 +116,7 @@ class PropertyEditorTest : public ::testing::Test {
 TEST_F(PropertyEditorTest, PanelIsHiddenUntilAnObjectIsShownAndAfterClose) {
     BuildInstrumentPages(editor);
     EXPECT_TRUE(panel->isHidden());
-    ASSERT_TRUE(editor.ShowFor(display));
+    ASSERT_TRUE(EditElement(editor, display));
     EXPECT_TRUE(panel->isVisible());
     EXPECT_TRUE(editor.Listing("GXNUMERICDISP")->ScrollBox()->isVisible());
     EXPECT_EQ(editor.CurrentObject(), display);
@@ -126,7 +127,7 @@ TEST_F(PropertyEditorTest, PanelIsHiddenUntilAnObjectIsShownAndAfterClose) {
 
 TEST_F(PropertyEditorTest, NameAndPlacementRowsEditTheInstrument) {
     BuildInstrumentPages(editor);
-    ASSERT_TRUE(editor.ShowFor(display));
+    ASSERT_TRUE(EditElement(editor, display));
     auto* name = Row<TextCheckRow>("GXNUMERICDISP", "Name");
     auto* position = Row<IntPairRow>("GXNUMERICDISP", "Position");
     auto* size = Row<IntPairRow>("GXNUMERICDISP", "Abmaße");
@@ -151,7 +152,7 @@ TEST_F(PropertyEditorTest, NameAndPlacementRowsEditTheInstrument) {
 
 TEST_F(PropertyEditorTest, IntegerFieldRefusesAnythingButSignAndDigits) {
     BuildInstrumentPages(editor);
-    ASSERT_TRUE(editor.ShowFor(display));
+    ASSERT_TRUE(EditElement(editor, display));
     auto* decimals = Row<IntRow>("GXNUMERICDISP", "Nachkommastellen");
     ASSERT_NE(decimals, nullptr);
     for (const char* refused : {"abc", "12 ", " 12", "1.5", "", "-", "+3"}) {
@@ -218,7 +219,7 @@ TEST_F(PropertyEditorTest, RealsAreShownWithTheSystemDecimalSeparator) {
 
 TEST_F(PropertyEditorTest, CloseAppliesTheFieldStillBeingEdited) {
     BuildInstrumentPages(editor);
-    ASSERT_TRUE(editor.ShowFor(display));
+    ASSERT_TRUE(EditElement(editor, display));
     auto* name = Row<TextCheckRow>("GXNUMERICDISP", "Name");
     auto* decimals = Row<IntRow>("GXNUMERICDISP", "Nachkommastellen");
     TypeInto(name->Field(), "Pumpe", false);
@@ -246,9 +247,9 @@ TEST_F(PropertyEditorTest, CloseInAnActiveWindowAppliesOnceThroughTheFocus) {
 TEST_F(PropertyEditorTest, ShowingAnotherObjectAppliesPendingTextToTheFirst) {
     BuildInstrumentPages(editor);
     auto* other = new GXNumericDisp(hub, sheet);
-    ASSERT_TRUE(editor.ShowFor(display));
+    ASSERT_TRUE(EditElement(editor, display));
     TypeInto(Row<TextCheckRow>("GXNUMERICDISP", "Name")->Field(), "Erste", false);
-    ASSERT_TRUE(editor.ShowFor(other));
+    ASSERT_TRUE(EditElement(editor, other));
     EXPECT_EQ(display->Denom, "Erste");
     EXPECT_EQ(other->Denom, "");
     delete other;
@@ -256,7 +257,7 @@ TEST_F(PropertyEditorTest, ShowingAnotherObjectAppliesPendingTextToTheFirst) {
 
 TEST_F(PropertyEditorTest, DeletingTheShownInstrumentClosesTheEditor) {
     BuildInstrumentPages(editor);
-    ASSERT_TRUE(editor.ShowFor(display));
+    ASSERT_TRUE(EditElement(editor, display));
     TypeInto(Row<TextCheckRow>("GXNUMERICDISP", "Name")->Field(), "weg", false);
     delete display;
     display = nullptr;
@@ -267,7 +268,7 @@ TEST_F(PropertyEditorTest, DeletingTheShownInstrumentClosesTheEditor) {
 
 TEST_F(PropertyEditorTest, RefreshReadsWhatTheInstrumentChangedItself) {
     BuildInstrumentPages(editor);
-    ASSERT_TRUE(editor.ShowFor(display));
+    ASSERT_TRUE(EditElement(editor, display));
     display->SetPositionX(333);
     editor.Refresh();
     EXPECT_EQ(Row<IntPairRow>("GXNUMERICDISP", "Position")->Field(0)->text(), "333");
@@ -318,7 +319,7 @@ TEST_F(PropertyEditorTest, PanelDocksWhereItDoesNotCoverTheInstrument) {
                           Case{{401, 100, 400, 50}, PanelSide::Left, 0}}) {
         SCOPED_TRACE(c.instrument.x());
         display->setGeometry(c.instrument);
-        ASSERT_TRUE(editor.ShowFor(display));
+        ASSERT_TRUE(EditElement(editor, display));
         EXPECT_EQ(editor.Side(), c.side);
         EXPECT_EQ(panel->x(), c.panelX);
         EXPECT_EQ(editor.Dock(c.instrument, 1200), c.side);
@@ -327,7 +328,7 @@ TEST_F(PropertyEditorTest, PanelDocksWhereItDoesNotCoverTheInstrument) {
 
 TEST_F(PropertyEditorTest, ColourRowTakesTypedValuesAndTheDialogsAnswer) {
     BuildInstrumentPages(editor);
-    ASSERT_TRUE(editor.ShowFor(display));
+    ASSERT_TRUE(EditElement(editor, display));
     auto* back = Row<ColorRow>("GXNUMERICDISP", "Hintergrundfarbe");
     ASSERT_NE(back, nullptr);
     EXPECT_EQ(back->Field()->text(), "$00FFFFFF");
@@ -362,7 +363,7 @@ TEST_F(PropertyEditorTest, ColourRowTakesTypedValuesAndTheDialogsAnswer) {
 
 TEST_F(PropertyEditorTest, FontRowWritesSizeColourAndTheDialogsFont) {
     BuildInstrumentPages(editor);
-    ASSERT_TRUE(editor.ShowFor(display));
+    ASSERT_TRUE(EditElement(editor, display));
     auto* font = Row<FontRow>("GXNUMERICDISP", "Schriftart");
     ASSERT_NE(font, nullptr);
     EXPECT_EQ(font->SizeField()->text(), "16");
@@ -395,7 +396,7 @@ TEST_F(PropertyEditorTest, ActiveBoxCarriesTheInvertedDisabledFlag) {
     BuildInstrumentPages(editor);
     PropertyListing& listing = *editor.Listing("GXNUMERICDISP");
     display->SetDisabled(true);
-    ASSERT_TRUE(editor.ShowFor(display));
+    ASSERT_TRUE(EditElement(editor, display));
     auto* title = dynamic_cast<ActiveTitleRow*>(listing.Entries()[0]);
     ASSERT_NE(title, nullptr);
     EXPECT_FALSE(title->Box()->isChecked());
@@ -443,7 +444,7 @@ TEST_F(PropertyEditorTest, RebuildingAfterALanguageSwitchOnlyChangesCaptions) {
     EXPECT_EQ(name->Box()->text(), "zeigen [en]");
     EXPECT_EQ(entries[0]->Caption()->text(), "Numerische Digitalanzeige [en]");
     EXPECT_EQ(editor.BackButton()->text(), "Zurück [en]");
-    ASSERT_TRUE(editor.ShowFor(display));
+    ASSERT_TRUE(EditElement(editor, display));
     TypeInto(name->Field(), "Tank");
     EXPECT_EQ(display->Denom, "Tank");
 }
@@ -480,7 +481,7 @@ TEST(PropertyEditorLifetime, ThePanelMayGoBeforeTheEditor) {
 TEST_F(PropertyEditorTest, AKindWithoutListingIsReported) {
     QString reported;
     editor.SetErrorReporter([&](const QString& text) { reported = text; });
-    EXPECT_FALSE(editor.ShowFor(display));
+    EXPECT_FALSE(EditElement(editor, display));
     EXPECT_EQ(reported, "Für diese Objektart ist keine Eigenschaftsseite angelegt.");
     EXPECT_TRUE(panel->isHidden());
 }
@@ -489,7 +490,7 @@ TEST_F(PropertyEditorTest, ScrollBoxesFillThePanelAndFollowItsSize) {
     BuildInstrumentPages(editor);
     BuildProbeListing();
     panel->resize(400, 600);
-    ASSERT_TRUE(editor.ShowFor(display));
+    ASSERT_TRUE(EditElement(editor, display));
     EXPECT_EQ(editor.Listing("GXNUMERICDISP")->ScrollBox()->geometry(), QRect(2, 2, 396, 596));
     panel->resize(400, 500);
     EXPECT_EQ(editor.Listing("GXNUMERICDISP")->ScrollBox()->geometry(), QRect(2, 2, 396, 496));

@@ -11,17 +11,18 @@
 #include <string>
 #include <vector>
 
-#include "propertyeditor/rows/checkrow.h"
+#include "appcore/appcore.h"
+#include "mainwindow/startupfixture.h"
 #include "propertyeditor/editordialogs.h"
-#include "propertyeditor/rows/filepickerrow.h"
-#include "propertyeditor/rows/numberpairrow.h"
 #include "propertyeditor/propertyeditor.h"
 #include "propertyeditor/propertylisting.h"
+#include "propertyeditor/rows/checkrow.h"
+#include "propertyeditor/rows/filepickerrow.h"
+#include "propertyeditor/rows/numberpairrow.h"
 #include "ribbon/ribbonpages.h"
-#include "sheets/sheet.h"
 #include "sheets/background/sheetbackground.h"
+#include "sheets/sheet.h"
 #include "sheets/sheetlist.h"
-#include "mainwindow/startupfixture.h"
 
 namespace gaugix::test {
 namespace {

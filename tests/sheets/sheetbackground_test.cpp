@@ -8,10 +8,10 @@
 
 #include <memory>
 
-#include "widgets/colors.h"
-#include "sheets/sheet.h"
-#include "sheets/background/sheetbackground.h"
 #include "comm/terminal.h"
+#include "sheets/background/sheetbackground.h"
+#include "sheets/sheet.h"
+#include "widgets/colors.h"
 
 namespace gaugix {
 namespace {
@@ -40,7 +40,7 @@ TEST(SheetBackground, DisplaySizeFollowsTheMode) {
     };
     for (const SizeCase& c : cases) {
         EXPECT_EQ(SheetBackground::DisplaySize(c.mode, c.requestedWidth, c.requestedHeight,
-                                           c.pictureWidth, c.pictureHeight),
+                                               c.pictureWidth, c.pictureHeight),
                   c.expected)
             << "mode " << c.mode << ", requested " << c.requestedWidth << "x" << c.requestedHeight;
     }

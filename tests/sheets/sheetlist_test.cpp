@@ -19,17 +19,17 @@
 #include <thread>
 #include <vector>
 
-#include "widgets/colors.h"
-#include "project/projectfile.h"
+#include "comm/terminal.h"
 #include "formula/formulaengine.h"
 #include "instruments/numeric/gxnumericdisp.h"
+#include "project/projectfile.h"
 #include "sheets/sheet.h"
 #include "sheets/sheetfileset.h"
 #include "sheets/sheetlist.h"
 #include "sheets/sheetswitcher.h"
-#include "sheets/tabstrip/tab.h"
 #include "sheets/tabstrip/sheettabstrip.h"
-#include "comm/terminal.h"
+#include "sheets/tabstrip/tab.h"
+#include "widgets/colors.h"
 
 namespace gaugix {
 namespace {

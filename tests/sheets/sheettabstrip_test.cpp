@@ -11,13 +11,13 @@
 #include <memory>
 #include <vector>
 
+#include "comm/terminal.h"
 #include "sheets/sheet.h"
 #include "sheets/sheetlist.h"
+#include "sheets/tabstrip/sheettabstrip.h"
 #include "sheets/tabstrip/tab.h"
 #include "sheets/tabstrip/tabarrow.h"
 #include "sheets/tabstrip/tabstartmarker.h"
-#include "sheets/tabstrip/sheettabstrip.h"
-#include "comm/terminal.h"
 
 namespace gaugix {
 namespace {

@@ -4,11 +4,11 @@
 
 #include <memory>
 
-#include "formula/dynafunctionmanager.h"
-#include "instruments/framework/elementwalks.h"
-#include "formula/formulaengine.h"
-#include "instruments/framework/gxelement.h"
 #include "comm/terminal.h"
+#include "formula/dynafunctionmanager.h"
+#include "formula/formulaengine.h"
+#include "instruments/framework/elementwalks.h"
+#include "instruments/framework/gxelement.h"
 
 namespace gaugix::testing {
 

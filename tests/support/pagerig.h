@@ -4,12 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include <string_view>
-
 #include "comm/terminal.h"
 #include "instruments/instrumentcatalogue.h"
 #include "propertyeditor/propertyeditor.h"
-#include "propertyeditor/propertylisting.h"
 
 namespace gaugix::testing {
 
@@ -24,8 +21,6 @@ class PageRig {
         window.show();
         BuildInstrumentPages(editor);
     }
-
-    PropertyListing& Page(std::string_view section) const { return *editor.Listing(section); }
 
     Terminal hub;
     QWidget window;

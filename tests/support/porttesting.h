@@ -8,10 +8,10 @@
 #include <thread>
 #include <vector>
 
+#include "comm/hubinterfaces.h"
+#include "ports/deviceport.h"
 #include "support/loopbackpeer.h"
 #include "support/waitfor.h"
-#include "ports/deviceport.h"
-#include "comm/hubinterfaces.h"
 
 namespace gaugix::testing {
 

@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "support/porttesting.h"
 #include "instruments/framework/gxanimelement.h"
-#include "support/instrumentrig.h"
 #include "ports/portlist.h"
 #include "ports/udpport.h"
+#include "support/instrumentrig.h"
+#include "support/porttesting.h"
 
 namespace gaugix::testing {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "instruments/framework/elementwalks.h"
 #include "comm/hubinterfaces.h"
+#include "instruments/framework/elementwalks.h"
 
 namespace gaugix::testing {
 

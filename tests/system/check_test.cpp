@@ -6,9 +6,9 @@
 #include <string_view>
 #include <vector>
 
-#include "support/childprocess.h"
 #include "instruments/instrumentcatalogue.h"
 #include "scratchdirtest.h"
+#include "support/childprocess.h"
 
 namespace gaugix::testing {
 namespace {

@@ -9,9 +9,9 @@
 #include <sstream>
 #include <thread>
 
+#include "scratchdirtest.h"
 #include "support/childprocess.h"
 #include "support/loopbackpeer.h"
-#include "scratchdirtest.h"
 
 namespace gaugix::testing {
 namespace {

@@ -8,9 +8,9 @@
 #include <string>
 #include <thread>
 
-#include "support/porttesting.h"
-#include "support/childprocess.h"
 #include "scratchdirtest.h"
+#include "support/childprocess.h"
+#include "support/porttesting.h"
 
 namespace gaugix::testing {
 namespace {

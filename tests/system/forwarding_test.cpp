@@ -10,9 +10,9 @@
 #include <thread>
 #include <vector>
 
+#include "scratchdirtest.h"
 #include "support/childprocess.h"
 #include "support/loopbackpeer.h"
-#include "scratchdirtest.h"
 
 namespace gaugix::testing {
 namespace {

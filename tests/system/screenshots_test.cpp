@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <string>
 
-#include "support/childprocess.h"
 #include "scratchdirtest.h"
+#include "support/childprocess.h"
 
 namespace gaugix::testing {
 namespace {

@@ -19,8 +19,8 @@
 #include <vector>
 
 #include "devsimprocess.h"
-#include "support/loopbackpeer.h"
 #include "programside.h"
+#include "support/loopbackpeer.h"
 
 namespace gaugix::testing {
 namespace {

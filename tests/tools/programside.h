@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "comm/framer.h"
-#include "support/recording.h"
 #include "comm/terminal.h"
+#include "support/recording.h"
 
 namespace gaugix::testing {
 

@@ -5,11 +5,11 @@
 #include <string_view>
 #include <vector>
 
-#include "commandsink.h"
 #include "comm/framer.h"
 #include "comm/hubinterfaces.h"
-#include "reactionrules.h"
 #include "comm/terminal.h"
+#include "commandsink.h"
+#include "reactionrules.h"
 
 namespace gaugix::devsim {
 

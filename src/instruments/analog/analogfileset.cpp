@@ -1,16 +1,16 @@
 // The file section of the analog display.
 #include "instruments/analog/analogproperties.h"
+#include "instruments/analog/gxanalogdisp.h"
 #include "instruments/framework/elemententries.h"
+#include "instruments/framework/inoutmode.h"
 #include "project/boolentry.h"
 #include "project/colorentry.h"
 #include "project/enumentry.h"
+#include "project/flset.h"
 #include "project/fontentry.h"
 #include "project/integerentry.h"
 #include "project/realentry.h"
 #include "project/stringentry.h"
-#include "project/flset.h"
-#include "instruments/analog/gxanalogdisp.h"
-#include "instruments/framework/inoutmode.h"
 
 namespace gaugix {
 

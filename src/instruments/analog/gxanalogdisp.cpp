@@ -8,14 +8,14 @@
 #include <cmath>
 #include <limits>
 
-#include "instruments/analog/analogdial.h"
-#include "widgets/colors.h"
-#include "instruments/framework/formatdecimals.h"
-#include "project/geometrylimits.h"
 #include "comm/numberformat.h"
-#include "instruments/framework/outputelement.h"
 #include "comm/terminal.h"
+#include "instruments/analog/analogdial.h"
+#include "instruments/framework/formatdecimals.h"
+#include "instruments/framework/outputelement.h"
+#include "project/geometrylimits.h"
 #include "project/textcut.h"
+#include "widgets/colors.h"
 
 namespace gaugix {
 

@@ -9,10 +9,10 @@
 #include <string_view>
 #include <vector>
 
-#include "project/projectfile.h"
+#include "instruments/analog/scalelabels.h"
 #include "instruments/framework/gxanimelement.h"
 #include "instruments/framework/inoutmode.h"
-#include "instruments/analog/scalelabels.h"
+#include "project/projectfile.h"
 
 class QPainter;
 

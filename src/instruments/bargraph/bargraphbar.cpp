@@ -7,8 +7,8 @@
 #include <array>
 #include <cmath>
 
-#include "widgets/colors.h"
 #include "instruments/framework/inoutmode.h"
+#include "widgets/colors.h"
 
 namespace gaugix {
 
@@ -238,7 +238,8 @@ void BargraphBar::paintEvent(QPaintEvent*) {
 // sides, at its ends when the steps stand apart, and the group fades into the bar before its
 // first and after its last step. Blends with what lies under them are taken one at a time, in
 // drawing order, so a line drawn twice blends twice.
-void BargraphBar::DrawGroup(StepPainter& canvas, int first, int last, Color color, bool effect) const {
+void BargraphBar::DrawGroup(StepPainter& canvas, int first, int last, Color color,
+                            bool effect) const {
     if (first >= last) return;
     const int c1 = acrossStart_;
     const int c2 = acrossEnd_;

@@ -5,22 +5,22 @@
 #include <algorithm>
 #include <cmath>
 
+#include "comm/numberformat.h"
+#include "comm/terminal.h"
 #include "instruments/bargraph/bargraphproperties.h"
 #include "instruments/framework/elemententries.h"
 #include "instruments/framework/elementproperties.h"
+#include "instruments/framework/inoutmode.h"
+#include "instruments/framework/outputelement.h"
 #include "project/boolentry.h"
 #include "project/colorentry.h"
 #include "project/enumentry.h"
+#include "project/flset.h"
+#include "project/geometrylimits.h"
 #include "project/integerentry.h"
 #include "project/pointentry.h"
 #include "project/realentry.h"
 #include "project/stringentry.h"
-#include "project/flset.h"
-#include "project/geometrylimits.h"
-#include "instruments/framework/inoutmode.h"
-#include "comm/numberformat.h"
-#include "instruments/framework/outputelement.h"
-#include "comm/terminal.h"
 #include "project/textcut.h"
 
 namespace gaugix {

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "instruments/bargraph/bargraphbar.h"
-#include "project/projectfile.h"
 #include "instruments/framework/gxanimelement.h"
+#include "project/projectfile.h"
 
 namespace gaugix {
 

@@ -3,15 +3,15 @@
 #include <vector>
 
 #include "instruments/beep/beepproperties.h"
+#include "instruments/beep/gxbeep.h"
 #include "instruments/framework/elemententries.h"
 #include "instruments/framework/elementproperties.h"
 #include "project/boolentry.h"
 #include "project/enumentry.h"
+#include "project/flset.h"
 #include "project/integerentry.h"
 #include "project/pointentry.h"
 #include "project/realentry.h"
-#include "project/flset.h"
-#include "instruments/beep/gxbeep.h"
 
 namespace gaugix {
 
@@ -24,7 +24,8 @@ FLSet& GXBeep::AddFileSet(ProjectFile& fileLoad, FLSet::Provider create) {
     set.Add<BoolEntry>("showDenom", P::ShowName());
     AddPositionEntry(set);
     set.Add<PointEntry>("size", SizeXProperty(), P::Height());
-    set.Add<EnumEntry>("mode", std::vector<std::string>{"continuous", "pulsed", "impuls"}, P::Mode());
+    set.Add<EnumEntry>("mode", std::vector<std::string>{"continuous", "pulsed", "impuls"},
+                       P::Mode());
     set.Add<RealEntry>("onTime", P::OnTime());
     set.Add<IntegerEntry>("frequency", P::Frequency());
     set.Add<BoolEntry>("hideInRun", P::HideInRun());

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "project/accessor.h"
 #include "instruments/beep/gxbeep.h"
+#include "project/accessor.h"
 
 namespace gaugix {
 

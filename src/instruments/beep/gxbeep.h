@@ -6,9 +6,9 @@
 
 #include <atomic>
 
-#include "project/projectfile.h"
-#include "instruments/framework/gxelement.h"
 #include "instruments/beep/soundmanager.h"
+#include "instruments/framework/gxelement.h"
+#include "project/projectfile.h"
 
 namespace gaugix {
 

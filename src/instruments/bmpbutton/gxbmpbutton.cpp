@@ -6,14 +6,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "comm/terminal.h"
 #include "instruments/bmpbutton/bmpbuttonproperties.h"
 #include "instruments/bmpshared/bmpentries.h"
 #include "instruments/framework/commandtext.h"
 #include "project/enumentry.h"
+#include "project/flset.h"
 #include "project/realentry.h"
 #include "project/stringentry.h"
-#include "project/flset.h"
-#include "comm/terminal.h"
 
 namespace gaugix {
 

@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "project/projectfile.h"
 #include "instruments/bmpshared/gxbmpelement.h"
+#include "project/projectfile.h"
 
 namespace gaugix {
 

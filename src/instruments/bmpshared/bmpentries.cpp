@@ -2,11 +2,11 @@
 
 #include "instruments/bmpshared/bmpproperties.h"
 #include "instruments/framework/elemententries.h"
-#include "project/projectfile.h"
 #include "project/boolentry.h"
-#include "project/fontentry.h"
-#include "project/stringentry.h"
 #include "project/flset.h"
+#include "project/fontentry.h"
+#include "project/projectfile.h"
+#include "project/stringentry.h"
 
 namespace gaugix {
 

@@ -14,7 +14,8 @@ class FLSet;
 void AddBmpHeadEntries(FLSet& set);
 // One text entry per picture, `keys` in picture order ("fileImage1", ...). Relative names are
 // read from the project directory of `fileLoad`.
-void AddPictureFileEntries(FLSet& set, ProjectFile& fileLoad, std::initializer_list<const char*> keys);
+void AddPictureFileEntries(FLSet& set, ProjectFile& fileLoad,
+                           std::initializer_list<const char*> keys);
 // "font", "frameColor", "framewidth", "showAnim".
 void AddBmpTailEntries(FLSet& set);
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <utility>
 
-#include "project/accessor.h"
 #include "instruments/bmpshared/gxbmpelement.h"
+#include "project/accessor.h"
 
 namespace gaugix {
 

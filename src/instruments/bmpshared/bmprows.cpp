@@ -1,14 +1,14 @@
 #include "instruments/bmpshared/bmprows.h"
 
 #include "instruments/bmpshared/bmpproperties.h"
-#include "propertyeditor/rows/colorrow.h"
 #include "instruments/commonrows/commonrows.h"
 #include "instruments/framework/elementproperties.h"
+#include "propertyeditor/propertyeditor.h"
+#include "propertyeditor/rows/colorrow.h"
 #include "propertyeditor/rows/filepickerrow.h"
 #include "propertyeditor/rows/fontrow.h"
 #include "propertyeditor/rows/numberpairrow.h"
 #include "propertyeditor/rows/numberrow.h"
-#include "propertyeditor/propertyeditor.h"
 #include "propertyeditor/rows/titlerows.h"
 
 namespace gaugix {

@@ -4,9 +4,9 @@
 #include <QPainter>
 #include <QStringList>
 
-#include "widgets/colors.h"
-#include "project/geometrylimits.h"
 #include "instruments/framework/namesourcecaption.h"
+#include "project/geometrylimits.h"
+#include "widgets/colors.h"
 
 namespace gaugix {
 

@@ -1,12 +1,12 @@
 // The property page of the bitmap slider.
 #include "instruments/bmpshared/bmprows.h"
 #include "instruments/bmpslider/bmpsliderproperties.h"
-#include "propertyeditor/rows/checkrow.h"
-#include "instruments/commonrows/commonrows.h"
 #include "instruments/bmpslider/gxbmpslider.h"
+#include "instruments/commonrows/commonrows.h"
+#include "propertyeditor/propertyeditor.h"
+#include "propertyeditor/rows/checkrow.h"
 #include "propertyeditor/rows/numberpairrow.h"
 #include "propertyeditor/rows/numberrow.h"
-#include "propertyeditor/propertyeditor.h"
 #include "propertyeditor/rows/titlerows.h"
 
 namespace gaugix {

@@ -6,18 +6,18 @@
 #include <algorithm>
 #include <cmath>
 
-#include "instruments/bmpshared/bmpentries.h"
-#include "instruments/bmpslider/bmpsliderproperties.h"
-#include "project/boolentry.h"
-#include "project/enumentry.h"
-#include "project/integerentry.h"
-#include "project/realentry.h"
-#include "project/flset.h"
-#include "instruments/framework/formatdecimals.h"
-#include "project/geometrylimits.h"
-#include "instruments/framework/inoutmode.h"
 #include "comm/numberformat.h"
 #include "comm/terminal.h"
+#include "instruments/bmpshared/bmpentries.h"
+#include "instruments/bmpslider/bmpsliderproperties.h"
+#include "instruments/framework/formatdecimals.h"
+#include "instruments/framework/inoutmode.h"
+#include "project/boolentry.h"
+#include "project/enumentry.h"
+#include "project/flset.h"
+#include "project/geometrylimits.h"
+#include "project/integerentry.h"
+#include "project/realentry.h"
 
 namespace gaugix {
 

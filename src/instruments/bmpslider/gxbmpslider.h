@@ -2,8 +2,8 @@
 
 #include <QRect>
 
-#include "project/projectfile.h"
 #include "instruments/bmpshared/gxbmpelement.h"
+#include "project/projectfile.h"
 
 namespace gaugix {
 

@@ -6,13 +6,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "comm/terminal.h"
 #include "instruments/bmpshared/bmpentries.h"
 #include "instruments/bmpswitch/bmpswitchproperties.h"
 #include "project/enumentry.h"
+#include "project/flset.h"
 #include "project/realentry.h"
 #include "project/stringentry.h"
-#include "project/flset.h"
-#include "comm/terminal.h"
 
 namespace gaugix {
 

@@ -4,9 +4,9 @@
 #include <string_view>
 #include <vector>
 
+#include "instruments/bmpshared/gxbmpelement.h"
 #include "instruments/framework/commandtext.h"
 #include "project/projectfile.h"
-#include "instruments/bmpshared/gxbmpelement.h"
 
 namespace gaugix {
 

@@ -5,18 +5,18 @@
 #include <algorithm>
 #include <cmath>
 
+#include "comm/terminal.h"
 #include "instruments/button/buttonproperties.h"
-#include "widgets/colors.h"
 #include "instruments/framework/commandtext.h"
 #include "instruments/framework/elemententries.h"
+#include "instruments/framework/namesourcecaption.h"
 #include "project/boolentry.h"
 #include "project/enumentry.h"
+#include "project/flset.h"
 #include "project/fontentry.h"
 #include "project/realentry.h"
 #include "project/stringentry.h"
-#include "project/flset.h"
-#include "instruments/framework/namesourcecaption.h"
-#include "comm/terminal.h"
+#include "widgets/colors.h"
 
 namespace gaugix {
 

@@ -5,11 +5,11 @@
 #include "instruments/chartcore/chartproperties.h"
 #include "project/boolentry.h"
 #include "project/colorentry.h"
+#include "project/flset.h"
 #include "project/fontentry.h"
 #include "project/integerentry.h"
 #include "project/realentry.h"
 #include "project/stringentry.h"
-#include "project/flset.h"
 
 namespace gaugix {
 

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "project/accessor.h"
 #include "instruments/chartcore/gxchart.h"
+#include "project/accessor.h"
 
 namespace gaugix {
 

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "instruments/framework/formatdecimals.h"
 #include "comm/numberformat.h"
+#include "instruments/framework/formatdecimals.h"
 
 namespace gaugix {
 

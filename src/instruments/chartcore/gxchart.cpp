@@ -12,12 +12,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "project/asciicase.h"
-#include "instruments/chartcore/chartinput.h"
-#include "widgets/colors.h"
-#include "instruments/chartcore/fixedintervalticker.h"
 #include "comm/numberformat.h"
+#include "instruments/chartcore/chartinput.h"
+#include "instruments/chartcore/fixedintervalticker.h"
+#include "project/asciicase.h"
 #include "project/textcut.h"
+#include "widgets/colors.h"
 
 namespace gaugix {
 

@@ -1,12 +1,12 @@
 // The file section of the clocked output.
 #include "instruments/clock/clockproperties.h"
+#include "instruments/clock/gxclock.h"
 #include "instruments/framework/elemententries.h"
 #include "instruments/framework/elementproperties.h"
 #include "project/boolentry.h"
+#include "project/flset.h"
 #include "project/realentry.h"
 #include "project/stringentry.h"
-#include "project/flset.h"
-#include "instruments/clock/gxclock.h"
 
 namespace gaugix {
 

@@ -1,10 +1,10 @@
 // The property page of the clocked output.
-#include "propertyeditor/rows/checkrow.h"
 #include "instruments/clock/clockproperties.h"
-#include "instruments/commonrows/commonrows.h"
 #include "instruments/clock/gxclock.h"
-#include "propertyeditor/rows/numberrow.h"
+#include "instruments/commonrows/commonrows.h"
 #include "propertyeditor/propertyeditor.h"
+#include "propertyeditor/rows/checkrow.h"
+#include "propertyeditor/rows/numberrow.h"
 #include "propertyeditor/rows/textcheckrow.h"
 #include "propertyeditor/rows/titlerows.h"
 

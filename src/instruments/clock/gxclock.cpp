@@ -8,11 +8,11 @@
 #include <cmath>
 #include <limits>
 
+#include "comm/numberformat.h"
+#include "comm/terminal.h"
 #include "instruments/clock/clockformula.h"
 #include "instruments/framework/commandhead.h"
 #include "instruments/framework/formatdecimals.h"
-#include "comm/numberformat.h"
-#include "comm/terminal.h"
 #include "project/textcut.h"
 
 namespace gaugix {

@@ -1,13 +1,13 @@
 #include "instruments/commonrows/commonrows.h"
 
+#include "instruments/framework/elementproperties.h"
+#include "propertyeditor/propertyeditor.h"
 #include "propertyeditor/rows/activetitlerow.h"
 #include "propertyeditor/rows/checkrow.h"
 #include "propertyeditor/rows/colorrow.h"
-#include "instruments/framework/elementproperties.h"
 #include "propertyeditor/rows/fontrow.h"
 #include "propertyeditor/rows/numberpairrow.h"
 #include "propertyeditor/rows/numberrow.h"
-#include "propertyeditor/propertyeditor.h"
 #include "propertyeditor/rows/textcheckrow.h"
 #include "propertyeditor/rows/titlerows.h"
 

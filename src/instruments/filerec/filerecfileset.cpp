@@ -1,11 +1,11 @@
 // The file section of the file recorder.
-#include "instruments/framework/elemententries.h"
 #include "instruments/filerec/filerecproperties.h"
+#include "instruments/filerec/gxfilerec.h"
+#include "instruments/framework/elemententries.h"
 #include "project/boolentry.h"
+#include "project/flset.h"
 #include "project/integerentry.h"
 #include "project/stringentry.h"
-#include "project/flset.h"
-#include "instruments/filerec/gxfilerec.h"
 
 namespace gaugix {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "project/accessor.h"
 #include "instruments/filerec/gxfilerec.h"
+#include "project/accessor.h"
 
 namespace gaugix {
 

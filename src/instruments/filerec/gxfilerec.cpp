@@ -10,9 +10,9 @@
 #include <charconv>
 
 #include "comm/numberformat.h"
-#include "instruments/filerec/recordercolumn.h"
 #include "comm/terminal.h"
 #include "formula/monotonicclock.h"
+#include "instruments/filerec/recordercolumn.h"
 
 namespace gaugix {
 

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "comm/buffers.h"
-#include "project/projectfile.h"
 #include "instruments/framework/gxelement.h"
+#include "project/projectfile.h"
 
 namespace gaugix {
 

@@ -2,15 +2,15 @@
 
 #include <string>
 
-#include "project/accessor.h"
 #include "instruments/framework/elementproperties.h"
+#include "instruments/framework/gxanimelement.h"
+#include "project/accessor.h"
 #include "project/boolentry.h"
 #include "project/colorentry.h"
+#include "project/flset.h"
 #include "project/integerentry.h"
 #include "project/pointentry.h"
 #include "project/stringentry.h"
-#include "project/flset.h"
-#include "instruments/framework/gxanimelement.h"
 
 namespace gaugix {
 

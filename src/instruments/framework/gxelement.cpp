@@ -4,10 +4,10 @@
 
 #include <algorithm>
 
-#include "widgets/colors.h"
-#include "project/geometrylimits.h"
 #include "comm/terminal.h"
+#include "project/geometrylimits.h"
 #include "project/textcut.h"
+#include "widgets/colors.h"
 
 namespace gaugix {
 

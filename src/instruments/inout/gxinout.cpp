@@ -7,10 +7,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "instruments/framework/commandhead.h"
 #include "comm/numberformat.h"
-#include "instruments/framework/outputelement.h"
 #include "comm/terminal.h"
+#include "instruments/framework/commandhead.h"
+#include "instruments/framework/outputelement.h"
 #include "project/textcut.h"
 
 namespace gaugix {

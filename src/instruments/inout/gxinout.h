@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "project/projectfile.h"
 #include "instruments/framework/gxanimelement.h"
+#include "project/projectfile.h"
 
 namespace gaugix {
 

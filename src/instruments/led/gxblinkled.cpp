@@ -5,15 +5,15 @@
 #include <algorithm>
 #include <cmath>
 
-#include "instruments/led/dimcolor.h"
+#include "comm/terminal.h"
 #include "instruments/framework/elemententries.h"
+#include "instruments/led/dimcolor.h"
+#include "instruments/led/ledproperties.h"
 #include "project/boolentry.h"
 #include "project/colorentry.h"
+#include "project/flset.h"
 #include "project/fontentry.h"
 #include "project/realentry.h"
-#include "project/flset.h"
-#include "instruments/led/ledproperties.h"
-#include "comm/terminal.h"
 
 namespace gaugix {
 

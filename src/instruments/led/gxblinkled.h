@@ -4,8 +4,8 @@
 
 #include <mutex>
 
-#include "project/projectfile.h"
 #include "instruments/led/lampelement.h"
+#include "project/projectfile.h"
 
 class QTimer;
 

@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
-#include "project/accessor.h"
 #include "instruments/framework/elemententries.h"
+#include "instruments/led/ledproperties.h"
+#include "project/accessor.h"
 #include "project/boolentry.h"
 #include "project/colorentry.h"
+#include "project/flset.h"
 #include "project/fontentry.h"
 #include "project/integerentry.h"
-#include "project/flset.h"
-#include "instruments/led/ledproperties.h"
 
 namespace gaugix {
 

@@ -4,8 +4,8 @@
 
 #include <array>
 
-#include "project/projectfile.h"
 #include "instruments/led/lampelement.h"
+#include "project/projectfile.h"
 
 namespace gaugix {
 

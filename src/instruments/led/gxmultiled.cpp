@@ -6,17 +6,17 @@
 #include <cmath>
 #include <limits>
 
-#include "widgets/colors.h"
-#include "instruments/led/dimcolor.h"
 #include "instruments/framework/elemententries.h"
 #include "instruments/framework/elementproperties.h"
+#include "instruments/led/dimcolor.h"
+#include "instruments/led/ledproperties.h"
 #include "project/boolentry.h"
 #include "project/colorentry.h"
-#include "project/fontentry.h"
-#include "project/integerentry.h"
 #include "project/flset.h"
+#include "project/fontentry.h"
 #include "project/geometrylimits.h"
-#include "instruments/led/ledproperties.h"
+#include "project/integerentry.h"
+#include "widgets/colors.h"
 
 namespace gaugix {
 

@@ -5,9 +5,9 @@
 
 #include <cstdint>
 
-#include "project/projectfile.h"
 #include "instruments/framework/gxelement.h"
 #include "instruments/led/ledbar.h"
+#include "project/projectfile.h"
 
 namespace gaugix {
 

@@ -1,14 +1,14 @@
-#include "propertyeditor/rows/checkrow.h"
-#include "propertyeditor/rows/colorrow.h"
 #include "instruments/commonrows/commonrows.h"
 #include "instruments/framework/elementproperties.h"
-#include "propertyeditor/rows/fontrow.h"
 #include "instruments/led/gxblinkled.h"
 #include "instruments/led/gxled.h"
 #include "instruments/led/gxmultiled.h"
 #include "instruments/led/ledproperties.h"
-#include "propertyeditor/rows/numberrow.h"
 #include "propertyeditor/propertyeditor.h"
+#include "propertyeditor/rows/checkrow.h"
+#include "propertyeditor/rows/colorrow.h"
+#include "propertyeditor/rows/fontrow.h"
+#include "propertyeditor/rows/numberrow.h"
 #include "propertyeditor/rows/titlerows.h"
 
 namespace gaugix {

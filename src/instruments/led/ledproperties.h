@@ -1,10 +1,10 @@
 #pragma once
 
-#include "project/accessor.h"
 #include "instruments/led/gxblinkled.h"
 #include "instruments/led/gxled.h"
 #include "instruments/led/gxmultiled.h"
 #include "instruments/led/lampelement.h"
+#include "project/accessor.h"
 
 namespace gaugix {
 

@@ -8,8 +8,8 @@
 #include <mutex>
 #include <utility>
 
-#include "project/filenames.h"
 #include "comm/terminal.h"
+#include "project/filenames.h"
 #include "project/textcut.h"
 #include "project/valuetext.h"
 

@@ -10,9 +10,9 @@
 #include <string_view>
 
 #include "formula/dynafunction.h"
-#include "project/projectfile.h"
 #include "instruments/framework/gxelement.h"
 #include "instruments/lut/luttable.h"
+#include "project/projectfile.h"
 
 namespace gaugix {
 

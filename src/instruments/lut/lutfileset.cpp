@@ -1,10 +1,10 @@
 // The file section of the lookup table.
 #include "instruments/framework/elemententries.h"
-#include "project/boolentry.h"
-#include "project/stringentry.h"
-#include "project/flset.h"
 #include "instruments/lut/gxlut.h"
 #include "instruments/lut/lutproperties.h"
+#include "project/boolentry.h"
+#include "project/flset.h"
+#include "project/stringentry.h"
 
 namespace gaugix {
 

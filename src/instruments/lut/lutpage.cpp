@@ -1,19 +1,19 @@
 // The property page of the lookup table.
 #include <QPalette>
 
-#include "propertyeditor/rows/activetitlerow.h"
-#include "propertyeditor/rows/checkrow.h"
-#include "widgets/colors.h"
 #include "instruments/commonrows/commonrows.h"
 #include "instruments/framework/elementproperties.h"
 #include "instruments/lut/gxlut.h"
 #include "instruments/lut/lutproperties.h"
 #include "instruments/lut/lutrows.h"
-#include "propertyeditor/rows/numberpairrow.h"
 #include "propertyeditor/propertyeditor.h"
+#include "propertyeditor/rows/activetitlerow.h"
+#include "propertyeditor/rows/checkrow.h"
+#include "propertyeditor/rows/numberpairrow.h"
 #include "propertyeditor/rows/rowfield.h"
 #include "propertyeditor/rows/textcheckrow.h"
 #include "propertyeditor/rows/titlerows.h"
+#include "widgets/colors.h"
 
 namespace gaugix {
 

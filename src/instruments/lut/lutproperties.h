@@ -1,7 +1,7 @@
 #pragma once
 
-#include "project/accessor.h"
 #include "instruments/lut/gxlut.h"
+#include "project/accessor.h"
 
 namespace gaugix {
 

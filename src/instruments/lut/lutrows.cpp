@@ -6,8 +6,8 @@
 #include <QTableView>
 
 #include "instruments/lut/luttable.h"
-#include "propertyeditor/rows/numbertext.h"
 #include "propertyeditor/propertyeditor.h"
+#include "propertyeditor/rows/numbertext.h"
 #include "propertyeditor/rows/rowfield.h"
 
 namespace gaugix {

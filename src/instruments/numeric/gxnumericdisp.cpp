@@ -4,16 +4,16 @@
 
 #include <algorithm>
 
-#include "widgets/colors.h"
+#include "comm/numberformat.h"
 #include "instruments/framework/elemententries.h"
+#include "instruments/framework/formatdecimals.h"
+#include "instruments/numeric/numericproperties.h"
 #include "project/boolentry.h"
+#include "project/flset.h"
 #include "project/fontentry.h"
 #include "project/integerentry.h"
-#include "project/flset.h"
-#include "instruments/framework/formatdecimals.h"
-#include "comm/numberformat.h"
-#include "instruments/numeric/numericproperties.h"
 #include "project/textcut.h"
+#include "widgets/colors.h"
 
 namespace gaugix {
 

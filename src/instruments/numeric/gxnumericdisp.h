@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "project/projectfile.h"
 #include "instruments/framework/gxelement.h"
+#include "project/projectfile.h"
 
 namespace gaugix {
 

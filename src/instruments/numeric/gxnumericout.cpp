@@ -5,18 +5,18 @@
 
 #include <algorithm>
 
-#include "widgets/colors.h"
+#include "comm/numberformat.h"
+#include "comm/terminal.h"
 #include "instruments/framework/elemententries.h"
+#include "instruments/numeric/gxnumericdisp.h"
+#include "instruments/numeric/numericproperties.h"
 #include "project/boolentry.h"
+#include "project/flset.h"
 #include "project/fontentry.h"
 #include "project/stringentry.h"
-#include "project/flset.h"
-#include "instruments/numeric/gxnumericdisp.h"
-#include "comm/numberformat.h"
-#include "instruments/numeric/numericproperties.h"
-#include "widgets/sendglyph.h"
-#include "comm/terminal.h"
 #include "project/textcut.h"
+#include "widgets/colors.h"
+#include "widgets/sendglyph.h"
 
 namespace gaugix {
 

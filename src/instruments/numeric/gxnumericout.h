@@ -7,8 +7,8 @@
 
 #include <string>
 
-#include "project/projectfile.h"
 #include "instruments/framework/gxanimelement.h"
+#include "project/projectfile.h"
 
 namespace gaugix {
 

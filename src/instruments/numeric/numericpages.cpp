@@ -1,10 +1,10 @@
-#include "propertyeditor/rows/checkrow.h"
 #include "instruments/commonrows/commonrows.h"
 #include "instruments/numeric/gxnumericdisp.h"
 #include "instruments/numeric/gxnumericout.h"
-#include "propertyeditor/rows/numberrow.h"
 #include "instruments/numeric/numericproperties.h"
 #include "propertyeditor/propertyeditor.h"
+#include "propertyeditor/rows/checkrow.h"
+#include "propertyeditor/rows/numberrow.h"
 #include "propertyeditor/rows/textcheckrow.h"
 #include "propertyeditor/rows/titlerows.h"
 

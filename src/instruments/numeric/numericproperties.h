@@ -1,12 +1,12 @@
 #pragma once
 
-#include "project/accessor.h"
 #include "instruments/framework/elemententries.h"
-#include "project/boolentry.h"
-#include "project/stringentry.h"
-#include "project/flset.h"
 #include "instruments/numeric/gxnumericdisp.h"
 #include "instruments/numeric/gxnumericout.h"
+#include "project/accessor.h"
+#include "project/boolentry.h"
+#include "project/flset.h"
+#include "project/stringentry.h"
 
 namespace gaugix {
 

@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "widgets/colors.h"
 #include "instruments/framework/namesourcecaption.h"
+#include "widgets/colors.h"
 #include "widgets/pictureloader.h"
 
 namespace gaugix {

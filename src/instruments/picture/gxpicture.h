@@ -10,8 +10,8 @@
 #include <string>
 #include <string_view>
 
-#include "project/projectfile.h"
 #include "instruments/framework/gxelement.h"
+#include "project/projectfile.h"
 
 namespace gaugix {
 

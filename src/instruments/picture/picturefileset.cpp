@@ -1,13 +1,13 @@
 #include "instruments/framework/elemententries.h"
+#include "instruments/picture/gxpicture.h"
+#include "instruments/picture/pictureproperties.h"
 #include "project/boolentry.h"
 #include "project/enumentry.h"
+#include "project/flset.h"
 #include "project/fontentry.h"
 #include "project/integerentry.h"
 #include "project/realentry.h"
 #include "project/stringentry.h"
-#include "project/flset.h"
-#include "instruments/picture/gxpicture.h"
-#include "instruments/picture/pictureproperties.h"
 
 namespace gaugix {
 
@@ -21,15 +21,15 @@ FLSet& GXPicture::AddFileSet(ProjectFile& fileLoad, FLSet::Provider create) {
     set.Add<BoolEntry>("showDenom", P::ShowDenom());
     set.Add<BoolEntry>("showSource", P::ShowSource());
     set.Add<EnumEntry>("viewMode",
-                     std::vector<std::string>{"fit", "stretch", "fixWidth", "fixHeight", "orig"},
-                     P::ViewMode());
+                       std::vector<std::string>{"fit", "stretch", "fixWidth", "fixHeight", "orig"},
+                       P::ViewMode());
     AddPositionEntry(set);
     AddSizeEntry(set);
     set.Add<IntegerEntry>("picQty", P::PicCount());
     // Only the files of the pictures in use are written; "picFile1" always is.
     const auto files =
         AddFamily<StringEntry>(set, "picFile", 1, kMaxPictures,
-                             P::PictureFile([&fileLoad] { return fileLoad.ProjectPath(); }));
+                               P::PictureFile([&fileLoad] { return fileLoad.ProjectPath(); }));
     for (StringEntry* file : files) {
         file->SetStoredWhen(StoredIf<GXPicture>(
             [](const GXPicture& picture, int number) { return number <= picture.PicCount(); }));

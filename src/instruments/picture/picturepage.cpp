@@ -1,17 +1,17 @@
 #include <string>
 
+#include "instruments/commonrows/commonrows.h"
+#include "instruments/framework/elementproperties.h"
+#include "instruments/picture/gxpicture.h"
+#include "instruments/picture/pictureproperties.h"
+#include "propertyeditor/propertyeditor.h"
 #include "propertyeditor/rows/activetitlerow.h"
 #include "propertyeditor/rows/checkrow.h"
 #include "propertyeditor/rows/colorrow.h"
-#include "instruments/commonrows/commonrows.h"
-#include "instruments/framework/elementproperties.h"
 #include "propertyeditor/rows/filepickerrow.h"
 #include "propertyeditor/rows/fontrow.h"
-#include "instruments/picture/gxpicture.h"
 #include "propertyeditor/rows/numberpairrow.h"
 #include "propertyeditor/rows/numberrow.h"
-#include "instruments/picture/pictureproperties.h"
-#include "propertyeditor/propertyeditor.h"
 #include "propertyeditor/rows/titlerows.h"
 
 namespace gaugix {

@@ -4,8 +4,8 @@
 #include <string>
 #include <utility>
 
-#include "project/accessor.h"
 #include "instruments/picture/gxpicture.h"
+#include "project/accessor.h"
 
 namespace gaugix {
 

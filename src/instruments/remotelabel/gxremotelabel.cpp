@@ -4,11 +4,11 @@
 
 #include <algorithm>
 
-#include "widgets/colors.h"
 #include "instruments/framework/elemententries.h"
-#include "project/fontentry.h"
-#include "project/flset.h"
 #include "instruments/remotelabel/remotelabelproperties.h"
+#include "project/flset.h"
+#include "project/fontentry.h"
+#include "widgets/colors.h"
 
 namespace gaugix {
 

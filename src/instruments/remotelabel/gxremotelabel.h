@@ -3,8 +3,8 @@
 #include <QRect>
 #include <QString>
 
-#include "project/projectfile.h"
 #include "instruments/framework/gxelement.h"
+#include "project/projectfile.h"
 
 namespace gaugix {
 

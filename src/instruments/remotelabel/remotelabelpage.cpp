@@ -1,9 +1,9 @@
-#include "propertyeditor/rows/activetitlerow.h"
 #include "instruments/commonrows/commonrows.h"
 #include "instruments/framework/elementproperties.h"
 #include "instruments/remotelabel/gxremotelabel.h"
-#include "propertyeditor/propertyeditor.h"
 #include "instruments/remotelabel/remotelabelproperties.h"
+#include "propertyeditor/propertyeditor.h"
+#include "propertyeditor/rows/activetitlerow.h"
 #include "propertyeditor/rows/textrow.h"
 #include "propertyeditor/rows/titlerows.h"
 

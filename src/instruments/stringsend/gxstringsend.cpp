@@ -6,16 +6,16 @@
 
 #include <algorithm>
 
-#include "widgets/colors.h"
 #include "instruments/framework/commandtext.h"
 #include "instruments/framework/elemententries.h"
+#include "instruments/stringsend/stringsendproperties.h"
 #include "project/boolentry.h"
 #include "project/colorentry.h"
+#include "project/flset.h"
 #include "project/fontentry.h"
 #include "project/stringentry.h"
-#include "project/flset.h"
+#include "widgets/colors.h"
 #include "widgets/sendglyph.h"
-#include "instruments/stringsend/stringsendproperties.h"
 
 namespace gaugix {
 

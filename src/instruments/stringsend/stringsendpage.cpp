@@ -1,12 +1,12 @@
 // The property page of the string sender.
-#include "propertyeditor/rows/colorrow.h"
 #include "instruments/commonrows/commonrows.h"
 #include "instruments/framework/elementproperties.h"
-#include "propertyeditor/rows/fontrow.h"
 #include "instruments/stringsend/gxstringsend.h"
-#include "propertyeditor/rows/numberrow.h"
-#include "propertyeditor/propertyeditor.h"
 #include "instruments/stringsend/stringsendproperties.h"
+#include "propertyeditor/propertyeditor.h"
+#include "propertyeditor/rows/colorrow.h"
+#include "propertyeditor/rows/fontrow.h"
+#include "propertyeditor/rows/numberrow.h"
 #include "propertyeditor/rows/titlerows.h"
 
 namespace gaugix {

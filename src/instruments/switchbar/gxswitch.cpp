@@ -5,20 +5,20 @@
 
 #include <algorithm>
 
-#include "widgets/colors.h"
 #include "instruments/framework/elemententries.h"
-#include "project/boolentry.h"
-#include "project/enumentry.h"
-#include "project/fontentry.h"
-#include "project/integerentry.h"
-#include "project/stringentry.h"
-#include "project/flset.h"
-#include "project/geometrylimits.h"
 #include "instruments/framework/inoutmode.h"
 #include "instruments/framework/namesourcecaption.h"
 #include "instruments/switchbar/switchkey.h"
 #include "instruments/switchbar/switchproperties.h"
+#include "project/boolentry.h"
+#include "project/enumentry.h"
+#include "project/flset.h"
+#include "project/fontentry.h"
+#include "project/geometrylimits.h"
+#include "project/integerentry.h"
+#include "project/stringentry.h"
 #include "project/textcut.h"
+#include "widgets/colors.h"
 
 namespace gaugix {
 
@@ -213,7 +213,8 @@ FLSet& GXSwitch::AddFileSet(ProjectFile& fileLoad, FLSet::Provider create) {
     AddSizeEntry(set);
     set.Add<IntegerEntry>("switchQty", P::SwitchCount());
     // Only the captions of the switches in use are written.
-    for (StringEntry* entry : AddFamily<StringEntry>(set, "caption", 0, kMaxSwitches - 1, P::Caption()))
+    for (StringEntry* entry :
+         AddFamily<StringEntry>(set, "caption", 0, kMaxSwitches - 1, P::Caption()))
         entry->SetStoredWhen(StoredIf<GXSwitch>(
             [](const GXSwitch& bar, int index) { return index < bar.SwitchCount(); }));
     set.Add<FontEntry>("font", P::Font());

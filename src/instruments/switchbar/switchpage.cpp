@@ -1,10 +1,10 @@
 // The property page of the switch bar.
-#include "propertyeditor/rows/checkrow.h"
 #include "instruments/commonrows/commonrows.h"
 #include "instruments/switchbar/gxswitch.h"
-#include "propertyeditor/rows/numberrow.h"
-#include "propertyeditor/propertyeditor.h"
 #include "instruments/switchbar/switchproperties.h"
+#include "propertyeditor/propertyeditor.h"
+#include "propertyeditor/rows/checkrow.h"
+#include "propertyeditor/rows/numberrow.h"
 #include "propertyeditor/rows/textrow.h"
 #include "propertyeditor/rows/titlerows.h"
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "project/accessor.h"
 #include "instruments/switchbar/gxswitch.h"
+#include "project/accessor.h"
 
 namespace gaugix {
 

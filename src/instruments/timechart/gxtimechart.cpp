@@ -10,10 +10,10 @@
 #include <limits>
 #include <span>
 
-#include "instruments/chartcore/chartinput.h"
-#include "instruments/timechart/clockticker.h"
-#include "instruments/chartcore/fixedintervalticker.h"
 #include "comm/terminal.h"
+#include "instruments/chartcore/chartinput.h"
+#include "instruments/chartcore/fixedintervalticker.h"
+#include "instruments/timechart/clockticker.h"
 
 namespace gaugix {
 

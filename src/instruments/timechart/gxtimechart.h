@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "comm/buffers.h"
+#include "instruments/chartcore/gxchart.h"
 #include "instruments/timechart/comparetimer.h"
 #include "project/projectfile.h"
-#include "instruments/chartcore/gxchart.h"
 
 class QCPGraph;
 class QCPGraphData;

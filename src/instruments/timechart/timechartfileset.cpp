@@ -2,15 +2,15 @@
 #include "instruments/chartcore/chartentries.h"
 #include "instruments/chartcore/chartproperties.h"
 #include "instruments/framework/elemententries.h"
+#include "instruments/timechart/gxtimechart.h"
+#include "instruments/timechart/timechartproperties.h"
 #include "project/boolentry.h"
 #include "project/colorentry.h"
+#include "project/flset.h"
 #include "project/fontentry.h"
 #include "project/integerentry.h"
 #include "project/realentry.h"
 #include "project/stringentry.h"
-#include "project/flset.h"
-#include "instruments/timechart/gxtimechart.h"
-#include "instruments/timechart/timechartproperties.h"
 
 namespace gaugix {
 

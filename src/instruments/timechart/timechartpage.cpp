@@ -1,16 +1,16 @@
 // The property page of the time chart.
-#include "propertyeditor/rows/activetitlerow.h"
 #include "instruments/chartcore/chartpages.h"
 #include "instruments/chartcore/chartproperties.h"
-#include "propertyeditor/rows/checkrow.h"
 #include "instruments/commonrows/commonrows.h"
 #include "instruments/framework/elementproperties.h"
 #include "instruments/timechart/gxtimechart.h"
+#include "instruments/timechart/timechartproperties.h"
+#include "propertyeditor/propertyeditor.h"
+#include "propertyeditor/rows/activetitlerow.h"
+#include "propertyeditor/rows/checkrow.h"
 #include "propertyeditor/rows/numberpairrow.h"
 #include "propertyeditor/rows/numberrow.h"
-#include "propertyeditor/propertyeditor.h"
 #include "propertyeditor/rows/textcheckrow.h"
-#include "instruments/timechart/timechartproperties.h"
 #include "propertyeditor/rows/titlerows.h"
 
 namespace gaugix {

@@ -8,9 +8,9 @@
 #include <cmath>
 #include <span>
 
+#include "comm/terminal.h"
 #include "instruments/chartcore/chartinput.h"
 #include "instruments/chartcore/fixedintervalticker.h"
-#include "comm/terminal.h"
 #include "instruments/xychart/xycurveplottable.h"
 
 namespace gaugix {

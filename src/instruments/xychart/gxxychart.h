@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "comm/buffers.h"
-#include "project/projectfile.h"
 #include "instruments/chartcore/gxchart.h"
 #include "instruments/xychart/xypointstore.h"
+#include "project/projectfile.h"
 
 namespace gaugix {
 

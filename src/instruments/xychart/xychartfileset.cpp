@@ -3,14 +3,14 @@
 #include "instruments/chartcore/chartproperties.h"
 #include "instruments/framework/elemententries.h"
 #include "instruments/framework/elementproperties.h"
+#include "instruments/xychart/gxxychart.h"
+#include "instruments/xychart/xychartproperties.h"
 #include "project/boolentry.h"
 #include "project/colorentry.h"
+#include "project/flset.h"
 #include "project/fontentry.h"
 #include "project/integerentry.h"
 #include "project/stringentry.h"
-#include "project/flset.h"
-#include "instruments/xychart/gxxychart.h"
-#include "instruments/xychart/xychartproperties.h"
 
 namespace gaugix {
 

@@ -1,18 +1,18 @@
 // The property page of the XY chart.
-#include "propertyeditor/rows/activetitlerow.h"
 #include "instruments/chartcore/chartpages.h"
 #include "instruments/chartcore/chartproperties.h"
-#include "propertyeditor/rows/checkrow.h"
 #include "instruments/commonrows/commonrows.h"
 #include "instruments/framework/elementproperties.h"
 #include "instruments/xychart/gxxychart.h"
+#include "instruments/xychart/xychartproperties.h"
+#include "propertyeditor/propertyeditor.h"
+#include "propertyeditor/rows/activetitlerow.h"
+#include "propertyeditor/rows/checkrow.h"
 #include "propertyeditor/rows/numberpairrow.h"
 #include "propertyeditor/rows/numberrow.h"
-#include "propertyeditor/propertyeditor.h"
 #include "propertyeditor/rows/textcheckrow.h"
 #include "propertyeditor/rows/textrow.h"
 #include "propertyeditor/rows/titlerows.h"
-#include "instruments/xychart/xychartproperties.h"
 
 namespace gaugix {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "project/accessor.h"
 #include "instruments/xychart/gxxychart.h"
+#include "project/accessor.h"
 
 namespace gaugix {
 

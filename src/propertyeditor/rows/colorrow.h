@@ -1,7 +1,7 @@
 #pragma once
 
-#include "propertyeditor/rows/propertyrow.h"
 #include "project/valuetypes.h"
+#include "propertyeditor/rows/propertyrow.h"
 
 class QToolButton;
 

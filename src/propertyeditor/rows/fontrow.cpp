@@ -3,11 +3,11 @@
 #include <QApplication>
 #include <QToolButton>
 
-#include "widgets/colors.h"
-#include "propertyeditor/rows/colorswatch.h"
-#include "propertyeditor/propertyeditor.h"
-#include "propertyeditor/rows/rowfield.h"
 #include "project/valuetext.h"
+#include "propertyeditor/propertyeditor.h"
+#include "propertyeditor/rows/colorswatch.h"
+#include "propertyeditor/rows/rowfield.h"
+#include "widgets/colors.h"
 
 namespace gaugix {
 

@@ -2,11 +2,11 @@
 
 #include <QToolButton>
 
-#include "widgets/colors.h"
-#include "propertyeditor/rows/colorswatch.h"
 #include "propertyeditor/propertyeditor.h"
+#include "propertyeditor/rows/colorswatch.h"
 #include "propertyeditor/rows/rowfield.h"
 #include "propertyeditor/rows/textrow.h"
+#include "widgets/colors.h"
 
 namespace gaugix {
 

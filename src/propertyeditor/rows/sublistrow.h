@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "propertyeditor/rows/propertyrow.h"
 #include "project/valuetypes.h"
+#include "propertyeditor/rows/propertyrow.h"
 
 class QToolButton;
 

@@ -4,16 +4,16 @@
 
 #include <functional>
 
-#include "sheets/background/backgroundproperties.h"
+#include "project/projectfile.h"
+#include "propertyeditor/propertyeditor.h"
 #include "propertyeditor/rows/checkrow.h"
 #include "propertyeditor/rows/colorrow.h"
-#include "project/projectfile.h"
 #include "propertyeditor/rows/filepickerrow.h"
 #include "propertyeditor/rows/numberpairrow.h"
-#include "propertyeditor/propertyeditor.h"
-#include "sheets/sheet.h"
-#include "sheets/background/sheetbackground.h"
 #include "propertyeditor/rows/titlerows.h"
+#include "sheets/background/backgroundproperties.h"
+#include "sheets/background/sheetbackground.h"
+#include "sheets/sheet.h"
 
 namespace gaugix {
 

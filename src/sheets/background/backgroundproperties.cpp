@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "project/projectfile.h"
-#include "sheets/sheet.h"
 #include "sheets/background/sheetbackground.h"
+#include "sheets/sheet.h"
 
 namespace gaugix {
 

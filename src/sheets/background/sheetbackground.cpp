@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "widgets/colors.h"
 #include "project/geometrylimits.h"
+#include "widgets/colors.h"
 #include "widgets/pictureloader.h"
 
 namespace gaugix {
@@ -104,8 +104,8 @@ int SheetBackground::RoundHalfEven(double value) {
     return static_cast<int>(std::clamp(rounded, -2.0e9, 2.0e9));
 }
 
-QSize SheetBackground::DisplaySize(int mode, int requestedWidth, int requestedHeight, int pictureWidth,
-                               int pictureHeight) {
+QSize SheetBackground::DisplaySize(int mode, int requestedWidth, int requestedHeight,
+                                   int pictureWidth, int pictureHeight) {
     const double ratio = static_cast<double>(pictureWidth) / pictureHeight;
     switch (mode) {
         case kStretch:

@@ -7,10 +7,10 @@
 
 #include <algorithm>
 
-#include "widgets/colors.h"
 #include "sheets/tabstrip/tab.h"
 #include "sheets/tabstrip/tabarrow.h"
 #include "sheets/tabstrip/tabstartmarker.h"
+#include "widgets/colors.h"
 
 namespace gaugix {
 

@@ -6,8 +6,8 @@
 
 #include <vector>
 
-#include "sheets/tabstrip/tab.h"
 #include "project/valuetypes.h"
+#include "sheets/tabstrip/tab.h"
 
 class QAction;
 class QLineEdit;

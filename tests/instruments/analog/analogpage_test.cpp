@@ -6,18 +6,20 @@
 
 #include <gtest/gtest.h>
 
-#include "propertyeditor/rows/checkrow.h"
+#include "comm/terminal.h"
 #include "instruments/analog/gxanalogdisp.h"
+#include "instruments/framework/elementeditor.h"
 #include "instruments/framework/inoutmode.h"
 #include "instruments/instrumentcatalogue.h"
-#include "propertyeditor/rows/numberrow.h"
 #include "propertyeditor/propertyeditor.h"
 #include "propertyeditor/propertylisting.h"
-#include "comm/terminal.h"
-#include "instruments/framework/elementeditor.h"
+#include "propertyeditor/rows/checkrow.h"
+#include "propertyeditor/rows/numberrow.h"
 
 namespace gaugix {
 namespace {
+
+using AnalogPage = testing::PageTest;
 
 TEST_F(AnalogPage, RowsFollowTheModePickedOnThePage) {
     auto* analog = new GXAnalogDisp(hub, &window);

@@ -16,17 +16,17 @@
 #include <string>
 #include <vector>
 
-#include "support/porttesting.h"
 #include "instruments/analog/analogdial.h"
 #include "instruments/analog/analogproperties.h"
-#include "project/projectfile.h"
-#include "project/flset.h"
 #include "instruments/analog/gxanalogdisp.h"
 #include "instruments/framework/inoutmode.h"
-#include "support/instrumentrig.h"
 #include "instruments/framework/outputelement.h"
 #include "ports/portlist.h"
 #include "ports/udpport.h"
+#include "project/flset.h"
+#include "project/projectfile.h"
+#include "support/instrumentrig.h"
+#include "support/porttesting.h"
 
 namespace gaugix {
 namespace {

@@ -14,17 +14,17 @@
 #include <string>
 #include <vector>
 
-#include "support/porttesting.h"
 #include "instruments/bargraph/bargraphproperties.h"
-#include "widgets/colors.h"
-#include "project/projectfile.h"
-#include "project/flset.h"
 #include "instruments/bargraph/gxbargraph.h"
 #include "instruments/framework/inoutmode.h"
-#include "support/instrumentrig.h"
 #include "instruments/framework/outputelement.h"
 #include "ports/portlist.h"
 #include "ports/udpport.h"
+#include "project/flset.h"
+#include "project/projectfile.h"
+#include "support/instrumentrig.h"
+#include "support/porttesting.h"
+#include "widgets/colors.h"
 
 namespace gaugix {
 namespace {

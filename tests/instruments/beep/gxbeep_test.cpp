@@ -17,15 +17,15 @@
 #include <string>
 #include <vector>
 
-#include "support/porttesting.h"
-#include "instruments/beep/beepproperties.h"
 #include "beeptesting.h"
-#include "project/projectfile.h"
-#include "project/flset.h"
+#include "instruments/beep/beepproperties.h"
 #include "instruments/beep/gxbeep.h"
-#include "support/instrumentrig.h"
 #include "ports/portlist.h"
 #include "ports/udpport.h"
+#include "project/flset.h"
+#include "project/projectfile.h"
+#include "support/instrumentrig.h"
+#include "support/porttesting.h"
 
 namespace gaugix {
 namespace {

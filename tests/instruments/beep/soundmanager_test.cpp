@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "instruments/beep/audiotoneoutput.h"
 #include "beeptesting.h"
+#include "instruments/beep/audiotoneoutput.h"
 #include "instruments/beep/soundmanager.h"
 #include "instruments/beep/toneoutput.h"
 

@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "instruments/bmpbutton/gxbmpbutton.h"
 #include "instruments/bmpshared/bmptesting.h"
 #include "instruments/framework/commandtext.h"
 #include "project/projectfile.h"
-#include "instruments/bmpbutton/gxbmpbutton.h"
 #include "support/sectiontext.h"
 #include "support/sendingrig.h"
 

@@ -9,8 +9,8 @@
 #include <string>
 
 #include "bmptesting.h"
-#include "instruments/bmpshared/builtinpictures.h"
 #include "instruments/bmpbutton/gxbmpbutton.h"
+#include "instruments/bmpshared/builtinpictures.h"
 #include "instruments/bmpslider/gxbmpslider.h"
 #include "instruments/bmpswitch/gxbmpswitch.h"
 #include "support/instrumentrig.h"

@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "instruments/bmpshared/bmptesting.h"
-#include "project/projectfile.h"
-#include "project/geometrylimits.h"
 #include "instruments/bmpslider/gxbmpslider.h"
+#include "project/geometrylimits.h"
+#include "project/projectfile.h"
 #include "support/sectiontext.h"
 #include "support/sendingrig.h"
 

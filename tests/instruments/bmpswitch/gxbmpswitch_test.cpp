@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "instruments/bmpshared/bmptesting.h"
-#include "project/projectfile.h"
 #include "instruments/bmpswitch/gxbmpswitch.h"
+#include "project/projectfile.h"
 #include "support/sectiontext.h"
 #include "support/sendingrig.h"
 

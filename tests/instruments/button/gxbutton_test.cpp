@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "instruments/button/buttonproperties.h"
+#include "instruments/button/gxbutton.h"
 #include "instruments/framework/commandtext.h"
 #include "project/projectfile.h"
-#include "instruments/button/gxbutton.h"
 #include "support/sectiontext.h"
 #include "support/sendingrig.h"
 

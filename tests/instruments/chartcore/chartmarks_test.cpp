@@ -6,9 +6,9 @@
 
 #include <vector>
 
-#include "instruments/timechart/clockticker.h"
 #include "instruments/chartcore/fixedintervalchartsource.h"
 #include "instruments/chartcore/fixedintervalticker.h"
+#include "instruments/timechart/clockticker.h"
 
 namespace gaugix {
 namespace {

@@ -9,10 +9,10 @@
 #include "propertyeditor/rows/fontrow.h"
 #include "propertyeditor/rows/numberpairrow.h"
 #include "propertyeditor/rows/numberrow.h"
-#include "support/pagetesting.h"
 #include "propertyeditor/rows/sublistrow.h"
 #include "propertyeditor/rows/textcheckrow.h"
 #include "propertyeditor/rows/titlerows.h"
+#include "support/pagetesting.h"
 
 namespace gaugix::testing {
 

@@ -8,20 +8,20 @@
 
 #include <typeinfo>
 
-#include "propertyeditor/rows/activetitlerow.h"
-#include "propertyeditor/rows/checkrow.h"
+#include "comm/terminal.h"
 #include "instruments/clock/gxclock.h"
+#include "instruments/framework/elementeditor.h"
 #include "instruments/instrumentcatalogue.h"
-#include "propertyeditor/rows/numberpairrow.h"
-#include "propertyeditor/rows/numberrow.h"
-#include "support/pagerig.h"
-#include "support/pagetesting.h"
 #include "propertyeditor/propertyeditor.h"
 #include "propertyeditor/propertylisting.h"
-#include "comm/terminal.h"
+#include "propertyeditor/rows/activetitlerow.h"
+#include "propertyeditor/rows/checkrow.h"
+#include "propertyeditor/rows/numberpairrow.h"
+#include "propertyeditor/rows/numberrow.h"
 #include "propertyeditor/rows/textcheckrow.h"
 #include "propertyeditor/rows/titlerows.h"
-#include "instruments/framework/elementeditor.h"
+#include "support/pagerig.h"
+#include "support/pagetesting.h"
 
 namespace gaugix {
 namespace {

@@ -13,18 +13,18 @@
 #include <string>
 #include <vector>
 
-#include "support/porttesting.h"
 #include "instruments/clock/clockformula.h"
 #include "instruments/clock/clockproperties.h"
-#include "project/projectfile.h"
-#include "project/flset.h"
 #include "instruments/clock/gxclock.h"
-#include "support/instrumentrig.h"
 #include "ports/portlist.h"
-#include "support/sectiontext.h"
-#include "widgets/sendanimation.h"
-#include "support/streamingclients.h"
 #include "ports/udpport.h"
+#include "project/flset.h"
+#include "project/projectfile.h"
+#include "support/instrumentrig.h"
+#include "support/porttesting.h"
+#include "support/sectiontext.h"
+#include "support/streamingclients.h"
+#include "widgets/sendanimation.h"
 
 namespace gaugix {
 namespace {

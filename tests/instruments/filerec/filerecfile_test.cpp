@@ -9,24 +9,24 @@
 #include <typeinfo>
 #include <vector>
 
+#include "comm/terminal.h"
+#include "instruments/filerec/gxfilerec.h"
+#include "instruments/framework/elementeditor.h"
+#include "instruments/instrumentcatalogue.h"
+#include "project/flset.h"
+#include "project/projectfile.h"
+#include "propertyeditor/propertyeditor.h"
 #include "propertyeditor/rows/activetitlerow.h"
 #include "propertyeditor/rows/checkrow.h"
-#include "project/projectfile.h"
 #include "propertyeditor/rows/filepickerrow.h"
-#include "project/flset.h"
-#include "instruments/filerec/gxfilerec.h"
-#include "instruments/instrumentcatalogue.h"
 #include "propertyeditor/rows/numberpairrow.h"
 #include "propertyeditor/rows/numberrow.h"
-#include "support/pagetesting.h"
-#include "propertyeditor/propertyeditor.h"
 #include "propertyeditor/rows/rowfield.h"
-#include "support/sectiontext.h"
-#include "comm/terminal.h"
 #include "propertyeditor/rows/textcheckrow.h"
 #include "propertyeditor/rows/textrow.h"
 #include "propertyeditor/rows/titlerows.h"
-#include "instruments/framework/elementeditor.h"
+#include "support/pagetesting.h"
+#include "support/sectiontext.h"
 
 namespace gaugix {
 namespace {

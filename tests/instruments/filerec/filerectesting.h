@@ -12,14 +12,14 @@
 #include <thread>
 #include <vector>
 
-#include "support/porttesting.h"
-#include "instruments/framework/elementwalks.h"
-#include "instruments/filerec/gxfilerec.h"
-#include "support/instrumentrig.h"
 #include "comm/numberformat.h"
+#include "instruments/filerec/gxfilerec.h"
+#include "instruments/framework/elementwalks.h"
 #include "ports/portlist.h"
-#include "support/streamingclients.h"
 #include "ports/udpport.h"
+#include "support/instrumentrig.h"
+#include "support/porttesting.h"
+#include "support/streamingclients.h"
 
 namespace gaugix::testing {
 

@@ -15,17 +15,17 @@
 #include <thread>
 #include <vector>
 
-#include "support/porttesting.h"
-#include "project/projectfile.h"
-#include "project/flset.h"
+#include "instruments/framework/outputelement.h"
 #include "instruments/inout/gxinout.h"
 #include "instruments/inout/inoutproperties.h"
-#include "support/instrumentrig.h"
-#include "instruments/framework/outputelement.h"
 #include "ports/portlist.h"
+#include "ports/udpport.h"
+#include "project/flset.h"
+#include "project/projectfile.h"
+#include "support/instrumentrig.h"
+#include "support/porttesting.h"
 #include "support/sectiontext.h"
 #include "widgets/sendanimation.h"
-#include "ports/udpport.h"
 
 namespace gaugix {
 namespace {
@@ -209,7 +209,8 @@ TEST_F(InOutTest, AFloodShowsOneBarAtATime) {
     // ones count.
     const auto sliding = [this] {
         const QList<SendAnimation*> all = inout->findChildren<SendAnimation*>();
-        return std::count_if(all.begin(), all.end(), [](SendAnimation* anim) { return !anim->isHidden(); });
+        return std::count_if(all.begin(), all.end(),
+                             [](SendAnimation* anim) { return !anim->isHidden(); });
     };
     long most = 0;
     const auto turn = [&] {

@@ -3,18 +3,18 @@
 
 #include <typeinfo>
 
-#include "propertyeditor/rows/activetitlerow.h"
-#include "propertyeditor/rows/checkrow.h"
 #include "instruments/inout/gxinout.h"
 #include "instruments/instrumentcatalogue.h"
-#include "propertyeditor/rows/numberpairrow.h"
-#include "support/pagerig.h"
-#include "support/pagetesting.h"
 #include "propertyeditor/propertyeditor.h"
 #include "propertyeditor/propertylisting.h"
+#include "propertyeditor/rows/activetitlerow.h"
+#include "propertyeditor/rows/checkrow.h"
+#include "propertyeditor/rows/numberpairrow.h"
 #include "propertyeditor/rows/textcheckrow.h"
 #include "propertyeditor/rows/textrow.h"
 #include "propertyeditor/rows/titlerows.h"
+#include "support/pagerig.h"
+#include "support/pagetesting.h"
 
 namespace gaugix {
 namespace {

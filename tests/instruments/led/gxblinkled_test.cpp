@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "instruments/led/gxblinkled.h"
-#include "support/instrumentrig.h"
 #include "instruments/led/ledproperties.h"
 #include "ledtesting.h"
+#include "support/instrumentrig.h"
 
 namespace gaugix {
 namespace {

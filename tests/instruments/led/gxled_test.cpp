@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "widgets/colors.h"
 #include "instruments/led/gxled.h"
-#include "support/instrumentrig.h"
 #include "instruments/led/ledproperties.h"
 #include "ledtesting.h"
+#include "support/instrumentrig.h"
+#include "widgets/colors.h"
 
 namespace gaugix {
 namespace {

@@ -15,10 +15,10 @@
 #include <utility>
 #include <vector>
 
-#include "widgets/colors.h"
 #include "instruments/led/gxmultiled.h"
-#include "support/instrumentrig.h"
 #include "ledtesting.h"
+#include "support/instrumentrig.h"
+#include "widgets/colors.h"
 
 namespace gaugix {
 namespace {

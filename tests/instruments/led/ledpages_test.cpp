@@ -8,23 +8,23 @@
 #include <typeinfo>
 #include <vector>
 
+#include "comm/terminal.h"
+#include "instruments/framework/elementeditor.h"
+#include "instruments/instrumentcatalogue.h"
+#include "instruments/led/gxblinkled.h"
+#include "instruments/led/gxled.h"
+#include "instruments/led/gxmultiled.h"
+#include "propertyeditor/propertyeditor.h"
 #include "propertyeditor/rows/activetitlerow.h"
 #include "propertyeditor/rows/checkrow.h"
 #include "propertyeditor/rows/colorrow.h"
 #include "propertyeditor/rows/fontrow.h"
-#include "instruments/led/gxblinkled.h"
-#include "instruments/led/gxled.h"
-#include "instruments/led/gxmultiled.h"
-#include "instruments/instrumentcatalogue.h"
 #include "propertyeditor/rows/numberpairrow.h"
 #include "propertyeditor/rows/numberrow.h"
-#include "support/pagerig.h"
-#include "support/pagetesting.h"
-#include "propertyeditor/propertyeditor.h"
-#include "comm/terminal.h"
 #include "propertyeditor/rows/textcheckrow.h"
 #include "propertyeditor/rows/titlerows.h"
-#include "instruments/framework/elementeditor.h"
+#include "support/pagerig.h"
+#include "support/pagetesting.h"
 
 namespace gaugix {
 namespace {
@@ -37,7 +37,6 @@ class LedPagesTest : public ::testing::Test, protected testing::PageRig {
     LedPagesTest() : PageRig(700) {}
 
     const PropertyListing& Listing(const char* section) const { return *editor.Listing(section); }
-
 };
 
 // Title, name and input (and the rows `head` below them), placement, the kind's own rows,

@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "support/porttesting.h"
-#include "project/projectfile.h"
 #include "comm/hubinterfaces.h"
-#include "support/instrumentrig.h"
 #include "ports/portlist.h"
 #include "ports/udpport.h"
+#include "project/projectfile.h"
+#include "support/instrumentrig.h"
+#include "support/porttesting.h"
 
 namespace gaugix::testing {
 

@@ -15,12 +15,12 @@
 #include <vector>
 
 #include "instruments/led/ledtesting.h"
-#include "project/projectfile.h"
-#include "project/flset.h"
 #include "instruments/lut/gxlut.h"
-#include "instruments/numeric/gxnumericdisp.h"
-#include "support/instrumentrig.h"
 #include "instruments/lut/lutproperties.h"
+#include "instruments/numeric/gxnumericdisp.h"
+#include "project/flset.h"
+#include "project/projectfile.h"
+#include "support/instrumentrig.h"
 #include "support/sectiontext.h"
 
 namespace gaugix {

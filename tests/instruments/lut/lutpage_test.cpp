@@ -16,20 +16,20 @@
 #include <typeinfo>
 #include <vector>
 
+#include "comm/terminal.h"
+#include "instruments/framework/elementeditor.h"
+#include "instruments/instrumentcatalogue.h"
+#include "instruments/lut/gxlut.h"
+#include "instruments/lut/lutrows.h"
+#include "propertyeditor/propertyeditor.h"
 #include "propertyeditor/rows/activetitlerow.h"
 #include "propertyeditor/rows/checkrow.h"
-#include "instruments/lut/gxlut.h"
-#include "instruments/instrumentcatalogue.h"
-#include "instruments/lut/lutrows.h"
 #include "propertyeditor/rows/numberpairrow.h"
-#include "support/pagerig.h"
-#include "support/pagetesting.h"
-#include "propertyeditor/propertyeditor.h"
 #include "propertyeditor/rows/rowfield.h"
-#include "comm/terminal.h"
 #include "propertyeditor/rows/textcheckrow.h"
 #include "propertyeditor/rows/titlerows.h"
-#include "instruments/framework/elementeditor.h"
+#include "support/pagerig.h"
+#include "support/pagetesting.h"
 
 namespace gaugix {
 namespace {

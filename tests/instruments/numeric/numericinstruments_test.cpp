@@ -9,16 +9,16 @@
 #include <filesystem>
 #include <memory>
 
-#include "support/porttesting.h"
-#include "project/projectfile.h"
-#include "project/flset.h"
 #include "instruments/framework/formatdecimals.h"
 #include "instruments/numeric/gxnumericdisp.h"
 #include "instruments/numeric/gxnumericout.h"
-#include "support/instrumentrig.h"
 #include "ports/portlist.h"
-#include "widgets/sendanimation.h"
 #include "ports/udpport.h"
+#include "project/flset.h"
+#include "project/projectfile.h"
+#include "support/instrumentrig.h"
+#include "support/porttesting.h"
+#include "widgets/sendanimation.h"
 
 namespace gaugix {
 namespace {

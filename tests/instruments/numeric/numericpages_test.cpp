@@ -8,23 +8,23 @@
 #include <typeinfo>
 #include <vector>
 
+#include "comm/terminal.h"
+#include "instruments/framework/elementeditor.h"
+#include "instruments/instrumentcatalogue.h"
+#include "instruments/numeric/gxnumericdisp.h"
+#include "instruments/numeric/gxnumericout.h"
+#include "propertyeditor/propertyeditor.h"
 #include "propertyeditor/rows/activetitlerow.h"
 #include "propertyeditor/rows/checkrow.h"
 #include "propertyeditor/rows/colorrow.h"
 #include "propertyeditor/rows/fontrow.h"
-#include "instruments/numeric/gxnumericdisp.h"
-#include "instruments/numeric/gxnumericout.h"
-#include "instruments/instrumentcatalogue.h"
 #include "propertyeditor/rows/numberpairrow.h"
 #include "propertyeditor/rows/numberrow.h"
-#include "support/pagerig.h"
-#include "support/pagetesting.h"
-#include "propertyeditor/propertyeditor.h"
 #include "propertyeditor/rows/rowfield.h"
-#include "comm/terminal.h"
 #include "propertyeditor/rows/textcheckrow.h"
 #include "propertyeditor/rows/titlerows.h"
-#include "instruments/framework/elementeditor.h"
+#include "support/pagerig.h"
+#include "support/pagetesting.h"
 
 namespace gaugix {
 namespace {

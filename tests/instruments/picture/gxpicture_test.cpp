@@ -15,12 +15,12 @@
 #include <string>
 #include <vector>
 
-#include "project/projectfile.h"
-#include "project/flset.h"
 #include "instruments/picture/gxpicture.h"
-#include "support/instrumentrig.h"
 #include "instruments/picture/pictureproperties.h"
 #include "picturetesting.h"
+#include "project/flset.h"
+#include "project/projectfile.h"
+#include "support/instrumentrig.h"
 
 namespace gaugix {
 namespace {

@@ -12,23 +12,23 @@
 #include <typeinfo>
 #include <vector>
 
-#include "support/porttesting.h"
+#include "instruments/instrumentcatalogue.h"
+#include "instruments/remotelabel/gxremotelabel.h"
+#include "ports/portlist.h"
+#include "ports/udpport.h"
+#include "project/flset.h"
+#include "project/projectfile.h"
+#include "propertyeditor/propertyeditor.h"
 #include "propertyeditor/rows/activetitlerow.h"
 #include "propertyeditor/rows/colorrow.h"
-#include "project/projectfile.h"
-#include "project/flset.h"
 #include "propertyeditor/rows/fontrow.h"
-#include "instruments/remotelabel/gxremotelabel.h"
-#include "instruments/instrumentcatalogue.h"
-#include "support/instrumentrig.h"
 #include "propertyeditor/rows/numberpairrow.h"
 #include "propertyeditor/rows/numberrow.h"
-#include "support/pagetesting.h"
-#include "ports/portlist.h"
-#include "propertyeditor/propertyeditor.h"
 #include "propertyeditor/rows/textrow.h"
 #include "propertyeditor/rows/titlerows.h"
-#include "ports/udpport.h"
+#include "support/instrumentrig.h"
+#include "support/pagetesting.h"
+#include "support/porttesting.h"
 
 namespace gaugix {
 namespace {

@@ -13,11 +13,11 @@
 #include <vector>
 
 #include "instruments/framework/commandtext.h"
-#include "project/projectfile.h"
 #include "instruments/stringsend/gxstringsend.h"
+#include "instruments/stringsend/stringsendproperties.h"
+#include "project/projectfile.h"
 #include "support/sectiontext.h"
 #include "support/sendingrig.h"
-#include "instruments/stringsend/stringsendproperties.h"
 
 namespace gaugix {
 namespace {

@@ -3,20 +3,20 @@
 
 #include <typeinfo>
 
+#include "comm/terminal.h"
+#include "instruments/instrumentcatalogue.h"
+#include "instruments/stringsend/gxstringsend.h"
+#include "propertyeditor/propertyeditor.h"
 #include "propertyeditor/rows/activetitlerow.h"
 #include "propertyeditor/rows/checkrow.h"
 #include "propertyeditor/rows/colorrow.h"
 #include "propertyeditor/rows/fontrow.h"
-#include "instruments/stringsend/gxstringsend.h"
-#include "instruments/instrumentcatalogue.h"
 #include "propertyeditor/rows/numberpairrow.h"
 #include "propertyeditor/rows/numberrow.h"
-#include "support/pagerig.h"
-#include "support/pagetesting.h"
-#include "propertyeditor/propertyeditor.h"
-#include "comm/terminal.h"
 #include "propertyeditor/rows/textcheckrow.h"
 #include "propertyeditor/rows/titlerows.h"
+#include "support/pagerig.h"
+#include "support/pagetesting.h"
 
 namespace gaugix {
 namespace {

@@ -10,13 +10,13 @@
 #include <string>
 #include <vector>
 
-#include "widgets/colors.h"
-#include "project/projectfile.h"
 #include "instruments/switchbar/gxswitch.h"
-#include "support/sectiontext.h"
-#include "support/sendingrig.h"
 #include "instruments/switchbar/switchkey.h"
 #include "instruments/switchbar/switchproperties.h"
+#include "project/projectfile.h"
+#include "support/sectiontext.h"
+#include "support/sendingrig.h"
+#include "widgets/colors.h"
 
 namespace gaugix {
 namespace {

@@ -15,13 +15,13 @@
 #include <string>
 #include <vector>
 
-#include "support/porttesting.h"
+#include "comm/numberformat.h"
 #include "instruments/timechart/clockticker.h"
 #include "instruments/timechart/gxtimechart.h"
-#include "support/instrumentrig.h"
-#include "comm/numberformat.h"
 #include "ports/portlist.h"
 #include "ports/udpport.h"
+#include "support/instrumentrig.h"
+#include "support/porttesting.h"
 
 namespace gaugix {
 namespace {

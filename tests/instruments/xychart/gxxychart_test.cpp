@@ -14,15 +14,15 @@
 #include <utility>
 #include <vector>
 
-#include "support/porttesting.h"
-#include "project/projectfile.h"
-#include "project/flset.h"
 #include "instruments/xychart/gxxychart.h"
-#include "support/instrumentrig.h"
-#include "ports/portlist.h"
-#include "support/sectiontext.h"
-#include "ports/udpport.h"
 #include "instruments/xychart/xycurveplottable.h"
+#include "ports/portlist.h"
+#include "ports/udpport.h"
+#include "project/flset.h"
+#include "project/projectfile.h"
+#include "support/instrumentrig.h"
+#include "support/porttesting.h"
+#include "support/sectiontext.h"
 
 namespace gaugix {
 namespace {

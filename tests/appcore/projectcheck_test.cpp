@@ -1,4 +1,5 @@
 // The window-less project check: one line per instrument after loading, compiling and feeding.
+// This binary does not link the main window at all: the check runs on the core and sheets alone.
 #include <QDir>
 #include <QTemporaryDir>
 
@@ -9,11 +10,10 @@
 #include <sstream>
 
 #include "appcore/appcore.h"
-#include "instruments/numeric/gxnumericdisp.h"
-#include "mainwindow/mainform.h"
 #include "appcore/projectcheck.h"
-#include "support/scratchworkdir.h"
 #include "comm/terminal.h"
+#include "instruments/numeric/gxnumericdisp.h"
+#include "support/scratchworkdir.h"
 
 namespace gaugix {
 namespace {
@@ -27,9 +27,8 @@ class ProjectCheckTest : public ::testing::Test {
     }
     int Check(const std::string& project, const std::string& feed) {
         AppCore core;
-        MainForm window(core);  // never shown
         std::ostringstream outStream, errStream;
-        const int code = ProjectCheck(window).Run(project, feed, outStream, errStream);
+        const int code = ProjectCheck(core).Run(project, feed, outStream, errStream);
         out = outStream.str();
         err = errStream.str();
         return code;
