@@ -16,6 +16,7 @@
 #include "project/projectfile.h"
 #include "sheets/sheet.h"
 #include "sheets/sheetlist.h"
+#include "sheets/tabstrip/sheettabstrip.h"
 
 namespace gaugix {
 
@@ -120,6 +121,8 @@ int ProjectCheck::Run(const std::string& projectFile, const std::string& feedFil
         err << "gaugix: cannot read project " << projectFile << "\n";
         return kUnreadable;
     }
+    // As after "Öffnen": the first sheet is the one shown (the formula function sheet reads it).
+    core_.Sheets().Strip().SelectIndex(0);
     // What the event loop would have done after the load (polish, layout and paint requests,
     // thousands with a big project): left pending, every widget destroyed at exit would search
     // the whole queue for its own.

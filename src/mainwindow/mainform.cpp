@@ -88,6 +88,7 @@ MainForm::~MainForm() {
     hub.SetView(nullptr);
     hub.SetDisplayClients(nullptr);
     core_.Ports().SetOnRestored({});
+    core_.Global().switchLanguage = nullptr;
     editor_->Close();
     channelTable_.reset();
     editMode_.reset();

@@ -74,6 +74,18 @@ TEST_F(ProjectCheckTest, FeedsTheHubAndListsEveryInstrumentInSheetOrder) {
     EXPECT_EQ(got[7], "2\tGXNUMERICOUT\tSoll\tok\t-");
 }
 
+// As after opening a project, the first sheet is the one shown, whatever sheet was read last.
+TEST_F(ProjectCheckTest, FormulasSeeTheFirstSheetShown) {
+    const std::string project =
+        Write("sheets.gaux",
+              "GXSHEET\r\nname \"Eins\"\r\n"
+              "GXNUMERICDISP\r\ndenom \"Blatt\"\r\nsource \"#5*0+sheet(0)\"\r\n"
+              "GXSHEET\r\nname \"Zwei\"\r\n"
+              "GXSHEET\r\nname \"Drei\"\r\n");
+    EXPECT_EQ(Check(project, Write("feed.txt", "#5F1;\n")), ProjectCheck::kAllCompiled) << err;
+    EXPECT_EQ(out, "1\tGXNUMERICDISP\tBlatt\tok\t1\n");
+}
+
 TEST_F(ProjectCheckTest, ExitCodes) {
     std::string good = kPanel;
     good.erase(good.find("GXNUMERICDISP\r\ndenom \"Kaputt\""),

@@ -44,7 +44,7 @@ class EditModeFixture : public ::testing::Test, public testing::EditModeDriver {
     PropertyEditor& Editor() override { return editor; }
     GXElement* Create(const char* className) override {
         GXElement* element = core.Factory().Create(className);
-        if (element != nullptr) edit.AddNewComponents(sheets.Current());
+        if (element != nullptr && edit.IsOn()) edit.AddNewComponents(sheets.Current());
         return element;
     }
 

@@ -12,9 +12,9 @@
 namespace gaugix::test {
 namespace {
 
-class EmbeddedModalFormTest : public ::testing::Test {
+class InWindowDialogHostTest : public ::testing::Test {
   protected:
-    EmbeddedModalFormTest() {
+    InWindowDialogHostTest() {
         window.resize(800, 600);
         // A black surface, so that the backdrop's colours are known.
         auto* surface = new QWidget(&window);
@@ -44,7 +44,7 @@ class EmbeddedModalFormTest : public ::testing::Test {
     std::unique_ptr<InWindowDialog> item;
 };
 
-TEST_F(EmbeddedModalFormTest, PlacesHostBarsAndButtons) {
+TEST_F(InWindowDialogHostTest, PlacesHostBarsAndButtons) {
     const struct {
         bool showCancel;
         int okX;
@@ -77,7 +77,7 @@ TEST_F(EmbeddedModalFormTest, PlacesHostBarsAndButtons) {
     });
 }
 
-TEST_F(EmbeddedModalFormTest, LowWindowGivesAScrollingHost) {
+TEST_F(InWindowDialogHostTest, LowWindowGivesAScrollingHost) {
     window.resize(800, 300);
     Show([&] {
         const int scrollBar = frame->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
@@ -93,7 +93,7 @@ TEST_F(EmbeddedModalFormTest, LowWindowGivesAScrollingHost) {
     });
 }
 
-TEST_F(EmbeddedModalFormTest, OnlyOkConfirms) {
+TEST_F(InWindowDialogHostTest, OnlyOkConfirms) {
     item->showCancel = true;
     const std::pair<const char*, std::function<void()>> ways[] = {
         {"OK", [this] { QTest::mouseClick(&frame->OkButton(), Qt::LeftButton); }},
@@ -111,7 +111,7 @@ TEST_F(EmbeddedModalFormTest, OnlyOkConfirms) {
     }
 }
 
-TEST_F(EmbeddedModalFormTest, OneDialogAtATime) {
+TEST_F(InWindowDialogHostTest, OneDialogAtATime) {
     auto* other = new QWidget;
     other->resize(100, 100);
     InWindowDialog second(*frame, other);
@@ -128,7 +128,7 @@ TEST_F(EmbeddedModalFormTest, OneDialogAtATime) {
 
 // Controls behind the backdrop take no keys and no Tab focus while the dialog is open; one
 // that was switched off before stays off afterwards.
-TEST_F(EmbeddedModalFormTest, ControlsBehindAreOffWhileOpen) {
+TEST_F(InWindowDialogHostTest, ControlsBehindAreOffWhileOpen) {
     auto* behind = new QLineEdit(&window);
     auto* alreadyOff = new QLineEdit(&window);
     alreadyOff->setEnabled(false);
@@ -141,7 +141,7 @@ TEST_F(EmbeddedModalFormTest, ControlsBehindAreOffWhileOpen) {
     EXPECT_FALSE(alreadyOff->isEnabled());
 }
 
-TEST_F(EmbeddedModalFormTest, BackdropIsTheWindowFadedOrDarkened) {
+TEST_F(InWindowDialogHostTest, BackdropIsTheWindowFadedOrDarkened) {
     const struct {
         bool dark;
         QRgb expected;
@@ -157,7 +157,7 @@ TEST_F(EmbeddedModalFormTest, BackdropIsTheWindowFadedOrDarkened) {
     }
 }
 
-TEST(EmbeddedModalFormRecolourTest, SixteenBitChannelMix) {
+TEST(InWindowDialogHostRecolour, SixteenBitChannelMix) {
     const struct {
         QRgb in;
         QRgb faded;

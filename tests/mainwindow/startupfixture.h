@@ -20,6 +20,7 @@
 #include <utility>
 #include <vector>
 
+#include "appcore/appcore.h"
 #include "mainwindow/filehandling.h"
 #include "mainwindow/mainform.h"
 #include "mainwindow/startoptions.h"

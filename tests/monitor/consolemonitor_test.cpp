@@ -18,7 +18,7 @@ namespace {
 
 using testing::Click;
 using testing::LoopbackPeer;
-using testing::WaitUntil;
+using testing::WaitWithEvents;
 
 std::string ReadFile(const QString& path) {
     std::ifstream in(path.toStdString(), std::ios::binary);

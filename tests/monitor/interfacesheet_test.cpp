@@ -24,7 +24,7 @@ namespace {
 using testing::Click;
 using testing::LoopbackPeer;
 using testing::TestHttpServer;
-using testing::WaitUntil;
+using testing::WaitWithEvents;
 
 class InterfaceSheetTest : public testing::MonitorWindowTest {
   protected:

@@ -19,7 +19,7 @@ namespace {
 
 using testing::Click;
 using testing::TcpServer;
-using testing::WaitUntil;
+using testing::WaitWithEvents;
 
 class NetworkPortsTest : public testing::MonitorWindowTest {
   protected:

@@ -183,7 +183,7 @@ TEST_F(GlobalSettingsTest, DefaultFileIsInTheWorkingDirectory) {
     EXPECT_TRUE(settings_.startInRunMode);
 }
 
-TEST(SettingLoadTest, KeepsItsSetsApartFromTheProjectRegistry) {
+TEST(SettingsFileTest, KeepsItsSetsApartFromTheProjectRegistry) {
     ProjectFile fileLoad;
     SettingsFile settingLoad;
     GlobalSettings settings;

@@ -46,7 +46,7 @@ TEST(SheetBackground, DisplaySizeFollowsTheMode) {
     }
 }
 
-class SheetBckgndPicture : public ::testing::Test {
+class SheetBackgroundPicture : public ::testing::Test {
   protected:
     void SetUp() override {
         QImage picture(800, 600, QImage::Format_RGB32);
@@ -58,7 +58,7 @@ class SheetBckgndPicture : public ::testing::Test {
     std::string file_;
 };
 
-TEST_F(SheetBckgndPicture, FixedWidthScalesTheLoadedPicture) {
+TEST_F(SheetBackgroundPicture, FixedWidthScalesTheLoadedPicture) {
     int changes = 0;
     SheetBackground background([&changes] { ++changes; });
     background.SetRequestedWidth(400);
@@ -92,7 +92,7 @@ struct SizeFieldCase {
 };
 
 // What the size pair of the background listing shows and lets the user change, by mode.
-TEST_F(SheetBckgndPicture, SizeFieldsShowRequestedOrDerivedValues) {
+TEST_F(SheetBackgroundPicture, SizeFieldsShowRequestedOrDerivedValues) {
     const SizeFieldCase cases[] = {
         {SheetBackground::kStretch, {400, 1000}, true, true},
         {SheetBackground::kFixWidth, {400, 300}, true, false},
@@ -112,7 +112,7 @@ TEST_F(SheetBckgndPicture, SizeFieldsShowRequestedOrDerivedValues) {
     }
 }
 
-TEST_F(SheetBckgndPicture, UnreadableFilesLeaveNoPicture) {
+TEST_F(SheetBackgroundPicture, UnreadableFilesLeaveNoPicture) {
     const std::string notAPicture = dir_.filePath("notes.png").toStdString();
     {
         QFile text(QString::fromStdString(notAPicture));
@@ -130,7 +130,7 @@ TEST_F(SheetBckgndPicture, UnreadableFilesLeaveNoPicture) {
     }
 }
 
-TEST_F(SheetBckgndPicture, SheetPaintsThePictureAtTheTopLeftOnItsRunColour) {
+TEST_F(SheetBackgroundPicture, SheetPaintsThePictureAtTheTopLeftOnItsRunColour) {
     auto hub = std::make_unique<Terminal>();
     Sheet sheet(*hub, nullptr);
     sheet.resize(600, 400);

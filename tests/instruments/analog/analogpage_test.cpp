@@ -15,6 +15,7 @@
 #include "propertyeditor/propertylisting.h"
 #include "propertyeditor/rows/checkrow.h"
 #include "propertyeditor/rows/numberrow.h"
+#include "support/pagerig.h"
 
 namespace gaugix {
 namespace {

@@ -16,7 +16,7 @@ namespace {
 using testing::Click;
 using testing::LoopbackPeer;
 using testing::PseudoTerminal;
-using testing::WaitUntil;
+using testing::WaitWithEvents;
 
 std::string Chars(const CharacterView& box) {
     std::string chars;
@@ -138,7 +138,7 @@ TEST_F(TermSheetTest, AFloodedPortKeepsTheViewBoundedAndRaisesTheLossWarning) {
         [&] { return Ribbon().warnings[static_cast<int>(Warning::ReceiveLoss)]->isEnabled(); }));
 }
 
-TEST(TermBoxTest, RowsFollowTheWidthAndTheOldestRowGoesAtTheLimits) {
+TEST(CharacterViewTest, RowsFollowTheWidthAndTheOldestRowGoesAtTheLimits) {
     CharacterView box;
     box.resize(14 * 10 + box.ScrollBar()->sizeHint().width(), 300);
     box.show();
@@ -175,7 +175,7 @@ TEST(TermBoxTest, RowsFollowTheWidthAndTheOldestRowGoesAtTheLimits) {
     EXPECT_GT(box.CharCount(), CharacterView::kMaxChars - 400);
 }
 
-TEST(TermAreaTest, ControlCharactersAreShownAsTheirPictures) {
+TEST(CharacterAreaTest, ControlCharactersAreShownAsTheirPictures) {
     struct Case {
         unsigned char byte;
         char16_t symbol;
