@@ -34,7 +34,7 @@ struct Project {
         core = std::make_unique<AppCore>();
         window = std::make_unique<MainForm>(*core);
         file = dir.filePath(QStringLiteral("big.gaux"));
-        SheetList& sheets = window->Sheets();
+        SheetList& sheets = *window->findChild<SheetList*>();
         for (int s = 0; s < 10; ++s) {
             if (s > 0) sheets.Strip().SelectIndex(sheets.IndexOf(&sheets.CreateSheet()));
             for (int i = 0; i < 200; ++i) {
@@ -61,9 +61,9 @@ void BM_LoadProject2000(benchmark::State& state) {
     project.core->SaveProject();
     for (auto _ : state) {
         state.PauseTiming();
-        project.window->Files().NewProject();
+        project.window->findChild<FileHandling*>()->NewProject();
         state.ResumeTiming();
-        project.window->Files().OpenFile(project.file);
+        project.window->findChild<FileHandling*>()->OpenFile(project.file);
     }
 }
 BENCHMARK(BM_LoadProject2000)->Unit(benchmark::kMillisecond)->Iterations(5);
@@ -88,13 +88,13 @@ void BM_LoadSheets(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         QCoreApplication::sendPostedEvents();  // as the event loop does between two commands
-        window.Files().NewProject();
+        window.findChild<FileHandling*>()->NewProject();
         QCoreApplication::sendPostedEvents();
         state.ResumeTiming();
-        window.Files().OpenFile(file);
+        window.findChild<FileHandling*>()->OpenFile(file);
     }
     QCoreApplication::sendPostedEvents();
-    state.counters["sheets"] = window.Sheets().Count();
+    state.counters["sheets"] = window.findChild<SheetList*>()->Count();
 }
 BENCHMARK(BM_LoadSheets)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(2);
 

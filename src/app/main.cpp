@@ -26,7 +26,6 @@
 #include "appcore/projectcheck.h"
 #include "mainwindow/demopanel.h"
 #include "mainwindow/mainform.h"
-#include "mainwindow/screenshottour.h"
 #include "mainwindow/startoptions.h"
 #include "project/cmdargs.h"
 
@@ -194,7 +193,7 @@ int RunWindow(int argc, char* argv[]) {
             QDir::toNativeSeparators(QDir::currentPath()).toStdString();
         gaugix::ApplyStartOptions(window, args, workingDirectory);
         if (!script.screenshots.isEmpty()) {
-            (new gaugix::ScreenshotTour(window, script.screenshots))->Start(2000);
+            window.StartScreenshotTour(script.screenshots, 2000);
         } else if (!script.screenshot.isEmpty()) {
             QTimer::singleShot(1500, &window, [&window, script] {
                 window.grab().save(script.screenshot);

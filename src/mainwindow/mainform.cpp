@@ -21,11 +21,12 @@
 #include "mainwindow/hubdisplays.h"
 #include "mainwindow/language.h"
 #include "mainwindow/modetabbar.h"
+#include "mainwindow/screenshottour.h"
 #include "mainwindow/viewmode.h"
 #include "monitor/channeltable.h"
-#include "monitor/consolemonitor.h"
+#include "monitor/consolesheet.h"
 #include "monitor/interfacesheet.h"
-#include "monitor/porttrafficmonitor.h"
+#include "monitor/monitorpages.h"
 #include "monitor/termsheet.h"
 #include "ports/portlist.h"
 #include "propertyeditor/propertyeditor.h"
@@ -63,7 +64,6 @@ MainForm::MainForm(AppCore& core, QWidget* parent)
     BuildDialogs();
     BuildMenus();
     WireRibbon();
-    WireMonitors();
 
     files_->UpdateTitle(false);
     connection_->ShowConnectionState(ConnectionState::Disconnected);
@@ -79,12 +79,9 @@ MainForm::~MainForm() {
     Terminal& hub = core_.Hub();
     hub.Disconnect();
     core_.Ports().FreeAll();
-    hub.SetMonitor(nullptr);
-    hub.SetConsole(nullptr);
-    // The interface page observes the port list, which goes before the widgets do.
-    delete interfaceSheet_;
-    interfaceSheet_ = nullptr;
-    interfacePage_ = nullptr;
+    // The monitors are the hub's until here; the interface page observes the port list.
+    delete monitors_;
+    monitors_ = nullptr;
     hub.SetView(nullptr);
     hub.SetDisplayClients(nullptr);
     core_.Ports().SetOnRestored({});
@@ -97,15 +94,19 @@ MainForm::~MainForm() {
 
 // The property editor, edit mode with copy and paste, and the channel table.
 void MainForm::BuildEditing() {
-    editor_ = std::make_unique<PropertyEditor>(propertyPanel_);
+    editor_ = std::make_unique<PropertyEditor>(propertyPanel_, this);
     // File rows start their dialogs in the project directory and store files there bare.
     editor_->Dialogs().projectPath = [this] { return core_.Project().ProjectPath(); };
     copyPaste_ = std::make_unique<CopyPaste>(*sheets_, core_.Project());
     editMode_ = std::make_unique<EditMode>(*sheets_, *editor_, *copyPaste_);
+    // Children of the window besides being owned here, so that they are found in its tree.
+    sheets_->setParent(this);
+    editMode_->setParent(this);
     channelTable_ = std::make_unique<ChannelTable>(
         central_, ChannelTable::Parts{core_.Hub(), *sheets_, [this] { core_.CompileAll(); },
                                       [this] { editMode_->ClearSelection(); },
                                       [this](GXElement* e) { editMode_->AddToSelection(e); }});
+    channelTable_->setParent(this);
     connect(editMode_.get(), &EditMode::closeChannelTable, this, [this] { channelTable_->Hide(); });
 }
 
@@ -114,7 +115,8 @@ void MainForm::ConnectHub() {
     Terminal& hub = core_.Hub();
     connection_ = std::make_unique<ConnectionDisplay>(ConnectionDisplay::Parts{
         hub, *statusLabel_, *alive_, ribbon_->warnings, [this] { SelectMode(kInterface); }});
-    displays_ = std::make_unique<HubDisplays>(core_.Walks(), *term_, *cons_);
+    displays_ = std::make_unique<HubDisplays>(core_.Walks(), monitors_->PortMonitor(),
+                                              monitors_->Console());
     // Every retried port is back: "Verbindungsabbruch" goes out again.
     core_.Ports().SetOnRestored(
         [this] { connection_->EnableWarningLabel(Warning::ConnectionLost, false); });
@@ -125,6 +127,7 @@ void MainForm::ConnectHub() {
 // "Neu", "Öffnen", "Speichern" with their shortcuts, and what a load does to the window.
 void MainForm::BuildProjectCommands() {
     files_ = std::make_unique<FileHandling>(this, core_, busyOverlay_);
+    files_->setParent(this);
     connect(files_.get(), &FileHandling::aboutToClearWorkspace, this, [this] {
         editMode_->ClearSelection();
         editor_->Close();
@@ -143,7 +146,7 @@ void MainForm::BuildProjectCommands() {
 
 void MainForm::AfterProjectLoad() {
     ribbon_->compileState->setChecked(core_.General().showCompileState);
-    cons_->ApplySettings();
+    monitors_->ProjectLoaded();
     editMode_->RefreshAll();
 }
 
@@ -189,6 +192,7 @@ void MainForm::BuildMenuArea() {
     extrasButton_->SetPicture(DrawIcon(Icon::Extras, 64));
     hints_.emplace_back(extrasButton_, QT_TR_NOOP("Extras"));
     alive_ = new QWidget(menuArea_);
+    alive_->setObjectName(QStringLiteral("aliveBlinker"));
     alive_->setFixedSize(4, 4);
     alive_->setAutoFillBackground(true);
     alive_->hide();
@@ -199,7 +203,10 @@ void MainForm::BuildWorkArea() {
     workArea_->setObjectName(QStringLiteral("workArea"));
     sheetHost_ = new QWidget(workArea_);
     sheetHost_->setObjectName(QStringLiteral("sheetHost"));
-    BuildMonitorPages();
+    monitors_ = new MonitorPages(
+        MonitorPages::Parts{core_.Hub(), core_.Ports(), core_.General(),
+                            [this] { return core_.Project().ProjectPath(); }, *ribbon_},
+        workArea_);
     propertyPanel_ = new QWidget(central_);
     propertyPanel_->setObjectName(QStringLiteral("propertyPanel"));
     busyOverlay_ = new QLabel(QStringLiteral("..."), sheetHost_);
@@ -247,6 +254,7 @@ void MainForm::BuildMenus() {
     const auto catalogue = InstrumentCatalogue();
     for (std::size_t group = 0; group < RibbonPages::kInstrumentGroups.size(); ++group) {
         auto* menu = new QMenu(this);
+        menu->setObjectName(QStringLiteral("instrumentMenu%1").arg(group));
         for (const InstrumentKindInfo& info : catalogue) {
             if (std::string_view(info.ribbonGroup) != RibbonPages::kInstrumentGroups[group]) {
                 continue;
@@ -264,6 +272,7 @@ void MainForm::BuildMenus() {
                 [menu, button] { menu->popup(button->mapToGlobal(QPoint(0, button->height()))); });
     }
     extrasMenu_ = new QMenu(this);
+    extrasMenu_->setObjectName(QStringLiteral("extrasMenu"));
     languageMenu_ = extrasMenu_->addMenu(QString());
     const std::array<std::pair<const char*, QString>, 3> languages = {
         {{"de", QStringLiteral("Deutsch")},
@@ -324,6 +333,30 @@ void MainForm::WireRibbon() {
     });
     connect(r.deleteSelection, &RibbonButton::clicked, this,
             [this] { editMode_->DeleteSelection(); });
+}
+
+void MainForm::EnterFullScreen() {
+    view_->EnterFullScreen();
+}
+
+void MainForm::EnterFullWindow() {
+    view_->EnterFullWindow();
+}
+
+void MainForm::LeaveView() {
+    view_->Leave();
+}
+
+ViewMode::View MainForm::CurrentView() const {
+    return view_->Current();
+}
+
+bool MainForm::OpenFromCommandLine(const std::string& fileName, const std::string& projectPath) {
+    return files_->OpenFromCommandLine(fileName, projectPath);
+}
+
+void MainForm::StartScreenshotTour(const QString& folder, int settleMs) {
+    (new ScreenshotTour(*this, *sheets_, *editor_, folder))->Start(settleMs);
 }
 
 int MainForm::CurrentMode() const {
@@ -424,8 +457,7 @@ void MainForm::RetranslateAll() {
     sheets_->Retranslate();
     editMode_->Menus().Retranslate();
     InstrumentFactory::BuildListings(*editor_);
-    interfaceSheet_->Retranslate();
-    terminalSheet_->Retranslate();
+    monitors_->Retranslate();
     editor_->Retranslate();
     channelTable_->LangUpdate();
     BuildBackgroundListing(*editor_, core_.Project());
@@ -497,6 +529,11 @@ void MainForm::resizeEvent(QResizeEvent* event) {
     LayoutPanels();
 }
 
+std::array<QWidget*, 4> MainForm::MonitorAndSheetPages() const {
+    return {sheetHost_, &monitors_->ConsolePage(), &monitors_->TerminalPage(),
+            &monitors_->Interface()};
+}
+
 void MainForm::LayoutPanels() {
     const int w = central_->width();
     const int h = central_->height();
@@ -508,7 +545,7 @@ void MainForm::LayoutPanels() {
     statusLabel_->setGeometry(w - 140, 4, 100, 22);
     extrasButton_->setGeometry(w - 32, 0, 29, 29);
     workArea_->setGeometry(0, top, w, std::max(0, h - top));
-    for (QWidget* page : {sheetHost_, consolePage_, terminalPage_, interfacePage_}) {
+    for (QWidget* page : MonitorAndSheetPages()) {
         page->setGeometry(0, 0, workArea_->width(), workArea_->height());
     }
     busyOverlay_->setGeometry(sheetHost_->rect());

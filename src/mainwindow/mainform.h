@@ -4,11 +4,13 @@
 #include <QMainWindow>
 #include <QMenu>
 
+#include <array>
 #include <memory>
 #include <string>
 
 #include "comm/hubinterfaces.h"
 #include "mainwindow/settingslocation.h"
+#include "mainwindow/viewmode.h"
 
 namespace gaugix {
 
@@ -30,22 +32,19 @@ class PropertyEditor;
 class RibbonPages;
 class SheetList;
 class ModeTabBar;
+class MonitorPages;
 class ViewMode;
-class ConsoleMonitor;
-class ConsoleSheet;
-class InterfaceSheet;
-class PortTrafficMonitor;
-class TerminalSheet;
 
 // The main window: menu area with the file buttons, the mode tabs and the ribbon; the work
 // area with the sheets (run and edit mode) and the console, terminal and interface pages; the
 // property panel; the connection status, the alive blinker and the warning labels.
 //
-// It shows the program's core, which it is given: it builds the sheets on the core's hub and
-// attaches them to the core, then the property editor, edit mode, the monitor pages and the
-// dialogs, and hands the hub its two display adapters. Everything runs on the user-interface
-// thread; the hub's port threads never touch it (the hub is polled by the two timers). The
-// core outlives the window.
+// It offers what a user does, never its parts: tests find the parts in its object tree, as a
+// user finds them on the screen. It shows the program's core, which it is given: it builds the
+// sheets on the core's hub and attaches them to the core, then the property editor, edit mode, the
+// monitor pages and the dialogs, and hands the hub its two display adapters. Everything runs on the
+// user-interface thread; the hub's port threads never touch it (the hub is polled by the two
+// timers). The core outlives the window.
 class MainForm : public QMainWindow {
     Q_OBJECT
   public:
@@ -83,32 +82,15 @@ class MainForm : public QMainWindow {
     void ShowSettings();
     void ShowAbout();
 
-    // The parts, for the command line and for tests.
-    SheetList& Sheets() { return *sheets_; }
-    PropertyEditor& Editor() { return *editor_; }
-    EditMode& Edit() { return *editMode_; }
-    ChannelTable& Channels() { return *channelTable_; }
-    FileHandling& Files() { return *files_; }
-    ModeTabBar& ModeTabs() { return *modeTabs_; }
-    ViewMode& View() { return *view_; }
-    QMenu& ExtrasMenu() { return *extrasMenu_; }
-    InWindowDialogHost& DialogFrame() { return *dialogFrame_; }
-    GlobalSettingsForm& SettingsForm() { return *settingsForm_; }
-    About& AboutBox() { return *about_; }
-    RibbonPages& Ribbon() { return *ribbon_; }
-    QMenu& InstrumentMenu(int group) {
-        return *instrumentMenus_.at(static_cast<std::size_t>(group));
-    }
-    QLabel& StatusLabel() { return *statusLabel_; }
-    QWidget& AliveBlinker() { return *alive_; }
-    QWidget& PropertyPanel() { return *propertyPanel_; }
-    QWidget& WorkArea() { return *workArea_; }
-    // The monitor pages and their monitors.
-    InterfaceSheet& Interface() { return *interfaceSheet_; }
-    TerminalSheet& TerminalPage() { return *terminalSheet_; }
-    ConsoleSheet& ConsolePage() { return *consoleSheet_; }
-    PortTrafficMonitor& TermMonitor() { return *term_; }
-    ConsoleMonitor& Console() { return *cons_; }
+    // The view buttons and the "-fullscreen", "-fullwindow" start options.
+    void EnterFullScreen();
+    void EnterFullWindow();
+    void LeaveView();
+    ViewMode::View CurrentView() const;
+    // A project named on the command line, lying in `projectPath` (see LocateProject).
+    bool OpenFromCommandLine(const std::string& fileName, const std::string& projectPath);
+    // "--screenshots=FOLDER": the README's pictures, then the program quits.
+    void StartScreenshotTour(const QString& folder, int settleMs);
 
     static constexpr int kMenuHeight = 120;
     static constexpr int kPanelWidth = 400;
@@ -143,9 +125,8 @@ class MainForm : public QMainWindow {
     void ApplyDecimalSeparator();
     // "Kompilierstatus": the compile-state display switch.
     void SetCompileStateShown(bool on);
-    // The console, terminal and interface pages with their monitors, and their ribbon controls.
-    void BuildMonitorPages();
-    void WireMonitors();
+    // The sheet host and the three monitor pages, which share the work area.
+    std::array<QWidget*, 4> MonitorAndSheetPages() const;
     void RetranslateAll();
     void RetranslateModeTabs();
     void RetranslateMenus();
@@ -163,12 +144,7 @@ class MainForm : public QMainWindow {
     RibbonPages* ribbon_ = nullptr;
     QWidget* workArea_ = nullptr;
     QWidget* sheetHost_ = nullptr;
-    QWidget* consolePage_ = nullptr;
-    QWidget* terminalPage_ = nullptr;
-    QWidget* interfacePage_ = nullptr;
-    ConsoleSheet* consoleSheet_ = nullptr;
-    TerminalSheet* terminalSheet_ = nullptr;
-    InterfaceSheet* interfaceSheet_ = nullptr;
+    MonitorPages* monitors_ = nullptr;
     QWidget* propertyPanel_ = nullptr;
     QWidget* busyOverlay_ = nullptr;
     QLabel* statusLabel_ = nullptr;
@@ -198,9 +174,6 @@ class MainForm : public QMainWindow {
     std::unique_ptr<InWindowDialog> aboutItem_;
     std::unique_ptr<InWindowDialog> settingsItem_;
     QColor modeColor_{0xEC, 0xEA, 0xD2};
-    // The monitors; port threads reach them through the hub until the ports are freed.
-    std::unique_ptr<PortTrafficMonitor> term_;
-    std::unique_ptr<ConsoleMonitor> cons_;
     // What the hub calls on the window.
     std::unique_ptr<ConnectionDisplay> connection_;
     std::unique_ptr<HubDisplays> displays_;

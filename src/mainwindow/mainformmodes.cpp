@@ -1,5 +1,4 @@
-// The main window's modes: what each mode tab does, the deferred start-up, and the monitor
-// pages.
+// The main window's modes: what each mode tab does, and the deferred start-up.
 #include <QApplication>
 #include <QPaintEvent>
 #include <QPainter>
@@ -12,10 +11,9 @@
 #include "mainwindow/mainform.h"
 #include "mainwindow/modetabbar.h"
 #include "monitor/channeltable.h"
-#include "monitor/consolemonitor.h"
 #include "monitor/consolesheet.h"
 #include "monitor/interfacesheet.h"
-#include "monitor/porttrafficmonitor.h"
+#include "monitor/monitorpages.h"
 #include "monitor/termsheet.h"
 #include "ports/portlist.h"
 #include "propertyeditor/propertyeditor.h"
@@ -27,7 +25,7 @@
 namespace gaugix {
 
 void MainForm::ShowPage(QWidget* page) {
-    for (QWidget* candidate : {sheetHost_, consolePage_, terminalPage_, interfacePage_}) {
+    for (QWidget* candidate : MonitorAndSheetPages()) {
         candidate->setVisible(candidate == page);
     }
 }
@@ -75,25 +73,25 @@ void MainForm::ModeChanged(int mode) {
         case kConsole:
             editor_->Close();
             editMode_->SetEditMode(false);
-            ShowPage(consolePage_);
-            consoleSheet_->ScrollToEnd();
+            ShowPage(&monitors_->ConsolePage());
+            monitors_->ConsoleShown();
             core_.CompileAll();
             core_.Ports().HideIndicators();
             break;
         case kTerminal:
             editor_->Close();
             editMode_->SetEditMode(false);
-            ShowPage(terminalPage_);
+            ShowPage(&monitors_->TerminalPage());
             QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
             core_.CompileAll();
             core_.Ports().HideIndicators();
-            term_->FillPortChoice();
+            monitors_->TerminalShown();
             break;
         case kInterface:
             editor_->Close();
             editMode_->SetEditMode(false);
-            interfaceSheet_->ClearMarking();
-            ShowPage(interfacePage_);
+            monitors_->InterfaceShown();
+            ShowPage(&monitors_->Interface());
             break;
         default:
             break;
@@ -123,57 +121,6 @@ void MainForm::DeferredStartup() {
         core_.Project().SetProjectFileName({});
     }
     if (core_.Global().startInRunMode) SelectMode(kRun);
-}
-
-void MainForm::BuildMonitorPages() {
-    interfaceSheet_ = new InterfaceSheet(core_.Hub(), core_.Ports(), workArea_);
-    terminalSheet_ = new TerminalSheet(workArea_);
-    consoleSheet_ = new ConsoleSheet(workArea_);
-    interfacePage_ = interfaceSheet_;
-    terminalPage_ = terminalSheet_;
-    consolePage_ = consoleSheet_;
-    const std::pair<QWidget*, const char*> pages[] = {{consolePage_, "consolePage"},
-                                                      {terminalPage_, "terminalPage"},
-                                                      {interfacePage_, "interfacePage"}};
-    for (const auto& [page, name] : pages) {
-        page->setObjectName(QLatin1String(name));
-        page->hide();
-    }
-    term_ = std::make_unique<PortTrafficMonitor>(
-        core_.Hub(), core_.Ports(), *terminalSheet_,
-        PortTrafficMonitor::Controls{ribbon_->terminalActive, ribbon_->terminalPort});
-    cons_ = std::make_unique<ConsoleMonitor>(
-        core_.Hub(), *consoleSheet_, core_.General(),
-        ConsoleMonitor::Controls{ribbon_->consoleActive, ribbon_->consoleRecord,
-                                 ribbon_->consoleFontColor, ribbon_->consoleBackColor},
-        [this] { return core_.Project().ProjectPath(); });
-    core_.Hub().SetMonitor(term_.get());
-    core_.Hub().SetConsole(cons_.get());
-}
-
-void MainForm::WireMonitors() {
-    RibbonPages& r = *ribbon_;
-    connect(r.terminalActive, &QCheckBox::toggled, this, [this] { term_->ApplyChoice(); });
-    connect(r.terminalClear, &RibbonButton::clicked, this, [this] { term_->Clear(); });
-    connect(r.terminalPort, &QComboBox::activated, this,
-            [this](int index) { term_->ChoiceChanged(index); });
-    connect(r.consoleActive, &QCheckBox::toggled, this, [this](bool on) { cons_->SetActive(on); });
-    connect(r.consoleRecord, &QCheckBox::toggled, this,
-            [this](bool on) { cons_->SetRecording(on); });
-    connect(r.consoleClear, &RibbonButton::clicked, this, [this] { cons_->Clear(); });
-    connect(r.consoleFile, &QToolButton::clicked, this, [this] { cons_->ChooseFile(); });
-    connect(r.consoleFont, &QToolButton::clicked, this, [this] { cons_->ChooseFont(); });
-    connect(r.consoleFontColor, &QToolButton::clicked, this, [this] { cons_->ChooseTextColour(); });
-    connect(r.consoleBackColor, &QToolButton::clicked, this, [this] { cons_->ChooseBackColour(); });
-    connect(r.addSerial, &RibbonButton::clicked, this, [this] { interfaceSheet_->AddComPort(); });
-    connect(r.addUdp, &RibbonButton::clicked, this, [this] { interfaceSheet_->AddUdpPort(); });
-    connect(r.addUrl, &RibbonButton::clicked, this, [this] { interfaceSheet_->AddUrlPort(); });
-    connect(r.addTcp, &RibbonButton::clicked, this, [this] { interfaceSheet_->AddTcpPort(); });
-    connect(r.addMqtt, &RibbonButton::clicked, this, [this] { interfaceSheet_->AddMqttPort(); });
-    connect(r.interfaceDelete, &RibbonButton::clicked, this,
-            [this] { interfaceSheet_->RemoveSelected(); });
-    connect(r.connectionTest, &RibbonButton::clicked, this,
-            [this] { interfaceSheet_->ConnectionTest(); });
 }
 
 }  // namespace gaugix

@@ -14,23 +14,27 @@
 
 namespace gaugix {
 
-ScreenshotTour::ScreenshotTour(MainForm& window, QString folder)
-    : QObject(&window), window_(window), folder_(std::move(folder)) {
-    SheetList& sheets = window_.Sheets();
+ScreenshotTour::ScreenshotTour(MainForm& window, SheetList& sheets, PropertyEditor& editor,
+                               QString folder)
+    : QObject(&window),
+      window_(window),
+      sheets_(sheets),
+      editor_(editor),
+      folder_(std::move(folder)) {
     for (int i = 0; i < sheets.Count(); ++i) {
         steps_.push_back({QStringLiteral("run-%1.png").arg(i + 1), [this, i] {
                               window_.SelectMode(MainForm::kRun);
-                              window_.Sheets().Strip().SelectIndex(i);
+                              sheets_.Strip().SelectIndex(i);
                           }});
     }
     steps_.push_back({QStringLiteral("edit.png"), [this] {
-                          window_.Sheets().Strip().SelectIndex(0);
+                          sheets_.Strip().SelectIndex(0);
                           window_.SelectMode(MainForm::kEdit);
-                          const auto& elements = window_.Sheets().Current().Elements().Elements();
-                          if (!elements.empty()) EditElement(window_.Editor(), elements.front());
+                          const auto& elements = sheets_.Current().Elements().Elements();
+                          if (!elements.empty()) EditElement(editor_, elements.front());
                       }});
     steps_.push_back({QStringLiteral("console.png"), [this] {
-                          window_.Editor().Close();
+                          editor_.Close();
                           window_.SelectMode(MainForm::kConsole);
                       }});
     steps_.push_back(

@@ -9,6 +9,8 @@
 namespace gaugix {
 
 class MainForm;
+class PropertyEditor;
+class SheetList;
 
 // The pictures of the README, taken by the program itself: every sheet in run mode, edit mode
 // with the property editor open on the first sheet's first instrument, the console, the
@@ -17,7 +19,7 @@ class MainForm;
 // thread.
 class ScreenshotTour : public QObject {
   public:
-    ScreenshotTour(MainForm& window, QString folder);
+    ScreenshotTour(MainForm& window, SheetList& sheets, PropertyEditor& editor, QString folder);
 
     // Begins after `settleMs`, and gives every step as long to show live values.
     void Start(int settleMs);
@@ -30,6 +32,8 @@ class ScreenshotTour : public QObject {
     void Next();
 
     MainForm& window_;
+    SheetList& sheets_;
+    PropertyEditor& editor_;
     QString folder_;
     std::vector<Step> steps_;
     std::size_t next_ = 0;

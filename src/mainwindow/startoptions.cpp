@@ -1,8 +1,6 @@
 #include "mainwindow/startoptions.h"
 
-#include "mainwindow/filehandling.h"
 #include "mainwindow/mainform.h"
-#include "mainwindow/viewmode.h"
 #include "project/cmdargs.h"
 
 namespace gaugix {
@@ -13,13 +11,13 @@ void ApplyStartOptions(MainForm& window, const CmdArgs& args, const std::string&
         window.ApplyLanguage(language);
     }
     // Entering a view needs the normal view, so with both options full screen stays.
-    if (args.FullScreen()) window.View().EnterFullScreen();
-    if (args.FullWindow()) window.View().EnterFullWindow();
+    if (args.FullScreen()) window.EnterFullScreen();
+    if (args.FullWindow()) window.EnterFullWindow();
     if (!args.FirstIsNoOption()) return;
     if (const std::string project = args.ProjectParameter(); !project.empty()) {
         const ProjectLocation location =
             LocateProject(project, workingDirectory, NativeSeparator());
-        window.Files().OpenFromCommandLine(location.fileName, location.path);
+        window.OpenFromCommandLine(location.fileName, location.path);
     }
     if (args.RunMode()) window.SelectMode(MainForm::kRun);
     // To run mode, then connect; a connection that cannot be made shows the interface page.

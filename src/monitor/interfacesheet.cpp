@@ -66,7 +66,7 @@ bool InterfaceSheet::Connected() const {
     return hub_.Connected.load();
 }
 
-void InterfaceSheet::AddComPort() {
+void InterfaceSheet::AddSerialPort() {
     if (!Connected()) ports_.Add(std::make_unique<SerialPort>(hub_));
 }
 

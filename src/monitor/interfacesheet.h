@@ -38,7 +38,7 @@ class InterfaceSheet : public QWidget, public PortListObserver {
     // append a port with its defaults,
     // "Entfernen" removes the selected one, "Verbindungstest" connects and disconnects every
     // enabled port once so that each box shows whether its port works.
-    void AddComPort();
+    void AddSerialPort();
     void AddUdpPort();
     void AddUrlPort();
     void AddTcpPort();

@@ -4,14 +4,17 @@
 
 #include "mainwindow/about.h"
 #include "startupfixture.h"
+#include "support/findpart.h"
 
 namespace gaugix::test {
+
+using testing::FindPart;
 namespace {
 
 class AboutTest : public StartupTest {
   protected:
     QAction* AboutEntry() {
-        for (QAction* action : window->ExtrasMenu().actions()) {
+        for (QAction* action : FindPart<QMenu>(*window, QStringLiteral("extrasMenu")).actions()) {
             if (action->text() == "Über Gaugix") return action;
         }
         return nullptr;
@@ -20,7 +23,7 @@ class AboutTest : public StartupTest {
 
 TEST_F(AboutTest, NamesProgramVersionPlatformDateAndLibraries) {
     Start();
-    const About& about = window->AboutBox();
+    const About& about = FindPart<About>(*window);
     EXPECT_EQ(about.NameText(), "Gaugix");
     EXPECT_EQ(about.VersionText(),
               QString::fromStdString("Version: V1.0 (" + PlatformName() + ")"));
@@ -39,7 +42,7 @@ TEST_F(AboutTest, ShowsOnlyOkAndClosesEveryWay) {
     QAction* entry = AboutEntry();
     ASSERT_NE(entry, nullptr);
     ASSERT_TRUE(entry->isEnabled());
-    InWindowDialogHost& frame = window->DialogFrame();
+    InWindowDialogHost& frame = FindPart<InWindowDialogHost>(*window);
     const std::pair<const char*, std::function<void()>> closes[] = {
         {"OK", [&frame] { QTest::mouseClick(&frame.OkButton(), Qt::LeftButton); }},
         {"Enter on OK", [&frame] { QTest::keyClick(&frame.OkButton(), Qt::Key_Return); }},
@@ -59,11 +62,11 @@ TEST_F(AboutTest, ShowsOnlyOkAndClosesEveryWay) {
                 EXPECT_TRUE(frame.OkButton().isVisible()) << how;
                 EXPECT_EQ(frame.OkButton().text(), "OK") << how;
                 EXPECT_FALSE(frame.CancelButton().isVisible()) << how;
-                EXPECT_TRUE(window->AboutBox().isVisible()) << how;
+                EXPECT_TRUE(FindPart<About>(*window).isVisible()) << how;
                 EXPECT_TRUE(frame.OkButton().hasFocus()) << how;
                 close();
             });
-        EXPECT_FALSE(window->AboutBox().isVisible()) << how;
+        EXPECT_FALSE(FindPart<About>(*window).isVisible()) << how;
         EXPECT_FALSE(frame.isVisible()) << how;
     }
 }

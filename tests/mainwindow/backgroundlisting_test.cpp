@@ -23,21 +23,24 @@
 #include "sheets/background/sheetbackground.h"
 #include "sheets/sheet.h"
 #include "sheets/sheetlist.h"
+#include "support/findpart.h"
 
 namespace gaugix::test {
+
+using testing::FindPart;
 namespace {
 
 class BackgroundListingTest : public StartupTest {
   protected:
-    SheetBackground& Background() { return window->Sheets().Current().Background(); }
+    SheetBackground& Background() { return FindPart<SheetList>(*window).Current().Background(); }
     // "Hintergrund" of the edit page.
     void OpenListing() {
-        window->Ribbon().background->clicked();
-        ASSERT_TRUE(window->Editor().IsOpen());
+        FindPart<RibbonPages>(*window).background->clicked();
+        ASSERT_TRUE(FindPart<PropertyEditor>(*window).IsOpen());
     }
     template <class Entry>
     Entry& Row(const char* caption) {
-        PropertyListing* listing = window->Editor().Listing("GXSHEET");
+        PropertyListing* listing = FindPart<PropertyEditor>(*window).Listing("GXSHEET");
         Entry* row = listing == nullptr ? nullptr : dynamic_cast<Entry*>(listing->Entry(caption));
         if (row == nullptr) throw std::runtime_error(std::string("no row ") + caption);
         return *row;
@@ -53,17 +56,18 @@ TEST_F(BackgroundListingTest, PictureFromTheProjectFolderMovesWithTheFolder) {
     Start();
     ASSERT_TRUE(QDir(QString::fromStdString(Cwd())).mkdir("panels"));
     SavePicture("panels/bild.png", {80, 60});
-    window->Files().chooseSaveFile = [this] {
+    FindPart<FileHandling>(*window).chooseSaveFile = [this] {
         return QString::fromStdString(Path("panels/a.gaux"));
     };
-    window->Files().SaveProjectFileAs();
+    FindPart<FileHandling>(*window).SaveProjectFileAs();
     ASSERT_TRUE(errors.isEmpty());
 
     std::vector<EditorDialogs::FileRequest> requests;
-    window->Editor().Dialogs().file = [&](QWidget*, const EditorDialogs::FileRequest& request) {
-        requests.push_back(request);
-        return QString::fromStdString(Path("panels/bild.png"));
-    };
+    FindPart<PropertyEditor>(*window).Dialogs().file =
+        [&](QWidget*, const EditorDialogs::FileRequest& request) {
+            requests.push_back(request);
+            return QString::fromStdString(Path("panels/bild.png"));
+        };
     OpenListing();
     auto& picture = Row<PictureFileRow>("Bilddatei");
     QTest::mouseClick(picture.Button(), Qt::LeftButton);
@@ -76,7 +80,8 @@ TEST_F(BackgroundListingTest, PictureFromTheProjectFolderMovesWithTheFolder) {
 
     // The folder goes elsewhere; the picture is found beside the project again.
     ASSERT_TRUE(QDir(QString::fromStdString(Cwd())).rename("panels", "moved"));
-    ASSERT_TRUE(window->Files().OpenFile(QString::fromStdString(Path("moved/a.gaux"))));
+    ASSERT_TRUE(
+        FindPart<FileHandling>(*window).OpenFile(QString::fromStdString(Path("moved/a.gaux"))));
     EXPECT_EQ(Background().PictureFile(), "bild.png");
     EXPECT_TRUE(Background().HasPicture());
 }

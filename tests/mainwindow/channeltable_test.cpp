@@ -10,16 +10,19 @@
 #include "monitor/channeltable.h"
 #include "propertyeditor/propertyeditor.h"
 #include "ribbon/ribbonpages.h"
+#include "support/findpart.h"
 
 namespace gaugix {
+
+using testing::FindPart;
 namespace {
 
 using Kind = ChannelTable::Kind;
 
 class ChannelTableTest : public WindowEditFixture {
   protected:
-    ChannelTable& Table() { return window->Channels(); }
-    void ShowTable() { window->Ribbon().channelList->clicked(); }  // "Kanalliste"
+    ChannelTable& Table() { return FindPart<ChannelTable>(*window); }
+    void ShowTable() { FindPart<RibbonPages>(*window).channelList->clicked(); }  // "Kanalliste"
     std::vector<int> Inputs() { return Table().Channels(Kind::Input); }
     std::vector<int> Outputs() { return Table().Channels(Kind::Output); }
     void ClickRow(Kind kind, int channel) {
@@ -136,7 +139,7 @@ TEST_F(ChannelTableTest, DeletedInstrumentsCannotBeReachedFromTheTable) {
     EXPECT_TRUE(Edit().Selection().empty());
 
     ClickRow(Kind::Output, 9);
-    window->Ribbon().deleteSelection->clicked();  // "Entfernen"
+    FindPart<RibbonPages>(*window).deleteSelection->clicked();  // "Entfernen"
     ClickRow(Kind::Output, 9);
     EXPECT_TRUE(Edit().Selection().empty());
     EXPECT_EQ(Elements(), std::vector<GXElement*>{kept});
@@ -148,12 +151,13 @@ TEST_F(ChannelTableTest, DeletedInstrumentsCannotBeReachedFromTheTable) {
 TEST_F(ChannelTableTest, GivesWayToThePropertyEditorAndToOtherPages) {
     GXElement* element = Add({10, 10}, "#7");
     Click(element);
-    ASSERT_TRUE(window->Editor().IsOpen());
+    ASSERT_TRUE(FindPart<PropertyEditor>(*window).IsOpen());
     ShowTable();
-    EXPECT_FALSE(window->Editor().IsOpen()) << "the table replaces the property editor";
+    EXPECT_FALSE(FindPart<PropertyEditor>(*window).IsOpen())
+        << "the table replaces the property editor";
     EXPECT_TRUE(Table().IsShown());
     Click(element);
-    EXPECT_TRUE(window->Editor().IsOpen());
+    EXPECT_TRUE(FindPart<PropertyEditor>(*window).IsOpen());
     EXPECT_FALSE(Table().IsShown());
 
     ShowTable();
@@ -164,7 +168,7 @@ TEST_F(ChannelTableTest, GivesWayToThePropertyEditorAndToOtherPages) {
     EXPECT_FALSE(Table().IsShown());
     window->SelectMode(MainForm::kEdit);
     ShowTable();
-    window->Ribbon().background->clicked();  // "Hintergrund"
+    FindPart<RibbonPages>(*window).background->clicked();  // "Hintergrund"
     EXPECT_FALSE(Table().IsShown());
 }
 

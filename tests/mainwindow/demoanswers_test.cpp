@@ -13,14 +13,17 @@
 #include "mainwindow/mainform.h"
 #include "options.h"
 #include "reactionrules.h"
+#include "support/findpart.h"
 
 namespace gaugix {
+
+using testing::FindPart;
 namespace {
 
 TEST(BundledDemoAnswers, EverySentChannelIsAnsweredOnAChannelTheDemoShows) {
     AppCore core;
     MainForm window(core);  // never shown
-    ASSERT_TRUE(window.Files().OpenFile(GAUGIX_SOURCE_DIR "/examples/demo.gaux"));
+    ASSERT_TRUE(FindPart<FileHandling>(window).OpenFile(GAUGIX_SOURCE_DIR "/examples/demo.gaux"));
     const devsim::ParsedOptions parsed = devsim::ParseOptions({"--udp", "15005"});
     ASSERT_EQ(parsed.error, "");
     window.SelectMode(MainForm::kRun);  // compiles every formula

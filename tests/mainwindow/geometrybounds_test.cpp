@@ -22,8 +22,11 @@
 #include "propertyeditor/rows/numberrow.h"
 #include "sheets/sheet.h"
 #include "sheets/sheetlist.h"
+#include "support/findpart.h"
 
 namespace gaugix {
+
+using testing::FindPart;
 namespace {
 
 // Each value as written in a file and as typed into its editor field.
@@ -80,8 +83,8 @@ TEST(GeometryBounds, HostileFileValuesAreBoundedAndThePanelDraws) {
     MainForm window(core);
     window.resize(1000, 700);
     window.show();
-    ASSERT_TRUE(window.Files().OpenFile(file));
-    Sheet& sheet = window.Sheets().At(0);
+    ASSERT_TRUE(FindPart<FileHandling>(window).OpenFile(file));
+    Sheet& sheet = FindPart<SheetList>(window).At(0);
     ASSERT_EQ(sheet.Elements().Elements().size(), 2 * std::size(kHostile));
     for (const GXElement* element : sheet.Elements().Elements())
         ExpectBounded(*element, element->FileSection());
@@ -103,14 +106,14 @@ TEST(GeometryBounds, HostileTypedValuesAreBounded) {
     MainForm window(core);
     window.resize(1200, 800);
     window.show();
-    Sheet& sheet = window.Sheets().At(0);
+    Sheet& sheet = FindPart<SheetList>(window).At(0);
     QTemporaryDir dir;
     const QString file = dir.filePath("one.gaux");
     std::ofstream(file.toStdString(), std::ios::binary) << "GXSHEET\r\nGXNUMERICDISP\r\n";
-    ASSERT_TRUE(window.Files().OpenFile(file));
+    ASSERT_TRUE(FindPart<FileHandling>(window).OpenFile(file));
     GXElement* display = sheet.Elements().Elements().at(0);
-    ASSERT_TRUE(EditElement(window.Editor(), display));
-    PropertyListing* listing = window.Editor().Listing("GXNUMERICDISP");
+    ASSERT_TRUE(EditElement(FindPart<PropertyEditor>(window), display));
+    PropertyListing* listing = FindPart<PropertyEditor>(window).Listing("GXNUMERICDISP");
     ASSERT_NE(listing, nullptr);
     auto* position = dynamic_cast<IntPairRow*>(listing->Entry("Position"));
     auto* size = dynamic_cast<IntPairRow*>(listing->Entry("Abmaße"));

@@ -19,14 +19,17 @@
 #include "sheets/sheetlist.h"
 #include "sheets/tabstrip/sheettabstrip.h"
 #include "startupfixture.h"
+#include "support/findpart.h"
 
 namespace gaugix::test {
+
+using testing::FindPart;
 namespace {
 
 class GlobalSettingsFormTest : public StartupTest {
   protected:
     QAction* MenuEntry(const QString& text) {
-        for (QAction* action : window->ExtrasMenu().actions()) {
+        for (QAction* action : FindPart<QMenu>(*window, QStringLiteral("extrasMenu")).actions()) {
             if (action->text() == text) return action;
         }
         return nullptr;
@@ -39,8 +42,8 @@ class GlobalSettingsFormTest : public StartupTest {
         ASSERT_NE(entry, nullptr);
         ASSERT_TRUE(entry->isEnabled());
         RunDialog(
-            window->DialogFrame(), [entry] { entry->trigger(); },
-            [this, &act] { act(window->SettingsForm()); });
+            FindPart<InWindowDialogHost>(*window), [entry] { entry->trigger(); },
+            [this, &act] { act(FindPart<GlobalSettingsForm>(*window)); });
     }
     // Chooses `index` in a drop-down list with the keyboard.
     static void Choose(QComboBox& box, int index) {
@@ -50,14 +53,16 @@ class GlobalSettingsFormTest : public StartupTest {
         while (box.currentIndex() > index)
             QTest::keyClick(&box, Qt::Key_Up);
     }
-    void ClickOk() { QTest::mouseClick(&window->DialogFrame().OkButton(), Qt::LeftButton); }
-    QString FirstSheet() { return window->Sheets().Strip().Caption(0); }
+    void ClickOk() {
+        QTest::mouseClick(&FindPart<InWindowDialogHost>(*window).OkButton(), Qt::LeftButton);
+    }
+    QString FirstSheet() { return FindPart<SheetList>(*window).Strip().Caption(0); }
     // Starts in run mode on a panel whose display shows 2.5; nullptr when it does not.
     GXNumericDisp* StartShowingTwoAndAHalf() {
         Write("kessel.gaux", PlainPanel("Kessel"));
         StartWith({"kessel.gaux", "-runmode"});
-        auto* display =
-            dynamic_cast<GXNumericDisp*>(window->Sheets().Current().Elements().Elements().at(0));
+        auto* display = dynamic_cast<GXNumericDisp*>(
+            FindPart<SheetList>(*window).Current().Elements().Elements().at(0));
         if (display == nullptr || !core->Hub().ParseCommand("#10F2.5;", nullptr, true))
             return nullptr;
         core->Hub().DisplayTick();
@@ -70,7 +75,7 @@ TEST_F(GlobalSettingsFormTest, ShowsTheSettingsAndAppliesThemOnlyOnOk) {
     GlobalSettings& g = core->Global();
     g.autoLoadProject = true;
     g.SetDecimalChoice(GlobalSettings::kPointSeparator);
-    InWindowDialogHost& frame = window->DialogFrame();
+    InWindowDialogHost& frame = FindPart<InWindowDialogHost>(*window);
 
     using Close = std::function<void(GlobalSettingsForm&)>;
     const std::pair<const char*, Close> cancels[] = {
@@ -145,8 +150,9 @@ TEST_F(GlobalSettingsFormTest, EditModePicturesFollowTheDecimalSeparator) {
     GXNumericDisp* display = StartShowingTwoAndAHalf();
     ASSERT_NE(display, nullptr);
     window->SelectMode(MainForm::kEdit);
-    EditStandIn* picture =
-        window->Edit().PanelFor(window->Sheets().Current()).ComponentFor(display);
+    EditStandIn* picture = FindPart<EditMode>(*window)
+                               .PanelFor(FindPart<SheetList>(*window).Current())
+                               .ComponentFor(display);
     ASSERT_NE(picture, nullptr);
     const auto look = [](QWidget* widget) {
         return widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
@@ -165,19 +171,19 @@ TEST_F(GlobalSettingsFormTest, EditModePicturesFollowTheDecimalSeparator) {
 
 TEST_F(GlobalSettingsFormTest, DialogsWaitWhileConnected) {
     Start();
-    window->Files().NewProject();  // no ports: connecting succeeds at once
+    FindPart<FileHandling>(*window).NewProject();  // no ports: connecting succeeds at once
     core->Hub().Connect();
     ASSERT_TRUE(core->Hub().Connected.load());
     bool opened = false;
     QTimer watchdog;
     QObject::connect(&watchdog, &QTimer::timeout, [&] {
-        opened = opened || window->DialogFrame().IsOpen();
-        window->DialogFrame().Close();
+        opened = opened || FindPart<InWindowDialogHost>(*window).IsOpen();
+        FindPart<InWindowDialogHost>(*window).Close();
     });
     watchdog.start(500);
     MenuEntry("Einstellungen")->trigger();
     MenuEntry("Über Gaugix")->trigger();
-    EXPECT_FALSE(window->DialogFrame().IsOpen());
+    EXPECT_FALSE(FindPart<InWindowDialogHost>(*window).IsOpen());
     QTest::qWait(1100);
     EXPECT_FALSE(opened);
     EXPECT_EQ(core->Global().DecimalChoice(), GlobalSettings::kSystemSeparator);
@@ -188,7 +194,7 @@ TEST_F(GlobalSettingsFormTest, DialogsWaitWhileConnected) {
 TEST_F(GlobalSettingsFormTest, SettingsFileRoundTripThroughTheProgram) {
     Write("kessel.gaux", PlainPanel("Kessel"));
     StartWith({"kessel.gaux"});
-    for (QAction* action : window->ExtrasMenu().actions()) {
+    for (QAction* action : FindPart<QMenu>(*window, QStringLiteral("extrasMenu")).actions()) {
         if (action->menu() == nullptr) continue;
         for (QAction* language : action->menu()->actions()) {
             if (language->text() == "English") language->trigger();
@@ -274,11 +280,11 @@ TEST_F(GlobalSettingsFormTest, SavingAfterAStartWithoutAutomaticLoadAsksForAName
           "GXGLOBALGENERAL\r\nprojectPath \"" + Cwd() + "/\"\r\nlastProjectFile \"p.gaux\"\r\n");
     Start();
     bool asked = false;
-    window->Files().chooseSaveFile = [&asked] {
+    FindPart<FileHandling>(*window).chooseSaveFile = [&asked] {
         asked = true;
         return QString();
     };
-    window->Files().SaveProjectFile();
+    FindPart<FileHandling>(*window).SaveProjectFile();
     EXPECT_TRUE(asked);
     EXPECT_EQ(Read("p.gaux"), PlainPanel("Kessel"));
 }

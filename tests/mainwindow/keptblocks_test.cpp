@@ -19,8 +19,11 @@
 #include "sheets/sheet.h"
 #include "sheets/sheetlist.h"
 #include "sheets/tabstrip/sheettabstrip.h"
+#include "support/findpart.h"
 
 namespace gaugix {
+
+using testing::FindPart;
 namespace {
 
 // Two sheets with instruments and a UDP port, as the program writes it (canonical: loaded
@@ -42,7 +45,7 @@ constexpr const char* kFuture = "GXFUTUREKIND\r\nsomething new 1\r\n";
 class KeptBlocksTest : public ::testing::Test {
   protected:
     KeptBlocksTest() {
-        window.Files().showError = [this](const QString& text) { errors << text; };
+        FindPart<FileHandling>(window).showError = [this](const QString& text) { errors << text; };
         canonical = SaveOf(kSeed);
     }
 
@@ -51,7 +54,7 @@ class KeptBlocksTest : public ::testing::Test {
     }
     bool Open(const std::string& text) {
         std::ofstream(Path("in.gaux"), std::ios::binary) << text;
-        return window.Files().OpenFile(QString::fromStdString(Path("in.gaux")));
+        return FindPart<FileHandling>(window).OpenFile(QString::fromStdString(Path("in.gaux")));
     }
     std::string Saved() {
         core.Project().SetProjectFileName(Path("out.gaux"));
@@ -76,7 +79,7 @@ class KeptBlocksTest : public ::testing::Test {
         return text.insert(header == std::string::npos ? 0 : header + 2, block);
     }
     GXElement* Named(int sheet, const std::string& name) {
-        for (GXElement* element : window.Sheets().At(sheet).Elements().Elements()) {
+        for (GXElement* element : FindPart<SheetList>(window).At(sheet).Elements().Elements()) {
             if (element->Denom == name) return element;
         }
         return nullptr;
@@ -129,7 +132,7 @@ TEST_F(KeptBlocksTest, BlocksBeforeTheFirstSheetFollowThePortBlocks) {
     EXPECT_EQ(Saved(), Insert(canonical, "GXSHEET", std::string(kFuture) + kLed));
 
     // "Neu" forgets them.
-    window.Files().NewProject();
+    FindPart<FileHandling>(window).NewProject();
     EXPECT_EQ(Saved().find("GXOLDLAMP"), std::string::npos);
 }
 
@@ -142,7 +145,7 @@ TEST_F(KeptBlocksTest, DeletingAnInstrumentOrASheetAndPastingKeepTheRuleSimple) 
 
     // The slider that followed A now follows the instrument before A: the sheet's own block
     // and the LED kept after it.
-    Sheet& first = window.Sheets().At(0);
+    Sheet& first = FindPart<SheetList>(window).At(0);
     first.DeleteElement(Named(0, "A"));
     std::string expected = Insert(canonical, "denom \"A\"", kLed);
     expected = Insert(expected, "denom \"A\"", kDial);
@@ -152,13 +155,13 @@ TEST_F(KeptBlocksTest, DeletingAnInstrumentOrASheetAndPastingKeepTheRuleSimple) 
     EXPECT_EQ(Saved(), expected + kLed + kDial);
 
     // A copy of B does not take the block kept after B along.
-    window.Edit().Copy(*Named(0, "B"));
-    ASSERT_NE(window.Edit().Paste(), nullptr);
+    FindPart<EditMode>(window).Copy(*Named(0, "B"));
+    ASSERT_NE(FindPart<EditMode>(window).Paste(), nullptr);
     const std::string withCopy = Saved();
     EXPECT_EQ(withCopy.find("GXFUTUREKIND"), withCopy.rfind("GXFUTUREKIND"));
 
     // Deleting the second sheet deletes what was kept on it.
-    window.Sheets().Strip().DeleteTab(1);
+    FindPart<SheetList>(window).Strip().DeleteTab(1);
     const std::string oneSheet = Saved();
     EXPECT_EQ(oneSheet.find("GXOLDLAMP"), oneSheet.rfind("GXOLDLAMP"));
     EXPECT_EQ(oneSheet.find("GXROUNDDIAL"), oneSheet.rfind("GXROUNDDIAL"));
@@ -171,16 +174,16 @@ TEST_F(KeptBlocksTest, AFileOverTheBlockCapIsRefusedWithTheFileError) {
     EXPECT_FALSE(Open(text));
     ASSERT_EQ(errors.size(), 1);
     EXPECT_EQ(errors[0], "Fehler beim Öffnen der Datei.");
-    EXPECT_EQ(window.Sheets().Count(), 1);
-    EXPECT_TRUE(window.Sheets().At(0).Elements().Elements().empty());
+    EXPECT_EQ(FindPart<SheetList>(window).Count(), 1);
+    EXPECT_TRUE(FindPart<SheetList>(window).At(0).Elements().Elements().empty());
 
     // "Speichern" must not write the empty workspace over the refused project.
     int asked = 0;
-    window.Files().chooseSaveFile = [&asked] {
+    FindPart<FileHandling>(window).chooseSaveFile = [&asked] {
         ++asked;
         return QString();
     };
-    window.Files().SaveProjectFile();
+    FindPart<FileHandling>(window).SaveProjectFile();
     EXPECT_EQ(asked, 1);
     std::ifstream in(Path("in.gaux"), std::ios::binary);
     std::ostringstream kept;

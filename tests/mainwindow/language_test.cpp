@@ -26,8 +26,11 @@
 #include "sheets/sheet.h"
 #include "sheets/sheetlist.h"
 #include "startupfixture.h"
+#include "support/findpart.h"
 
 namespace gaugix::test {
+
+using testing::FindPart;
 namespace {
 
 // One catalogue: for each German source text, the translations it has in any context.
@@ -79,8 +82,8 @@ bool InsideInstrument(const QObject* object) {
 // (built at start-up, hidden until opened) and the two dialogs.
 std::map<QString, QString> ShownTexts(MainForm& window) {
     std::map<QString, QString> texts;
-    const std::vector<const QObject*> owners = {&window, &window.AboutBox(),
-                                                &window.SettingsForm()};
+    const std::vector<const QObject*> owners = {&window, &FindPart<About>(window),
+                                                &FindPart<GlobalSettingsForm>(window)};
     for (QWidget* widget : QApplication::allWidgets()) {
         if (!BelongsTo(widget, owners)) continue;
         const QString key = QString::number(reinterpret_cast<quintptr>(widget), 16);
@@ -170,7 +173,7 @@ TEST_F(LanguageTest, TheTellingTextsReadAsDesigned) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);
         window->ApplyLanguage(c.code);
-        EXPECT_EQ(window->ModeTabs().Captions(), c.tabs);
+        EXPECT_EQ(FindPart<ModeTabBar>(*window).Captions(), c.tabs);
         EXPECT_EQ(QCoreApplication::translate("gaugix::SheetTabStrip", "Neues Blatt"),
                   QString::fromUtf8(c.sheet));
     }
@@ -206,7 +209,7 @@ TEST_F(LanguageTest, StartsInTheLanguageOfTheCommandLineOrTheSettings) {
         QFile::remove(QString::fromStdString(Path("gaugix.settings")));
         if (!c.settings.empty()) Write("gaugix.settings", "GXGLOBALGENERAL\r\n" + c.settings);
         StartWith(c.options);
-        EXPECT_EQ(window->ModeTabs().Captions().value(0), QString::fromUtf8(c.firstTab));
+        EXPECT_EQ(FindPart<ModeTabBar>(*window).Captions().value(0), QString::fromUtf8(c.firstTab));
         EXPECT_EQ(core->Global().Language(), c.stored);
         Close();
         // Without a settings file here, the user's one is written instead.
@@ -223,7 +226,7 @@ TEST_F(LanguageTest, UnknownCodeKeepsTheTextsInEffect) {
     window->ApplyLanguage("en");
     EXPECT_FALSE(window->ApplyLanguage("xx"));
     EXPECT_EQ(core->Global().Language(), "xx");
-    EXPECT_EQ(window->ModeTabs().Captions().value(0), QStringLiteral("Run"));
+    EXPECT_EQ(FindPart<ModeTabBar>(*window).Captions().value(0), QStringLiteral("Run"));
     EXPECT_EQ(window->LanguageInEffect(), QStringLiteral("en"));
 }
 
@@ -233,18 +236,20 @@ TEST_F(LanguageTest, SwitchingClosesThePropertyEditorAndReopeningShowsTheNewCapt
     ASSERT_NE(display, nullptr);
     auto labels = [this] {
         QStringList texts;
-        for (QLabel* label : window->PropertyPanel().findChildren<QLabel*>()) {
-            if (label->isVisibleTo(&window->PropertyPanel())) texts << label->text();
+        for (QLabel* label :
+             FindPart<QWidget>(*window, QStringLiteral("propertyPanel")).findChildren<QLabel*>()) {
+            if (label->isVisibleTo(&FindPart<QWidget>(*window, QStringLiteral("propertyPanel"))))
+                texts << label->text();
         }
         return texts;
     };
-    ASSERT_TRUE(EditElement(window->Editor(), display));
+    ASSERT_TRUE(EditElement(FindPart<PropertyEditor>(*window), display));
     EXPECT_TRUE(labels().contains(QStringLiteral("Nachkommastellen")));
     for (const auto& [code, decimals] :
          {std::pair{"en", "Decimal places"}, std::pair{"zh", "小数位数"}}) {
         window->ApplyLanguage(code);
-        EXPECT_FALSE(window->Editor().IsOpen());
-        ASSERT_TRUE(EditElement(window->Editor(), display));
+        EXPECT_FALSE(FindPart<PropertyEditor>(*window).IsOpen());
+        ASSERT_TRUE(EditElement(FindPart<PropertyEditor>(*window), display));
         EXPECT_TRUE(labels().contains(QString::fromUtf8(decimals)))
             << labels().join(u'|').toStdString();
         EXPECT_FALSE(labels().contains(QStringLiteral("Nachkommastellen")));

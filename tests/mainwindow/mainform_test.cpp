@@ -36,9 +36,12 @@
 #include "ribbon/ribbonpages.h"
 #include "sheets/sheet.h"
 #include "sheets/sheetlist.h"
+#include "support/findpart.h"
 #include "support/scratchworkdir.h"
 
 namespace gaugix {
+
+using testing::FindPart;
 namespace {
 
 void TypeInto(QLineEdit* field, const QString& text) {
@@ -64,7 +67,7 @@ class MainFormTest : public ::testing::Test {
         window->resize(1280, 800);
         window->show();
         window->DeferredStartup();
-        window->Files().showError = [this](const QString& text) { errors << text; };
+        FindPart<FileHandling>(*window).showError = [this](const QString& text) { errors << text; };
     }
     ~MainFormTest() override {
         window.reset();
@@ -72,21 +75,24 @@ class MainFormTest : public ::testing::Test {
     }
 
     GXElement* AddFromMenu(int group, const QString& entry) {
-        for (QAction* action : window->InstrumentMenu(group).actions()) {
+        for (QAction* action :
+             FindPart<QMenu>(*window, QStringLiteral("instrumentMenu%1").arg(group)).actions()) {
             if (action->text() == entry && action->isEnabled()) {
                 action->trigger();
-                const auto& elements = window->Sheets().Current().Elements().Elements();
+                const auto& elements = FindPart<SheetList>(*window).Current().Elements().Elements();
                 return elements.empty() ? nullptr : elements.back();
             }
         }
         return nullptr;
     }
     EditStandIn* ComponentOf(GXElement* element) {
-        return window->Edit().PanelFor(window->Sheets().Current()).ComponentFor(element);
+        return FindPart<EditMode>(*window)
+            .PanelFor(FindPart<SheetList>(*window).Current())
+            .ComponentFor(element);
     }
     template <class Entry>
     Entry* Row(const char* key, const QString& caption) {
-        PropertyListing* listing = window->Editor().Listing(key);
+        PropertyListing* listing = FindPart<PropertyEditor>(*window).Listing(key);
         return listing == nullptr ? nullptr : dynamic_cast<Entry*>(listing->Entry(caption));
     }
     QString Path(const QString& name) const { return dir.filePath(name); }
@@ -100,12 +106,12 @@ class MainFormTest : public ::testing::Test {
 
 TEST_F(MainFormTest, StartsInEditModeWithOneSheetAndOneSerialPort) {
     EXPECT_EQ(window->CurrentMode(), MainForm::kEdit);
-    EXPECT_TRUE(window->Edit().IsOn());
-    EXPECT_EQ(window->Sheets().Count(), 1);
+    EXPECT_TRUE(FindPart<EditMode>(*window).IsOn());
+    EXPECT_EQ(FindPart<SheetList>(*window).Count(), 1);
     ASSERT_EQ(core->Ports().Count(), 1);
     EXPECT_NE(dynamic_cast<SerialPort*>(&core->Ports().At(0)), nullptr);
-    EXPECT_EQ(window->StatusLabel().text(), "Getrennt");
-    EXPECT_TRUE(window->PropertyPanel().isHidden());
+    EXPECT_EQ(FindPart<QLabel>(*window, QStringLiteral("connectStatus")).text(), "Getrennt");
+    EXPECT_TRUE(FindPart<QWidget>(*window, QStringLiteral("propertyPanel")).isHidden());
     EXPECT_EQ(window->windowTitle(), "Gaugix");
 }
 
@@ -120,7 +126,8 @@ TEST_F(MainFormTest, MenusOfferBuiltKindsAndDisableTheRest) {
                 rows.push_back(&info);
             }
         }
-        const QList<QAction*> actions = window->InstrumentMenu(static_cast<int>(group)).actions();
+        const QList<QAction*> actions =
+            FindPart<QMenu>(*window, QStringLiteral("instrumentMenu%1").arg(group)).actions();
         ASSERT_EQ(static_cast<std::size_t>(actions.size()), rows.size()) << group;
         for (std::size_t i = 0; i < rows.size(); ++i) {
             EXPECT_EQ(actions[i]->text(), QString::fromUtf8(rows[i]->menuEntry));
@@ -138,9 +145,9 @@ TEST_F(MainFormTest, ClickingAnInstrumentOpensItsPropertiesForEditing) {
     EditStandIn* comp = ComponentOf(display);
     ASSERT_NE(comp, nullptr);
     QTest::mouseClick(comp, Qt::LeftButton, {}, QPoint(10, 10));
-    EXPECT_EQ(window->Edit().Selection(), std::vector<GXElement*>{display});
-    ASSERT_TRUE(window->Editor().IsOpen());
-    EXPECT_EQ(window->Editor().CurrentObject(), display);
+    EXPECT_EQ(FindPart<EditMode>(*window).Selection(), std::vector<GXElement*>{display});
+    ASSERT_TRUE(FindPart<PropertyEditor>(*window).IsOpen());
+    EXPECT_EQ(FindPart<PropertyEditor>(*window).CurrentObject(), display);
 
     TypeInto(Row<TextCheckRow>("GXNUMERICDISP", "Name")->Field(), "Kessel");
     EXPECT_EQ(display->Denom, "Kessel");
@@ -157,10 +164,10 @@ TEST_F(MainFormTest, ClickingAnInstrumentOpensItsPropertiesForEditing) {
     EXPECT_EQ(static_cast<GXNumericDisp*>(display)->Decimals(), 4);
 
     // A click on the empty sheet clears the selection and closes the editor.
-    QWidget& overlay = window->Edit().PanelFor(window->Sheets().Current());
+    QWidget& overlay = FindPart<EditMode>(*window).PanelFor(FindPart<SheetList>(*window).Current());
     QTest::mouseClick(&overlay, Qt::LeftButton, {}, QPoint(5, 500));
-    EXPECT_TRUE(window->Edit().Selection().empty());
-    EXPECT_FALSE(window->Editor().IsOpen());
+    EXPECT_TRUE(FindPart<EditMode>(*window).Selection().empty());
+    EXPECT_FALSE(FindPart<PropertyEditor>(*window).IsOpen());
 }
 
 TEST_F(MainFormTest, ModeChangesCompileAndOnlyEditModeDisconnects) {
@@ -168,17 +175,17 @@ TEST_F(MainFormTest, ModeChangesCompileAndOnlyEditModeDisconnects) {
     display->SetSource("#5+1");
     core->Ports().FreeAll();  // no device here: connecting succeeds without ports
     window->SelectMode(MainForm::kRun);
-    EXPECT_FALSE(window->Edit().IsOn());
+    EXPECT_FALSE(FindPart<EditMode>(*window).IsOn());
     EXPECT_TRUE(display->Compiled);
-    EXPECT_TRUE(window->PropertyPanel().isHidden());
+    EXPECT_TRUE(FindPart<QWidget>(*window, QStringLiteral("propertyPanel")).isHidden());
     core->Hub().Connect();
-    EXPECT_EQ(window->StatusLabel().text(), "Verbunden");
-    EXPECT_TRUE(window->AliveBlinker().isVisible());
+    EXPECT_EQ(FindPart<QLabel>(*window, QStringLiteral("connectStatus")).text(), "Verbunden");
+    EXPECT_TRUE(FindPart<QWidget>(*window, QStringLiteral("aliveBlinker")).isVisible());
     window->SelectMode(MainForm::kConsole);
     EXPECT_TRUE(core->Hub().Connected) << "the console keeps the connection";
     window->SelectMode(MainForm::kEdit);
     EXPECT_FALSE(core->Hub().Connected);
-    EXPECT_EQ(window->StatusLabel().text(), "Getrennt");
+    EXPECT_EQ(FindPart<QLabel>(*window, QStringLiteral("connectStatus")).text(), "Getrennt");
 }
 
 // "Kompilierstatus" switches the frames in run mode at once, both ways.
@@ -191,7 +198,7 @@ TEST_F(MainFormTest, CompileStateCheckBoxActsAtOnce) {
     disabled->SetSource("#5");
     disabled->SetDisabled(true);
     window->SelectMode(MainForm::kRun);
-    QCheckBox* box = window->Ribbon().compileState;
+    QCheckBox* box = FindPart<RibbonPages>(*window).compileState;
     ASSERT_TRUE(box->isChecked());
     ASSERT_EQ(failing->PenColor(), GXElement::kErrorColor);
 
@@ -216,7 +223,7 @@ TEST_F(MainFormTest, ManualReceiveReachesTheDisplays) {
     display->SetSource("#5+1");
     core->Hub().SetDecimalSetting(DecimalSetting::Comma);
     window->SelectMode(MainForm::kRun);
-    QLineEdit* field = window->Ribbon().simulateRecv;
+    QLineEdit* field = FindPart<RibbonPages>(*window).simulateRecv;
     TypeInto(field, "#5F12,3;");
     EXPECT_EQ(display->ValueText(), "13,3");
     TypeInto(field, "/#5F1;");  // a silent update stores without recalculating
@@ -245,19 +252,19 @@ TEST_F(MainFormTest, SaveNewAndOpenRestoreTheProject) {
     display->SetPositionX(40);
     auto* output = static_cast<GXNumericOut*>(AddFromMenu(0, "Numerische Ausgabe"));
     output->SetSource("#8");
-    window->Files().chooseSaveFile = [this] { return Path("panel.gaux"); };
-    window->Files().SaveProjectFile();  // no name yet: "Speichern unter"
+    FindPart<FileHandling>(*window).chooseSaveFile = [this] { return Path("panel.gaux"); };
+    FindPart<FileHandling>(*window).SaveProjectFile();  // no name yet: "Speichern unter"
     EXPECT_EQ(window->windowTitle(), "panel - Gaugix");
 
-    window->Files().NewProject();
-    EXPECT_TRUE(window->Sheets().Current().Elements().Elements().empty());
+    FindPart<FileHandling>(*window).NewProject();
+    EXPECT_TRUE(FindPart<SheetList>(*window).Current().Elements().Elements().empty());
     EXPECT_EQ(core->Ports().Count(), 0) << "a new project has no port";
     EXPECT_EQ(window->windowTitle(), "Gaugix");
 
-    window->Files().chooseOpenFile = [this] { return Path("panel.gaux"); };
-    window->Files().OpenProject();
+    FindPart<FileHandling>(*window).chooseOpenFile = [this] { return Path("panel.gaux"); };
+    FindPart<FileHandling>(*window).OpenProject();
     EXPECT_TRUE(errors.isEmpty());
-    const auto& elements = window->Sheets().Current().Elements().Elements();
+    const auto& elements = FindPart<SheetList>(*window).Current().Elements().Elements();
     ASSERT_EQ(elements.size(), 2u);
     EXPECT_EQ(elements[0]->Denom, "Druck");
     EXPECT_EQ(elements[0]->x(), 40);
@@ -266,7 +273,7 @@ TEST_F(MainFormTest, SaveNewAndOpenRestoreTheProject) {
     EXPECT_EQ(window->CurrentMode(), MainForm::kEdit);
     EXPECT_NE(ComponentOf(elements[1]), nullptr) << "loaded instruments can be clicked";
 
-    EXPECT_FALSE(window->Files().OpenFile(Path("missing.gaux")));
+    EXPECT_FALSE(FindPart<FileHandling>(*window).OpenFile(Path("missing.gaux")));
     EXPECT_EQ(errors, QStringList{"Fehler beim Öffnen der Datei."});
     EXPECT_EQ(window->windowTitle(), "Gaugix") << "no project is open after a failed open";
     EXPECT_TRUE(core->Project().ProjectFileName().empty());
@@ -274,8 +281,8 @@ TEST_F(MainFormTest, SaveNewAndOpenRestoreTheProject) {
 
 TEST_F(MainFormTest, SavingIntoAnUnwritablePlaceReportsAndKeepsNothingHalfWritten) {
     QDir(dir.path()).mkdir(QStringLiteral("blocked.gaux"));  // a directory where the file goes
-    window->Files().chooseSaveFile = [this] { return Path("blocked.gaux"); };
-    window->Files().SaveProjectFileAs();
+    FindPart<FileHandling>(*window).chooseSaveFile = [this] { return Path("blocked.gaux"); };
+    FindPart<FileHandling>(*window).SaveProjectFileAs();
     EXPECT_EQ(errors, QStringList{"Fehler beim Speichern: Datei kann nicht geöffnet werden."});
 }
 
@@ -290,8 +297,8 @@ TEST_F(MainFormTest, WorkedExampleLoadsAndSavesBackLineForLine) {
         "source \"#5\"\r\nunit \"Grad\"\r\nposition x=24 y=16\r\nsize x=160 y=60\r\n"
         "showName true\r\nshowSource false\r\nshowUnit true\r\ndecimal 1\r\n";
     std::ofstream(Path("example.gaux").toStdString(), std::ios::binary) << example;
-    ASSERT_TRUE(window->Files().OpenFile(Path("example.gaux")));
-    const auto& elements = window->Sheets().Current().Elements().Elements();
+    ASSERT_TRUE(FindPart<FileHandling>(*window).OpenFile(Path("example.gaux")));
+    const auto& elements = FindPart<SheetList>(*window).Current().Elements().Elements();
     ASSERT_EQ(elements.size(), 1u);
     EXPECT_EQ(elements[0]->Denom, "Temperatur");
     EXPECT_EQ(elements[0]->geometry(), QRect(24, 16, 160, 60));
@@ -302,30 +309,31 @@ TEST_F(MainFormTest, WorkedExampleLoadsAndSavesBackLineForLine) {
 }
 
 TEST_F(MainFormTest, EnlargedViewsCannotBeCombinedAndRestoreTheWindow) {
-    window->Ribbon().fullScreen->clicked();
-    EXPECT_EQ(window->View().Current(), ViewMode::View::FullScreen);
-    window->Ribbon().fullWindow->clicked();
-    EXPECT_EQ(window->View().Current(), ViewMode::View::FullScreen);
-    window->View().Leave();
-    EXPECT_EQ(window->View().Current(), ViewMode::View::Normal);
+    FindPart<RibbonPages>(*window).fullScreen->clicked();
+    EXPECT_EQ(window->CurrentView(), ViewMode::View::FullScreen);
+    FindPart<RibbonPages>(*window).fullWindow->clicked();
+    EXPECT_EQ(window->CurrentView(), ViewMode::View::FullScreen);
+    window->LeaveView();
+    EXPECT_EQ(window->CurrentView(), ViewMode::View::Normal);
     EXPECT_FALSE(window->isFullScreen());
 
     window->showMaximized();
-    window->View().EnterFullScreen();
-    window->View().Leave();
+    window->EnterFullScreen();
+    window->LeaveView();
     EXPECT_TRUE(window->isMaximized()) << "a maximised window comes back maximised";
 
-    window->Ribbon().fullWindow->clicked();
-    EXPECT_EQ(window->View().Current(), ViewMode::View::FullWindow);
-    EXPECT_EQ(window->WorkArea().y(), 0) << "the work area takes the menu's place";
-    window->View().Leave();
-    EXPECT_EQ(window->WorkArea().y(), MainForm::kMenuHeight);
+    FindPart<RibbonPages>(*window).fullWindow->clicked();
+    EXPECT_EQ(window->CurrentView(), ViewMode::View::FullWindow);
+    EXPECT_EQ(FindPart<QWidget>(*window, QStringLiteral("workArea")).y(), 0)
+        << "the work area takes the menu's place";
+    window->LeaveView();
+    EXPECT_EQ(FindPart<QWidget>(*window, QStringLiteral("workArea")).y(), MainForm::kMenuHeight);
 }
 
 TEST_F(MainFormTest, PropertyPanelReachesFromMenuToBottomAfterResizing) {
     window->resize(1000, 650);
     QApplication::processEvents();
-    const QRect panel = window->PropertyPanel().geometry();
+    const QRect panel = FindPart<QWidget>(*window, QStringLiteral("propertyPanel")).geometry();
     EXPECT_EQ(panel.width(), 400);
     EXPECT_EQ(panel.top(), MainForm::kMenuHeight);
     EXPECT_EQ(panel.bottom() + 1, window->centralWidget()->height());

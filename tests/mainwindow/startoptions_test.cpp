@@ -13,8 +13,11 @@
 #include "sheets/sheetlist.h"
 #include "sheets/tabstrip/sheettabstrip.h"
 #include "startupfixture.h"
+#include "support/findpart.h"
 
 namespace gaugix::test {
+
+using testing::FindPart;
 namespace {
 
 using View = ViewMode::View;
@@ -26,7 +29,7 @@ class StartOptionsTest : public StartupTest {
         QDir().mkpath(QString::fromStdString(Path("sub")));
         Write("sub/anlage.gaux", PlainPanel("Anlage"));
     }
-    QString FirstSheet() { return window->Sheets().Strip().Caption(0); }
+    QString FirstSheet() { return FindPart<SheetList>(*window).Strip().Caption(0); }
 };
 
 TEST_F(StartOptionsTest, OptionTable) {
@@ -95,7 +98,7 @@ TEST_F(StartOptionsTest, OptionTable) {
             shown += "[" + p + "]";
         StartWith(c.params);
         EXPECT_EQ(window->CurrentMode(), c.mode) << shown;
-        EXPECT_EQ(window->View().Current(), c.view) << shown;
+        EXPECT_EQ(window->CurrentView(), c.view) << shown;
         EXPECT_EQ(core->Project().ProjectFileName(), c.fileName) << shown;
         EXPECT_EQ(core->Project().ProjectPath(), c.path) << shown;
         EXPECT_EQ(FirstSheet(), c.sheet) << shown;
@@ -130,8 +133,8 @@ TEST_F(StartOptionsTest, FileThatCannotBeOpenedIsNamedAndLeavesAnEmptyProject) {
     EXPECT_EQ(errors[0],
               QString::fromStdString("Fehler beim Öffnen der Datei \"" + Cwd() + "/fehlt.gaux\""));
     EXPECT_EQ(window->CurrentMode(), MainForm::kRun);
-    EXPECT_EQ(window->Sheets().Count(), 1);
-    EXPECT_TRUE(window->Sheets().Current().Elements().Elements().empty());
+    EXPECT_EQ(FindPart<SheetList>(*window).Count(), 1);
+    EXPECT_TRUE(FindPart<SheetList>(*window).Current().Elements().Elements().empty());
 }
 
 TEST_F(StartOptionsTest, LanguageCodeIsTakenAndStoredAtExitOnly) {
@@ -164,10 +167,10 @@ TEST_F(StartOptionsTest, ConnectBringsAUdpPanelOnline) {
     StartWith({"udp.gaux", "-connect"});
     ASSERT_TRUE(core->Hub().Connected.load());
     EXPECT_EQ(window->CurrentMode(), MainForm::kRun);
-    EXPECT_EQ(window->StatusLabel().text(), "Verbunden");
+    EXPECT_EQ(FindPart<QLabel>(*window, QStringLiteral("connectStatus")).text(), "Verbunden");
 
-    auto* display =
-        dynamic_cast<GXNumericDisp*>(window->Sheets().Current().Elements().Elements()[0]);
+    auto* display = dynamic_cast<GXNumericDisp*>(
+        FindPart<SheetList>(*window).Current().Elements().Elements()[0]);
     ASSERT_NE(display, nullptr);
     // The board sends from the port the panel expects it on.
     UdpSocket board;

@@ -27,11 +27,14 @@
 #include "ports/udpsocket.h"
 #include "project/cmdargs.h"
 #include "support/eventwait.h"
+#include "support/findpart.h"
 #include "support/scratchworkdir.h"
 #include "widgets/inwindowdialog.h"
 #include "widgets/inwindowdialoghost.h"
 
 namespace gaugix::test {
+
+using testing::FindPart;
 
 // Two different ports on 127.0.0.1 that nobody used a moment ago (0 when none was found).
 inline std::pair<int, int> FreeUdpPorts() {
@@ -110,7 +113,7 @@ class StartupTest : public ::testing::Test {
         window->show();
         window->activateWindow();
         (void)QTest::qWaitForWindowActive(window.get());
-        window->Files().showError = [this](const QString& text) { errors << text; };
+        FindPart<FileHandling>(*window).showError = [this](const QString& text) { errors << text; };
         window->DeferredStartup();
         return *window;
     }

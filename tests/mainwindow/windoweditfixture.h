@@ -14,16 +14,21 @@
 #include <vector>
 
 #include "appcore/appcore.h"
+#include "editmode/editmode.h"
 #include "editmode/editmodedriver.h"
 #include "instruments/framework/gxelement.h"
 #include "mainwindow/filehandling.h"
 #include "mainwindow/mainform.h"
+#include "propertyeditor/propertyeditor.h"
 #include "sheets/sheet.h"
 #include "sheets/sheetlist.h"
 #include "sheets/tabstrip/sheettabstrip.h"
+#include "support/findpart.h"
 #include "support/scratchworkdir.h"
 
 namespace gaugix {
+
+using testing::FindPart;
 
 class WindowEditFixture : public ::testing::Test, public testing::EditModeDriver {
   protected:
@@ -33,18 +38,20 @@ class WindowEditFixture : public ::testing::Test, public testing::EditModeDriver
         window->resize(1280, 800);
         window->show();
         window->DeferredStartup();
-        window->Files().showError = [this](const QString& text) { errors << text; };
+        FindPart<FileHandling>(*window).showError = [this](const QString& text) { errors << text; };
         // Context menus are recorded instead of popped up; tests trigger their entries.
-        window->Edit().openMenu = [this](QMenu& menu, const QPoint&) { openedMenu = &menu; };
+        FindPart<EditMode>(*window).openMenu = [this](QMenu& menu, const QPoint&) {
+            openedMenu = &menu;
+        };
     }
     ~WindowEditFixture() override {
         window.reset();
         core.reset();
     }
 
-    EditMode& Edit() override { return window->Edit(); }
-    SheetList& Sheets() override { return window->Sheets(); }
-    PropertyEditor& Editor() override { return window->Editor(); }
+    EditMode& Edit() override { return FindPart<EditMode>(*window); }
+    SheetList& Sheets() override { return FindPart<SheetList>(*window); }
+    PropertyEditor& Editor() override { return FindPart<PropertyEditor>(*window); }
     GXElement* Create(const char* className) override { return window->AddInstrument(className); }
 
     std::unique_ptr<AppCore> core;

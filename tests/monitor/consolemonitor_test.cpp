@@ -8,12 +8,16 @@
 #include "mainwindow/filehandling.h"
 #include "monitor/consolemonitor.h"
 #include "monitor/consolesheet.h"
+#include "monitor/monitorpages.h"
 #include "monitor/statusframe.h"
 #include "monitorfixture.h"
 #include "project/settings.h"
+#include "support/findpart.h"
 #include "support/porttesting.h"
 
 namespace gaugix {
+
+using testing::FindPart;
 namespace {
 
 using testing::Click;
@@ -41,8 +45,8 @@ class ConsTest : public testing::MonitorWindowTest {
         udp = &AddLoopbackUdp(device.Port());
         window->SelectMode(MainForm::kConsole);
     }
-    ConsoleMonitor& Console() { return window->Console(); }
-    QStringList Shown() { return window->ConsolePage().Lines(); }
+    ConsoleMonitor& Console() { return FindPart<MonitorPages>(*window).Console(); }
+    QStringList Shown() { return FindPart<MonitorPages>(*window).ConsolePage().Lines(); }
     // The device sends one datagram; the console shows or records it within a tick.
     void DeviceSends(const std::string& datagram) { device.SendTo(udp->BoundPort(), datagram); }
 
@@ -209,7 +213,7 @@ TEST_F(ConsTest, ReopeningAProjectAppendsToItsRecordFile) {
     const QString a = project("a.gaux", "a.txt");
     const QString b = project("b.gaux", "b.txt");
     const auto session = [this](const QString& file, const char* text) {
-        ASSERT_TRUE(window->Files().OpenFile(file));
+        ASSERT_TRUE(FindPart<FileHandling>(*window).OpenFile(file));
         Hub().Connect();
         Hub().ParseCommand(std::string("#0S") + text + "\\n;", nullptr, true);
         Hub().Disconnect();
@@ -229,7 +233,7 @@ TEST_F(ConsTest, FontAndColoursGoToTheTextTheSwatchesAndTheProjectSettings) {
         return true;
     };
     Click(Ribbon().consoleBackColor);
-    QPlainTextEdit* memo = window->ConsolePage().Memo();
+    QPlainTextEdit* memo = FindPart<MonitorPages>(*window).ConsolePage().Memo();
     EXPECT_EQ(memo->palette().color(QPalette::Base), QColor(0x12, 0x34, 0x56));
     EXPECT_TRUE(Ribbon().consoleBackColor->styleSheet().contains("#123456"));
     Click(Ribbon().consoleFontColor);
@@ -243,8 +247,8 @@ TEST_F(ConsTest, FontAndColoursGoToTheTextTheSwatchesAndTheProjectSettings) {
     EXPECT_TRUE(memo->font().bold());
 
     const QString file = dir.filePath("farben.gaux");
-    window->Files().chooseSaveFile = [file] { return file; };
-    window->Files().SaveProjectFileAs();
+    FindPart<FileHandling>(*window).chooseSaveFile = [file] { return file; };
+    FindPart<FileHandling>(*window).SaveProjectFileAs();
     const std::string saved = ReadFile(file);
     EXPECT_NE(saved.find("consoleBackColor"), std::string::npos);
     EXPECT_NE(saved.find("$00563412"), std::string::npos) << saved;

@@ -15,10 +15,13 @@
 #include "monitor/udpportpage.h"
 #include "monitor/urlportpage.h"
 #include "monitorfixture.h"
+#include "support/findpart.h"
 #include "support/porttesting.h"
 #include "support/testhttpserver.h"
 
 namespace gaugix {
+
+using testing::FindPart;
 namespace {
 
 using testing::Click;
@@ -412,14 +415,14 @@ TEST_F(InterfaceSheetTest, NewProjectEmptiesTheColumnAndLoadingFillsIt) {
     AddPort<UrlPort>(Ribbon().addUrl);
     Select(udp);
     const QString file = dir.filePath("ports.gaux");
-    window->Files().chooseSaveFile = [file] { return file; };
-    window->Files().SaveProjectFileAs();
-    window->Files().NewProject();
+    FindPart<FileHandling>(*window).chooseSaveFile = [file] { return file; };
+    FindPart<FileHandling>(*window).SaveProjectFileAs();
+    FindPart<FileHandling>(*window).NewProject();
     EXPECT_FALSE(Interface().SettingsShown());
     EXPECT_EQ(Interface().Selected(), nullptr);
     EXPECT_TRUE(Interface().Boxes().empty());
 
-    ASSERT_TRUE(window->Files().OpenFile(file));
+    ASSERT_TRUE(FindPart<FileHandling>(*window).OpenFile(file));
     window->SelectMode(MainForm::kInterface);
     ASSERT_EQ(Interface().Boxes().size(), static_cast<std::size_t>(Ports().Count()));
     const PortBox* loaded = Interface().Boxes().front();

@@ -19,6 +19,7 @@
 #include "comm/terminal.h"
 #include "mainwindow/mainform.h"
 #include "monitor/interfacesheet.h"
+#include "monitor/monitorpages.h"
 #include "monitor/portbox.h"
 #include "ports/portlist.h"
 #include "ports/serialport.h"
@@ -27,6 +28,7 @@
 #include "ribbon/ribbonbutton.h"
 #include "ribbon/ribbonpages.h"
 #include "support/eventwait.h"
+#include "support/findpart.h"
 #include "support/pseudoterminal.h"
 #include "support/scratchworkdir.h"
 
@@ -56,8 +58,8 @@ class MonitorWindowTest : public ::testing::Test {
         core.reset();
     }
 
-    RibbonPages& Ribbon() { return window->Ribbon(); }
-    InterfaceSheet& Interface() { return window->Interface(); }
+    RibbonPages& Ribbon() { return FindPart<RibbonPages>(*window); }
+    InterfaceSheet& Interface() { return FindPart<MonitorPages>(*window).Interface(); }
     PortList& Ports() { return core->Ports(); }
     Terminal& Hub() { return core->Hub(); }
 

@@ -4,13 +4,17 @@
 
 #include "instruments/numeric/gxnumericdisp.h"
 #include "monitor/characterarea.h"
+#include "monitor/monitorpages.h"
 #include "monitor/porttrafficmonitor.h"
 #include "monitor/statusframe.h"
 #include "monitor/termsheet.h"
 #include "monitorfixture.h"
+#include "support/findpart.h"
 #include "support/porttesting.h"
 
 namespace gaugix {
+
+using testing::FindPart;
 namespace {
 
 using testing::Click;
@@ -25,12 +29,12 @@ std::string Chars(const CharacterView& box) {
     return chars;
 }
 
-class TermSheetTest : public testing::MonitorWindowTest {
+class TerminalSheetTest : public testing::MonitorWindowTest {
   protected:
-    CharacterView& Box() { return window->TerminalPage().Box(); }
-    CommandList& Received() { return window->TerminalPage().Received(); }
-    CommandList& Sent() { return window->TerminalPage().Sent(); }
-    PortTrafficMonitor& Monitor() { return window->TermMonitor(); }
+    CharacterView& Box() { return FindPart<MonitorPages>(*window).TerminalPage().Box(); }
+    CommandList& Received() { return FindPart<MonitorPages>(*window).TerminalPage().Received(); }
+    CommandList& Sent() { return FindPart<MonitorPages>(*window).TerminalPage().Sent(); }
+    PortTrafficMonitor& Monitor() { return FindPart<MonitorPages>(*window).PortMonitor(); }
 
     // Shows the terminal page, ticks "Terminal aktiv" and chooses the n-th port (0-based).
     void WatchPort(int index) {
@@ -44,7 +48,7 @@ class TermSheetTest : public testing::MonitorWindowTest {
     }
 };
 
-TEST_F(TermSheetTest, SerialBytesFillTheGridAndFramedCommandsTheList) {
+TEST_F(TerminalSheetTest, SerialBytesFillTheGridAndFramedCommandsTheList) {
     auto* reader = static_cast<GXNumericDisp*>(window->AddInstrument("GXNumericDisp"));
     reader->SetSource("#1");
     PseudoTerminal line;
@@ -66,7 +70,14 @@ TEST_F(TermSheetTest, SerialBytesFillTheGridAndFramedCommandsTheList) {
     EXPECT_TRUE(Received().Forwarded(0)) << "an instrument reads channel 1";
     EXPECT_EQ(Received().Text(1), "2 | '#2F1;'");
     EXPECT_FALSE(Received().Forwarded(1)) << "nobody reads channel 2";
-    EXPECT_EQ(window->TerminalPage().ReceivedView()->model()->index(0, 1).data().toString(), "x");
+    EXPECT_EQ(FindPart<MonitorPages>(*window)
+                  .TerminalPage()
+                  .ReceivedView()
+                  ->model()
+                  ->index(0, 1)
+                  .data()
+                  .toString(),
+              "x");
 
     Hub().Send(1, "#7STest;");
     ASSERT_TRUE(WaitWithEvents([&] { return Sent().Rows() == 1; }));
@@ -88,7 +99,7 @@ TEST_F(TermSheetTest, SerialBytesFillTheGridAndFramedCommandsTheList) {
     EXPECT_FALSE(com.IsTerminalPort);
 }
 
-TEST_F(TermSheetTest, UdpDatagramsEndWithABarAndAnotherChoiceClearsThePage) {
+TEST_F(TerminalSheetTest, UdpDatagramsEndWithABarAndAnotherChoiceClearsThePage) {
     LoopbackPeer device;
     UdpPort& first = AddLoopbackUdp(device.Port());
     UdpPort& second = AddLoopbackUdp(device.Port());
@@ -113,7 +124,7 @@ TEST_F(TermSheetTest, UdpDatagramsEndWithABarAndAnotherChoiceClearsThePage) {
     ASSERT_TRUE(WaitWithEvents([&] { return Chars(Box()) == "#5F5;|"; })) << Chars(Box());
 }
 
-TEST_F(TermSheetTest, AFloodedPortKeepsTheViewBoundedAndRaisesTheLossWarning) {
+TEST_F(TerminalSheetTest, AFloodedPortKeepsTheViewBoundedAndRaisesTheLossWarning) {
     LoopbackPeer device;
     UdpPort& udp = AddLoopbackUdp(device.Port());
     WatchPort(0);

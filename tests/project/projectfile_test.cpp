@@ -16,7 +16,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class FileLoadTest : public ::testing::Test {
+class ProjectFileTest : public ::testing::Test {
   protected:
     // Loads `text` as a project file into `ws`.
     bool Load(TestWorkspace& ws, const std::string& text) {
@@ -29,7 +29,7 @@ class FileLoadTest : public ::testing::Test {
     fs::path file_ = dir_ / "project.gaux";
 };
 
-TEST_F(FileLoadTest, SavedProjectLoadsBackIntoTheSameBlocks) {
+TEST_F(ProjectFileTest, SavedProjectLoadsBackIntoTheSameBlocks) {
     TestWorkspace saved;
     saved.sheets[0]->name = "Kessel";
     saved.sheets[0]->picMode = 2;
@@ -69,7 +69,7 @@ TEST_F(FileLoadTest, SavedProjectLoadsBackIntoTheSameBlocks) {
     EXPECT_EQ(ReadText(file_), first);
 }
 
-TEST_F(FileLoadTest, WrittenFileHasCrLfNoBomNoBlankLinesAndNoTrailingBlanks) {
+TEST_F(ProjectFileTest, WrittenFileHasCrLfNoBomNoBlankLinesAndNoTrailingBlanks) {
     TestWorkspace ws;
     ws.sheets[0]->name = "";
     ws.gauges.push_back(std::make_unique<TestGauge>());
@@ -86,7 +86,7 @@ TEST_F(FileLoadTest, WrittenFileHasCrLfNoBomNoBlankLinesAndNoTrailingBlanks) {
     }
 }
 
-TEST_F(FileLoadTest, EnumOutsideItsWordsIsWrittenAsKeyAlone) {
+TEST_F(ProjectFileTest, EnumOutsideItsWordsIsWrittenAsKeyAlone) {
     TestWorkspace ws;
     ws.sheets[0]->picMode = 7;
     ws.load.SetProjectFileName(file_.string());
@@ -95,7 +95,7 @@ TEST_F(FileLoadTest, EnumOutsideItsWordsIsWrittenAsKeyAlone) {
 }
 
 // The edge cases of hand-edited files, each loaded into a fresh workspace.
-TEST_F(FileLoadTest, HandEditedFiles) {
+TEST_F(ProjectFileTest, HandEditedFiles) {
     const std::string kGauge = "GXSHEET\nGXGAUGE\n";
     const struct {
         const char* what;
@@ -194,7 +194,7 @@ TEST_F(FileLoadTest, HandEditedFiles) {
     }
 }
 
-TEST_F(FileLoadTest, LoadingFlagIsSetExactlyWhileLoading) {
+TEST_F(ProjectFileTest, LoadingFlagIsSetExactlyWhileLoading) {
     TestWorkspace ws;
     EXPECT_FALSE(ws.load.Loading());
     ASSERT_TRUE(Load(ws, "GXSHEET\nGXSHEET\n"));
@@ -202,7 +202,7 @@ TEST_F(FileLoadTest, LoadingFlagIsSetExactlyWhileLoading) {
     EXPECT_FALSE(ws.load.Loading());
 }
 
-TEST_F(FileLoadTest, MissingOrEmptyNameFailsWithoutTouchingTheWorkspace) {
+TEST_F(ProjectFileTest, MissingOrEmptyNameFailsWithoutTouchingTheWorkspace) {
     for (const std::string& name : {std::string(""), std::string(" \t"),
                                     (dir_ / "missing.gaux").string(), dir_.Path().string()}) {
         TestWorkspace ws;
@@ -215,7 +215,7 @@ TEST_F(FileLoadTest, MissingOrEmptyNameFailsWithoutTouchingTheWorkspace) {
     EXPECT_FALSE(ws.load.SaveProject(ws.Blocks()));  // no name set
 }
 
-TEST_F(FileLoadTest, FileNameIsTrimmedOfBlanksAndControls) {
+TEST_F(ProjectFileTest, FileNameIsTrimmedOfBlanksAndControls) {
     TestWorkspace ws;
     WriteText(file_, "GXSHEET\npicWidth 3\n");
     ws.load.SetProjectFileName("  " + file_.string() + "\t\n");
@@ -225,7 +225,7 @@ TEST_F(FileLoadTest, FileNameIsTrimmedOfBlanksAndControls) {
 
 // A text holding double quotes comes back unchanged; one holding line breaks comes back with
 // blanks and cannot forge a block of its own.
-TEST_F(FileLoadTest, TextsWithQuotesAndLineBreaksRoundTripSafely) {
+TEST_F(ProjectFileTest, TextsWithQuotesAndLineBreaksRoundTripSafely) {
     TestWorkspace saved;
     saved.sheets[0]->name = "Halle \"Nord\"";
     saved.gauges.push_back(std::make_unique<TestGauge>());
@@ -245,7 +245,7 @@ TEST_F(FileLoadTest, TextsWithQuotesAndLineBreaksRoundTripSafely) {
     EXPECT_EQ(loaded.gauges[0]->font.name, "Evil GXSHEET");
 }
 
-TEST_F(FileLoadTest, FailedSaveLeavesThePreviousFileIntact) {
+TEST_F(ProjectFileTest, FailedSaveLeavesThePreviousFileIntact) {
     TestWorkspace ws;
     ws.load.SetProjectFileName(file_.string());
     ASSERT_TRUE(ws.load.SaveProject(ws.Blocks()));
@@ -271,7 +271,7 @@ TEST_F(FileLoadTest, FailedSaveLeavesThePreviousFileIntact) {
     EXPECT_FALSE(ws.load.SaveProject(ws.Blocks()));
 }
 
-TEST_F(FileLoadTest, SaveKeepsPermissionsAndWritesThroughLinks) {
+TEST_F(ProjectFileTest, SaveKeepsPermissionsAndWritesThroughLinks) {
     TestWorkspace ws;
     ws.load.SetProjectFileName(file_.string());
     ASSERT_TRUE(ws.load.SaveProject(ws.Blocks()));
@@ -286,7 +286,7 @@ TEST_F(FileLoadTest, SaveKeepsPermissionsAndWritesThroughLinks) {
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
 }
 
-TEST(FileLoadRegistry, KeepsRegistrationOrderAndRefusesDuplicates) {
+TEST(ProjectFileRegistry, KeepsRegistrationOrderAndRefusesDuplicates) {
     ProjectFile load;
     load.AddSet("GXSHEET", nullptr);
     load.AddSet("GXSHEETS", nullptr);
@@ -299,7 +299,7 @@ TEST(FileLoadRegistry, KeepsRegistrationOrderAndRefusesDuplicates) {
 
 // Header lines go to the first registered set whose name starts them, so a set whose name
 // extends an earlier one ("GXSHEETS" after "GXSHEET") is never reached, as in the file format.
-TEST_F(FileLoadTest, HeaderGoesToTheFirstRegisteredMatch) {
+TEST_F(ProjectFileTest, HeaderGoesToTheFirstRegisteredMatch) {
     int sheets = 0;
     int longer = 0;
     TestSheet object;
@@ -321,7 +321,7 @@ TEST_F(FileLoadTest, HeaderGoesToTheFirstRegisteredMatch) {
 
 // A block of an unknown set is handed on whole, with the object of the known block it
 // followed, instead of being skipped; blocks before any known one become leading blocks.
-TEST_F(FileLoadTest, UnknownBlocksAreKeptWithTheBlockTheyFollowed) {
+TEST_F(ProjectFileTest, UnknownBlocksAreKeptWithTheBlockTheyFollowed) {
     TestWorkspace ws;
     struct Seen {
         std::vector<std::string> lines;
