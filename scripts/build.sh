@@ -5,6 +5,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build_dir="${GAUGIX_BUILD_DIR:-build}"
+# The compiler cache sees paths relative to the checkout, so a clone in another folder (CI's)
+# reuses what an earlier build compiled.
+export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$PWD}"
+export CCACHE_NOHASHDIR="${CCACHE_NOHASHDIR:-1}"
 cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGAUGIX_WERROR=ON "$@"
 targets=()
 for target in ${GAUGIX_TARGETS:-}; do
