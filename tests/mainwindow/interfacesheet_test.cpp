@@ -14,7 +14,7 @@
 #include "monitor/serialportpage.h"
 #include "monitor/udpportpage.h"
 #include "monitor/urlportpage.h"
-#include "monitorfixture.h"
+#include "mainwindow/monitorwindowfixture.h"
 #include "support/findpart.h"
 #include "support/porttesting.h"
 #include "support/testhttpserver.h"

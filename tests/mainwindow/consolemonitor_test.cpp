@@ -10,7 +10,7 @@
 #include "monitor/consolesheet.h"
 #include "monitor/monitorpages.h"
 #include "monitor/statusframe.h"
-#include "monitorfixture.h"
+#include "mainwindow/monitorwindowfixture.h"
 #include "project/settings.h"
 #include "support/findpart.h"
 #include "support/porttesting.h"

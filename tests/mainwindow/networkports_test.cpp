@@ -8,7 +8,7 @@
 #include "monitor/serialportpage.h"
 #include "monitor/tcpportpage.h"
 #include "monitor/udpportpage.h"
-#include "monitorfixture.h"
+#include "mainwindow/monitorwindowfixture.h"
 #include "ports/mqttport.h"
 #include "ports/tcpport.h"
 #include "support/porttesting.h"
