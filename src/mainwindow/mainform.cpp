@@ -33,7 +33,7 @@
 #include "ribbon/iconbutton.h"
 #include "ribbon/icons.h"
 #include "ribbon/ribbonpages.h"
-#include "sheets/background/backgroundlisting.h"
+#include "sheets/backgroundlisting.h"
 #include "sheets/sheet.h"
 #include "sheets/sheetlist.h"
 #include "sheets/tabstrip/sheettabstrip.h"

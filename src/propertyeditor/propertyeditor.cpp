@@ -7,8 +7,8 @@
 
 #include "propertyeditor/editorpictures.h"
 #include "propertyeditor/framepanel.h"
-#include "propertyeditor/rows/propertyrow.h"
-#include "propertyeditor/rows/rowfield.h"
+#include "propertyeditor/propertyrow.h"
+#include "propertyeditor/rowfield.h"
 
 namespace gaugix {
 

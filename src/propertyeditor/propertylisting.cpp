@@ -2,8 +2,8 @@
 
 #include <QLabel>
 
+#include "propertyeditor/propertyrow.h"
 #include "propertyeditor/propertysublisting.h"
-#include "propertyeditor/rows/propertyrow.h"
 
 namespace gaugix {
 

@@ -9,7 +9,7 @@
 #include "project/integerentry.h"
 #include "project/projectfile.h"
 #include "project/stringentry.h"
-#include "sheets/background/backgroundproperties.h"
+#include "sheets/backgroundproperties.h"
 #include "sheets/sheet.h"
 #include "sheets/sheetlist.h"
 

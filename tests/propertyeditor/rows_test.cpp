@@ -16,12 +16,12 @@
 
 #include "project/accessor.h"
 #include "propertyeditor/propertyeditor.h"
+#include "propertyeditor/rowfield.h"
 #include "propertyeditor/rows/checkrow.h"
 #include "propertyeditor/rows/colorswatch.h"
 #include "propertyeditor/rows/filepickerrow.h"
 #include "propertyeditor/rows/numberpairrow.h"
 #include "propertyeditor/rows/numberrow.h"
-#include "propertyeditor/rows/rowfield.h"
 #include "propertyeditor/rows/sublistrow.h"
 #include "propertyeditor/rows/textrow.h"
 #include "propertyeditor/rows/titlerows.h"

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "propertyeditor/propertylisting.h"
-#include "propertyeditor/rows/propertyrow.h"
-#include "propertyeditor/rows/rowfield.h"
+#include "propertyeditor/propertyrow.h"
+#include "propertyeditor/rowfield.h"
 
 namespace gaugix::testing {
 

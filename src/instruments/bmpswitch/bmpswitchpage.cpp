@@ -5,9 +5,9 @@
 #include "instruments/commonrows/commonrows.h"
 #include "instruments/framework/commandtext.h"
 #include "propertyeditor/propertyeditor.h"
+#include "propertyeditor/rowfield.h"
 #include "propertyeditor/rows/checkrow.h"
 #include "propertyeditor/rows/numberrow.h"
-#include "propertyeditor/rows/rowfield.h"
 #include "propertyeditor/rows/textrow.h"
 #include "propertyeditor/rows/titlerows.h"
 

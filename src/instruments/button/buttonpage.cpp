@@ -5,11 +5,11 @@
 #include "instruments/framework/commandtext.h"
 #include "instruments/framework/elementproperties.h"
 #include "propertyeditor/propertyeditor.h"
+#include "propertyeditor/rowfield.h"
 #include "propertyeditor/rows/checkrow.h"
 #include "propertyeditor/rows/colorrow.h"
 #include "propertyeditor/rows/fontrow.h"
 #include "propertyeditor/rows/numberrow.h"
-#include "propertyeditor/rows/rowfield.h"
 #include "propertyeditor/rows/textrow.h"
 #include "propertyeditor/rows/titlerows.h"
 

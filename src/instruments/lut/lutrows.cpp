@@ -7,8 +7,8 @@
 
 #include "instruments/lut/luttable.h"
 #include "propertyeditor/propertyeditor.h"
+#include "propertyeditor/rowfield.h"
 #include "propertyeditor/rows/numbertext.h"
-#include "propertyeditor/rows/rowfield.h"
 
 namespace gaugix {
 

@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
+#include "propertyeditor/propertyrow.h"
 #include "propertyeditor/rows/filepickerrow.h"
-#include "propertyeditor/rows/propertyrow.h"
 
 class QLabel;
 class QPushButton;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "propertyeditor/rows/propertyrow.h"
+#include "propertyeditor/propertyrow.h"
 
 class QCheckBox;
 class QComboBox;

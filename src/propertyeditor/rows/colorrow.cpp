@@ -4,8 +4,8 @@
 
 #include "project/valuetext.h"
 #include "propertyeditor/propertyeditor.h"
+#include "propertyeditor/rowfield.h"
 #include "propertyeditor/rows/colorswatch.h"
-#include "propertyeditor/rows/rowfield.h"
 #include "widgets/colors.h"
 
 namespace gaugix {

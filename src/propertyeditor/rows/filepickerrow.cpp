@@ -5,7 +5,7 @@
 
 #include "project/filenames.h"
 #include "propertyeditor/propertyeditor.h"
-#include "propertyeditor/rows/rowfield.h"
+#include "propertyeditor/rowfield.h"
 
 namespace gaugix {
 

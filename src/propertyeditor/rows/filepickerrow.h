@@ -3,7 +3,7 @@
 #include <string>
 
 #include "propertyeditor/editordialogs.h"
-#include "propertyeditor/rows/propertyrow.h"
+#include "propertyeditor/propertyrow.h"
 
 class QToolButton;
 

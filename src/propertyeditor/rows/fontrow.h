@@ -1,7 +1,7 @@
 #pragma once
 
 #include "project/valuetypes.h"
-#include "propertyeditor/rows/propertyrow.h"
+#include "propertyeditor/propertyrow.h"
 
 class QToolButton;
 

@@ -7,9 +7,9 @@
 #include <functional>
 #include <type_traits>
 
+#include "propertyeditor/propertyrow.h"
+#include "propertyeditor/rowfield.h"
 #include "propertyeditor/rows/numbertext.h"
-#include "propertyeditor/rows/propertyrow.h"
-#include "propertyeditor/rows/rowfield.h"
 
 namespace gaugix {
 

@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
+#include "propertyeditor/propertyrow.h"
+#include "propertyeditor/rowfield.h"
 #include "propertyeditor/rows/numbertext.h"
-#include "propertyeditor/rows/propertyrow.h"
-#include "propertyeditor/rows/rowfield.h"
 
 namespace gaugix {
 

@@ -3,8 +3,8 @@
 #include <QToolButton>
 
 #include "propertyeditor/propertyeditor.h"
+#include "propertyeditor/rowfield.h"
 #include "propertyeditor/rows/colorswatch.h"
-#include "propertyeditor/rows/rowfield.h"
 #include "propertyeditor/rows/textrow.h"
 #include "widgets/colors.h"
 

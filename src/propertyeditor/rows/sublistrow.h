@@ -3,7 +3,7 @@
 #include <string>
 
 #include "project/valuetypes.h"
-#include "propertyeditor/rows/propertyrow.h"
+#include "propertyeditor/propertyrow.h"
 
 class QToolButton;
 

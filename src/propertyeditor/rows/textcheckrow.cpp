@@ -3,7 +3,7 @@
 #include <QCheckBox>
 #include <QLabel>
 
-#include "propertyeditor/rows/rowfield.h"
+#include "propertyeditor/rowfield.h"
 #include "propertyeditor/rows/textrow.h"
 
 namespace gaugix {

@@ -2,7 +2,7 @@
 
 #include <QLabel>
 
-#include "propertyeditor/rows/rowfield.h"
+#include "propertyeditor/rowfield.h"
 
 namespace gaugix {
 

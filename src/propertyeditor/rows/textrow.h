@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "propertyeditor/rows/propertyrow.h"
+#include "propertyeditor/propertyrow.h"
 
 namespace gaugix {
 

@@ -4,7 +4,7 @@
 #include <functional>
 #include <vector>
 
-#include "propertyeditor/rows/propertyrow.h"
+#include "propertyeditor/propertyrow.h"
 
 class QTableWidget;
 

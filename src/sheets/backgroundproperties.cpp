@@ -1,4 +1,4 @@
-#include "sheets/background/backgroundproperties.h"
+#include "sheets/backgroundproperties.h"
 
 #include <utility>
 

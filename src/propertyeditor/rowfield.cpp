@@ -1,4 +1,4 @@
-#include "propertyeditor/rows/rowfield.h"
+#include "propertyeditor/rowfield.h"
 
 #include <QKeyEvent>
 

@@ -1,4 +1,4 @@
-#include "propertyeditor/rows/propertyrow.h"
+#include "propertyeditor/propertyrow.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -8,7 +8,7 @@
 #include "propertyeditor/editorpictures.h"
 #include "propertyeditor/propertyeditor.h"
 #include "propertyeditor/propertylisting.h"
-#include "propertyeditor/rows/rowfield.h"
+#include "propertyeditor/rowfield.h"
 
 namespace gaugix {
 

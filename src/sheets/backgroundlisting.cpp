@@ -1,4 +1,4 @@
-#include "sheets/background/backgroundlisting.h"
+#include "sheets/backgroundlisting.h"
 
 #include <QCoreApplication>
 
@@ -11,8 +11,8 @@
 #include "propertyeditor/rows/filepickerrow.h"
 #include "propertyeditor/rows/numberpairrow.h"
 #include "propertyeditor/rows/titlerows.h"
-#include "sheets/background/backgroundproperties.h"
 #include "sheets/background/sheetbackground.h"
+#include "sheets/backgroundproperties.h"
 #include "sheets/sheet.h"
 
 namespace gaugix {
