@@ -236,9 +236,11 @@ void GXAnalogDisp::ShowCompileState() {
 }
 
 void GXAnalogDisp::Send(double fraction) {
-    const double value = minScale_ + (maxScale_ - minScale_) * fraction;
+    // lerp stays finite where max - min would overflow (a hand-edited ±1E308 scale); a value
+    // that is still not finite (a NaN scale) is not sent.
+    const double value = std::lerp(minScale_, maxScale_, fraction);
     output_->StoreValue(value);
-    SendThrough(*output_, "F" + Hub().FormatNumber(value));
+    SendThrough(*output_, "F" + Hub().FormatNumber(value), std::isfinite(value));
     if (showNumeric_) {
         outValue_.text = ValueText(value);
         update(outValue_.rect);

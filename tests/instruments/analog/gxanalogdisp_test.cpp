@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <limits>
@@ -293,6 +295,30 @@ TEST_F(AnalogDragTest, ReleaseOnTheScaleSendsTheStepsValueAndBelowItNothing) {
         EXPECT_DOUBLE_EQ(scale.SliderPos(), c.knob);
         EXPECT_DOUBLE_EQ(analog->Output().GetValue(), 100 * c.knob) << "the last value sent";
         EXPECT_EQ(analog->OutValue().text, QString::number(100 * c.knob));
+    }
+}
+
+// A hand-edited scale of ±1E308 still sends finite numbers: max - min would overflow to inf.
+TEST_F(AnalogDragTest, AHugeScaleSendsOnlyFiniteNumbers) {
+    analog->SetMinScale(-1e308);
+    analog->SetMaxScale(1e308);
+    Connect("#5");
+    AnalogDial& scale = analog->Scale();
+    for (int step : {3, 20}) {
+        SCOPED_TRACE(step);
+        QTest::mousePress(&scale, Qt::LeftButton, {}, Step(10));
+        QTest::mouseMove(&scale, Step(step));
+        QTest::mouseRelease(&scale, Qt::LeftButton, {}, Step(step));
+        const std::optional<std::string> sent = peer.Receive(2000);
+        ASSERT_TRUE(sent.has_value());
+        ASSERT_TRUE(sent->starts_with("#5F") && sent->ends_with(";")) << *sent;
+        std::string number = sent->substr(3, sent->size() - 4);
+        std::replace(number.begin(), number.end(), ',', '.');
+        char* end = nullptr;
+        const double value = std::strtod(number.c_str(), &end);
+        EXPECT_EQ(*end, '\0') << *sent;
+        EXPECT_TRUE(std::isfinite(value)) << *sent;
+        EXPECT_TRUE(std::isfinite(analog->Output().GetValue()));
     }
 }
 
