@@ -1,7 +1,9 @@
 // What the button and the bitmap button share: what each mode sends on the mouse and on the
 // keys, the release when the focus leaves with the key down, and the send rule. One typed
 // test runs every case on both kinds.
+#include <QApplication>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
 
@@ -98,6 +100,25 @@ TYPED_TEST(PushButtonTest, TheMouseSendsByMode) {
     this->button->SetButtonMode(Kind::kOnOff);
     QTest::mouseClick(this->Face(), Qt::RightButton, {}, this->Middle());
     EXPECT_EQ(this->rig.Next(false), Sent{}) << "the right button does nothing";
+}
+
+// The held pointer leaving the button and coming back sends nothing: one F1 when it goes down,
+// one F0 when it comes up, wherever that is.
+TYPED_TEST(PushButtonTest, ThePointerWanderingWhileHeldSendsNothingMore) {
+    this->rig.Connect();
+    this->button->SetButtonMode(TypeParam::kOnOff);
+    const QPoint beside(-30, -30);
+    QTest::mousePress(this->Face(), Qt::LeftButton, {}, this->Middle());
+    EXPECT_EQ(this->rig.Next(), "#7F1;");
+    for (const QPoint& to : {beside, this->Middle(), beside, this->Middle()}) {
+        QMouseEvent move(QEvent::MouseMove, QPointF(to), this->Face()->mapToGlobal(QPointF(to)),
+                         Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(this->Face(), &move);
+    }
+    EXPECT_EQ(this->rig.Next(false), Sent{}) << "leaving and coming back sends nothing";
+    QTest::mouseRelease(this->Face(), Qt::LeftButton, {}, this->Middle());
+    EXPECT_EQ(this->rig.Next(), "#7F0;");
+    EXPECT_EQ(this->rig.Next(false), Sent{});
 }
 
 // Tab reaches the button; the key going down presses it, coming up releases and clicks it. A

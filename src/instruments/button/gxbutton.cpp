@@ -1,9 +1,11 @@
 #include "instruments/button/gxbutton.h"
 
 #include <QKeyEvent>
+#include <QMouseEvent>
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "comm/terminal.h"
 #include "instruments/button/buttonproperties.h"
@@ -37,12 +39,16 @@ bool IsPressKey(const QKeyEvent& event) {
 // The push button with the keys of its instrument: Space, Select and Enter press it while
 // down and release and click it when they come up. Qt's own button would click on Enter only
 // in dialogs; and a key whose release goes elsewhere must still release the button.
+//
+// The operator's hold is reported through onHold and onLetGo, not through Qt's pressed and
+// released: Qt reports a release when the held pointer leaves the button and a press when it
+// comes back, while the operator still holds it once, from the button going down to coming up.
 class ButtonFace : public QPushButton {
   public:
-    explicit ButtonFace(QWidget* parent) : QPushButton(parent) {
-        connect(this, &QPushButton::pressed, this, [this] { held_ = true; });
-        connect(this, &QPushButton::released, this, [this] { held_ = false; });
-    }
+    explicit ButtonFace(QWidget* parent) : QPushButton(parent) {}
+
+    std::function<void()> onHold;
+    std::function<void()> onLetGo;
 
   protected:
     void keyPressEvent(QKeyEvent* event) override {
@@ -54,7 +60,7 @@ class ButtonFace : public QPushButton {
         if (!event->isAutoRepeat() && !isDown()) {
             keyDown_ = true;
             setDown(true);
-            emit pressed();
+            Hold();
         }
         event->accept();
     }
@@ -67,7 +73,7 @@ class ButtonFace : public QPushButton {
         if (!event->isAutoRepeat() && keyDown_) {
             keyDown_ = false;
             setDown(false);
-            emit released();
+            LetGo();
             emit clicked();
         }
         event->accept();
@@ -79,37 +85,47 @@ class ButtonFace : public QPushButton {
             return;
         }
         QPushButton::mousePressEvent(event);
+        if (event->button() == Qt::LeftButton && isDown()) Hold();
     }
 
     void mouseReleaseEvent(QMouseEvent* event) override {
         QPushButton::mouseReleaseEvent(event);
-        // Qt lets the button go without "released" when the pointer comes up beside it without
-        // having moved there; the instrument must hear of every release.
-        if (held_ && !isDown()) emit released();
+        // Wherever the pointer comes up, the hold ends here.
+        if (event->button() == Qt::LeftButton && !keyDown_) LetGo();
     }
 
     void focusOutEvent(QFocusEvent* event) override {
-        LetGo();
+        Abandon();
         QPushButton::focusOutEvent(event);
     }
 
     void hideEvent(QHideEvent* event) override {
-        LetGo();
+        Abandon();
         QPushButton::hideEvent(event);
     }
 
   private:
+    void Hold() {
+        if (held_) return;
+        held_ = true;
+        if (onHold) onHold();
+    }
+    void LetGo() {
+        if (!held_) return;
+        held_ = false;
+        if (onLetGo) onLetGo();
+    }
     // The key or the pointer holding the button will not come up here: release without a
     // click.
-    void LetGo() {
+    void Abandon() {
         keyDown_ = false;
         if (!held_) return;
         setDown(false);
-        emit released();
+        LetGo();
     }
 
     bool keyDown_ = false;  // held by a key (not by the mouse)
-    bool held_ = false;     // "pressed" was reported and "released" not yet
+    bool held_ = false;     // the hold was reported and its end not yet
 };
 
 }  // namespace
@@ -121,8 +137,9 @@ GXButton::GXButton(Terminal& hub, QWidget* parent)
     ShowAnim = true;
     SetBackColor(0x00707070);
     Denom = tr("Taster").toStdString();
-    connect(button_, &QPushButton::pressed, this, [this] { Press(); });
-    connect(button_, &QPushButton::released, this, [this] { Release(); });
+    auto* face = static_cast<ButtonFace*>(button_);
+    face->onHold = [this] { Press(); };
+    face->onLetGo = [this] { Release(); };
     connect(button_, &QPushButton::clicked, this, [this] { Click(); });
     resize(100, 50);
     DenomChanged();
