@@ -139,9 +139,10 @@ CmdArgs WindowArgs() {
 
 // "--demo", as the desktop menu's demo entry starts the program: the bundled demo copied to the
 // user's folder, the device simulator installed beside the program started for it (and stopped
-// at exit), and the copy opened connected. Returns the command line to carry out instead, or
+// at exit), and the copy opened connected, with the other options given. Returns the command
+// line to carry out instead, or
 // nothing when the demo cannot be prepared (the reason has been shown).
-std::optional<CmdArgs> PrepareDemo(QApplication& app) {
+std::optional<CmdArgs> PrepareDemo(QApplication& app, const CmdArgs& given) {
     const QString programDir = QApplication::applicationDirPath();
     QString error;
     const QString project = gaugix::DemoPanel(gaugix::DemoPanel::FindExamples(programDir),
@@ -170,7 +171,7 @@ std::optional<CmdArgs> PrepareDemo(QApplication& app) {
         });
         break;
     }
-    return CmdArgs(std::vector<std::string>{project.toStdString(), "-connect"});
+    return gaugix::DemoPanel::StartArgs(project, given);
 }
 
 int RunWindow(int argc, char* argv[]) {
@@ -180,7 +181,7 @@ int RunWindow(int argc, char* argv[]) {
     CmdArgs args = WindowArgs();
     const ScriptOptions script = ReadScriptOptions(args);
     if (args.HasExactly("--demo")) {
-        std::optional<CmdArgs> demo = PrepareDemo(app);
+        std::optional<CmdArgs> demo = PrepareDemo(app, args);
         if (!demo) return 1;
         args = std::move(*demo);
     }

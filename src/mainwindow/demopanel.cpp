@@ -58,4 +58,12 @@ QString DemoPanel::Prepare(QString& error) const {
     return to.filePath(kDemoProject);
 }
 
+CmdArgs DemoPanel::StartArgs(const QString& project, const CmdArgs& given) {
+    std::vector<std::string> parameters = {project.toStdString(), "-connect"};
+    for (const std::string& parameter : given.Parameters()) {
+        if (parameter != "--demo") parameters.push_back(parameter);
+    }
+    return CmdArgs(std::move(parameters));
+}
+
 }  // namespace gaugix

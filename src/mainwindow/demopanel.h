@@ -4,6 +4,8 @@
 
 #include <utility>
 
+#include "project/cmdargs.h"
+
 namespace gaugix {
 
 // The bundled demo as a user opens it from the desktop menu: the installed examples are
@@ -25,6 +27,10 @@ class DemoPanel {
     // Copies what is missing. Returns the path of the user's demo project, or an empty string
     // with `error` set when the examples are missing or a file cannot be copied.
     QString Prepare(QString& error) const;
+
+    // The command line to carry out for "--demo": the user's demo `project`, connected, with
+    // every other option of `given` (a language, a view) kept after it.
+    static CmdArgs StartArgs(const QString& project, const CmdArgs& given);
 
   private:
     QString examples_;

@@ -77,5 +77,17 @@ TEST(DemoPanel, FindsTheExamplesInstalledBesideTheProgram) {
         QDir(DemoPanel::FindExamples(prefix.filePath("nowhere"))).filePath("demo.gaux")));
 }
 
+// "--demo" opens the demo connected and keeps every other option the user gave.
+TEST(DemoPanel, StartArgumentsKeepTheOtherOptions) {
+    const CmdArgs args = DemoPanel::StartArgs(
+        QStringLiteral("/home/u/Gaugix/demo/demo.gaux"),
+        CmdArgs(std::vector<std::string>{"-lang=en", "--demo", "-fullscreen"}));
+    EXPECT_EQ(args.ProjectParameter(), "/home/u/Gaugix/demo/demo.gaux");
+    EXPECT_TRUE(args.Connect());
+    EXPECT_EQ(args.Language(), "en");
+    EXPECT_TRUE(args.FullScreen());
+    EXPECT_FALSE(args.HasExactly("--demo"));
+}
+
 }  // namespace
 }  // namespace gaugix
