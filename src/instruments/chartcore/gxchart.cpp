@@ -478,8 +478,14 @@ void GXChart::PanelResize() {
     }
     plot_->setGeometry(fw, fw + captionHeight, inner,
                        std::max(0, height() - 2 * fw - captionHeight));
-    // The plot's own background shows the instrument's around the curve area.
+    BackColorChanged();
+}
+
+// The plot's own background shows the instrument's around the curve area.
+void GXChart::BackColorChanged() {
+    if (plot_ == nullptr) return;
     plot_->setBackground(QBrush(ToQColor(BackColor())));
+    plot_->replot(QCustomPlot::rpQueuedReplot);
 }
 
 void GXChart::paintEvent(QPaintEvent* event) {

@@ -192,6 +192,7 @@ class GXChart : public GXElement {
     // --- Instrument ---
     void DenomChanged() override;
     void PanelResize() override;
+    void BackColorChanged() override;
     void ShowCompileState() override;
     void HandlePosted(int argument) override;
     void BeginFill() override { filling_ = true; }

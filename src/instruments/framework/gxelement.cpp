@@ -113,6 +113,7 @@ void GXElement::SetSizeY(int height) {
 
 void GXElement::SetBackColor(Color color) {
     backColor_ = color & 0x00FFFFFF;
+    BackColorChanged();
     update();
     UpdateEditFrame();
 }

@@ -52,6 +52,8 @@ class GXElement : public QWidget, public FormulaElement, public Persistent {
     virtual void SourceChanged() {}
     // Lays out the child controls inside the frame.
     virtual void PanelResize() {}
+    // The background colour changed; child controls that paint it follow here.
+    virtual void BackColorChanged() {}
     // The user-interface side of a value posted from a port thread with PostToGUI.
     virtual void HandlePosted(int argument) { (void)argument; }
     virtual void ShowCompileState();

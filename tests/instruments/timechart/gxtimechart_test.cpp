@@ -356,6 +356,21 @@ TEST(GXTimeChart, CaptionShowsNameAndUnitAboveThePlot) {
     }
 }
 
+// "Hintergrundfarbe" reaches the plot around the curve area at once, not at the next resize.
+TEST(GXTimeChart, ThePlotTakesTheBackgroundColourAtOnce) {
+    InstrumentRig rig;
+    auto* chart = rig.Add<GXTimeChart>();
+    rig.sheet.show();
+    const auto corner = [chart] {
+        QCoreApplication::processEvents();
+        return chart->Plot().grab().toImage().pixelColor(1, 1);
+    };
+    chart->SetBackColor(0x000000FF);  // red, as the file and the editor give it
+    EXPECT_EQ(corner(), QColor(Qt::red));
+    chart->SetBackColor(0x00FF0000);  // blue
+    EXPECT_EQ(corner(), QColor(Qt::blue));
+}
+
 // The frame shows the state of every input in use: the curves', and the control channel's.
 TEST(GXTimeChart, FrameShowsTheCompileStateOfAllInputsInUse) {
     constexpr Color kSilver = GXElement::kDefaultFrameColor;
