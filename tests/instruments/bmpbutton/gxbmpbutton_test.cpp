@@ -1,6 +1,5 @@
 // The bitmap button: which picture shows when, its file section and hostile file values (what
 // it sends is tried in pushbuttons_test beside the button).
-#include <QLineEdit>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -28,28 +27,18 @@ using testing::SendingRig;
 using testing::Shown;
 using Sent = std::optional<std::string>;
 
-// A button on output #7 with a text field beside it, from which Tab leads to the button.
+// A shown bitmap button on output #7.
 class BmpButtonTest : public ::testing::Test {
   protected:
     BmpButtonTest() {
         button = rig.rig.Add<GXBmpButton>("#7");
-        button->SetFreeText("Licht an");
-        button->SetFreeNumber(-2.5);
-        rig.rig.hub->SetDecimalSetting(DecimalSetting::Comma);
         button->show();
-        other->move(300, 0);
-        other->show();
     }
 
     QPoint Middle() const { return button->rect().center(); }
-    void TabToButton() {
-        other->setFocus();
-        QTest::keyClick(other, Qt::Key_Tab);
-    }
 
     SendingRig rig;
     GXBmpButton* button = nullptr;
-    QLineEdit* other = new QLineEdit(&rig.rig.sheet);
 };
 
 // Which picture shows in each state, by the files set: with a custom up picture, only custom

@@ -1,6 +1,5 @@
 // The button: its caption, its file section and settings no file should hold (what it sends
 // is tried in pushbuttons_test beside the bitmap button).
-#include <QLineEdit>
 #include <QTest>
 
 #include <gtest/gtest.h>
