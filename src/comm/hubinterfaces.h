@@ -46,6 +46,8 @@ class PortsControl {
     virtual void StartAll() = 0;
     virtual void HideIndicators() = 0;
     virtual void SendToAll(int channel, std::string_view text) = 0;
+    // Writes what the ports' devices have not taken yet. Transmit thread, every cycle.
+    virtual void FlushAll() = 0;
     virtual bool CanSend(int channel) const = 0;
     virtual bool CheckLost() = 0;
     virtual bool AnyConnected() const = 0;

@@ -22,6 +22,7 @@ void TransmitThread::Run() {
     int channel = 0;
     while (!stop_.load()) {
         std::this_thread::sleep_for(std::chrono::milliseconds(kCycleMs));
+        ports_.FlushAll();
         if (!queue_.BeginRead()) continue;
         // The whole batch is read even when a stop arrives, so the half is left empty.
         while (queue_.Read(channel, text)) {

@@ -46,8 +46,12 @@ class DevicePort : public Persistent {
     // Starts the receive thread of a connected port.
     virtual void Start() = 0;
     virtual bool IsLost() const { return false; }
-    // Transmits `text` if connected. Transmit thread.
+    // Transmits `text` if connected, without ever waiting for the device: a port must never
+    // hold up the others. A command the device cannot take is lost (send-loss warning).
+    // Transmit thread.
     virtual void Send(std::string_view text) = 0;
+    // Writes what an earlier Send left waiting for the device. Transmit thread, every cycle.
+    virtual void Flush() {}
     // Short description for the terminal page's port choice.
     virtual std::string Name() const { return {}; }
     // Whether the kind can lose its connection and so offers AutoReconnect (serial, TCP,

@@ -105,6 +105,12 @@ void PortList::SendToAll(int channel, std::string_view text) {
     }
 }
 
+void PortList::FlushAll() {
+    for (auto& port : ports_) {
+        if (port->Connected.load()) port->Flush();
+    }
+}
+
 bool PortList::CanSend(int channel) const {
     return std::any_of(ports_.begin(), ports_.end(), [channel](const auto& port) {
         return port->Connected.load() && port->Filter.Passes(channel);

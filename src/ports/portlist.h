@@ -28,7 +28,8 @@ class PortListObserver {
 // the hub runs over all of them. One per program, created at start-up.
 //
 // Threads: the list is changed only on the user-interface thread while the hub is
-// disconnected. SendToAll runs in the transmit thread, CanSend in any sending thread; both only
+// disconnected. SendToAll and FlushAll run in the transmit thread, CanSend in any sending
+// thread; they only
 // read the list and the ports' atomics.
 class PortList : public PortsControl {
   public:
@@ -52,6 +53,7 @@ class PortList : public PortsControl {
     void StartAll() override;
     void HideIndicators() override;
     void SendToAll(int channel, std::string_view text) override;
+    void FlushAll() override;
     bool CanSend(int channel) const override;
     // Asks every connected port whether it is lost; a lost port raises the connection-lost
     // warning and is disconnected, and with AutoReconnect it is retried from then on: each

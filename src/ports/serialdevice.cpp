@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -109,6 +108,12 @@ bool IsLostError(int err) {
     return err == EIO || err == ENXIO || err == ENODEV || err == EBADF || err == EPIPE;
 }
 
+long WriteNow(int fd, const char* data, std::size_t size) {
+    const ssize_t n = ::write(fd, data, size);
+    if (n >= 0) return static_cast<long>(n);
+    return errno == EAGAIN || errno == EINTR ? 0 : -1;
+}
+
 }  // namespace
 
 SerialDevice::~SerialDevice() {
@@ -132,7 +137,9 @@ bool SerialDevice::Open(const SerialSettings& settings, std::string& error) {
     }
     std::lock_guard lock(writeLock_);
     fd_ = fd;
-    baud_ = settings.baud;
+    // Ten bit times a character: a quarter of a second of the line, and never less than the
+    // longest command.
+    backlog_.Reset(std::max<std::size_t>(static_cast<std::size_t>(settings.baud) / 40, 256));
     return true;
 }
 
@@ -140,6 +147,7 @@ void SerialDevice::Close() {
     std::lock_guard lock(writeLock_);
     if (fd_ >= 0) ::close(fd_);
     fd_ = -1;
+    backlog_.Reset(0);
 }
 
 SerialDevice::ReadResult SerialDevice::Read(char* buffer, std::size_t size, int timeoutMs,
@@ -164,27 +172,24 @@ SerialDevice::ReadResult SerialDevice::Read(char* buffer, std::size_t size, int 
     return ReadResult::Timeout;
 }
 
-bool SerialDevice::Write(std::string_view text) {
+SerialDevice::WriteResult SerialDevice::Write(std::string_view text) {
     std::lock_guard lock(writeLock_);
-    if (fd_ < 0) return false;
-    // Ten bit times per character, plus slack for the driver.
-    const auto allowance = std::chrono::milliseconds(200 + static_cast<long long>(text.size()) *
-                                                               10'000 / std::max(baud_, 1));
-    const auto deadline = std::chrono::steady_clock::now() + allowance;
-    while (!text.empty()) {
-        const ssize_t n = ::write(fd_, text.data(), text.size());
-        if (n > 0) {
-            text.remove_prefix(static_cast<std::size_t>(n));
-            continue;
-        }
-        if (n < 0 && errno != EAGAIN && errno != EINTR) return false;
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-            deadline - std::chrono::steady_clock::now());
-        if (left.count() <= 0) return false;
-        pollfd pfd{fd_, POLLOUT, 0};
-        ::poll(&pfd, 1, static_cast<int>(left.count()));
+    if (fd_ < 0) return WriteResult::Broken;
+    switch (backlog_.Offer(fd_, &WriteNow, text)) {
+        case OutputBacklog::Result::Sent:
+        case OutputBacklog::Result::Waiting:
+            return WriteResult::Sent;
+        case OutputBacklog::Result::Refused:
+            return WriteResult::Blocked;
+        case OutputBacklog::Result::Broken:
+            break;
     }
-    return true;
+    return WriteResult::Broken;
+}
+
+bool SerialDevice::Flush() {
+    std::lock_guard lock(writeLock_);
+    return fd_ >= 0 && backlog_.Flush(fd_, &WriteNow);
 }
 
 std::vector<std::string> SerialDevice::ListPorts() {

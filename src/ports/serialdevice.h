@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "ports/outputbacklog.h"
+
 namespace gaugix {
 
 // Settings of a serial line as the port keeps them.
@@ -38,9 +40,13 @@ class SerialDevice {
     enum class ReadResult { Data, Timeout, Lost };
     // Waits up to `timeoutMs` for input and reads what is there (at most `size` bytes).
     ReadResult Read(char* buffer, std::size_t size, int timeoutMs, std::size_t& received);
-    // Writes all of `text`, waiting as long as the line needs at its baud rate. Returns false
-    // when the device is gone or the line stays blocked.
-    bool Write(std::string_view text);
+    enum class WriteResult { Sent, Blocked, Broken };
+    // Writes `text` or queues it behind what the line has not taken yet; never waits. The
+    // queue holds about a quarter of a second of the line's time. Blocked: the queue is full
+    // and `text` is lost whole; Broken: the device is gone.
+    WriteResult Write(std::string_view text);
+    // Writes what is still queued. False when the device is gone.
+    bool Flush();
 
     // Serial devices present on this machine, by the name Open takes (at most 100).
     static std::vector<std::string> ListPorts();
@@ -48,8 +54,8 @@ class SerialDevice {
 
   private:
     int fd_ = -1;
-    int baud_ = 115200;
     std::mutex writeLock_;
+    OutputBacklog backlog_{0};
 };
 
 // Sets a baud rate that has no standard constant (7200, 14400, 250000, ...). Linux only;

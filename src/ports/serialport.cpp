@@ -37,9 +37,14 @@ void SerialPort::Start() {
 }
 
 void SerialPort::Send(std::string_view text) {
-    // A blocked or vanished line drops the command; loss of the device is noticed by the
+    // A line that does not take data loses the command; loss of the device is noticed by the
     // receive thread.
-    if (Connected.load()) device_.Write(text);
+    if (Connected.load() && device_.Write(text) == SerialDevice::WriteResult::Blocked)
+        Hub().SetWarning(Warning::SendLoss);
+}
+
+void SerialPort::Flush() {
+    if (Connected.load()) device_.Flush();
 }
 
 std::string SerialPort::Name() const {

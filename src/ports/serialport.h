@@ -11,9 +11,9 @@
 namespace gaugix {
 
 // A port on a serial line. Its receive thread reads in 10 ms attempts and frames the stream;
-// Send writes the command from the transmit thread. A device that disappears while connected
-// (unplugged adapter, closed pseudo-terminal) makes IsLost true; the hub's supervision then
-// disconnects the port.
+// Send writes the command from the transmit thread, or queues it while the line is busy. A device
+// that disappears while connected (unplugged adapter, closed pseudo-terminal) makes IsLost true;
+// the hub's supervision then disconnects the port.
 //
 // Threads: see DevicePort. Settings are changed on the user-interface thread while disconnected.
 // Design name: SerialPort.
@@ -27,6 +27,7 @@ class SerialPort : public DevicePort {
     void Start() override;
     bool IsLost() const override { return lost_.load(); }
     void Send(std::string_view text) override;
+    void Flush() override;
     // A lost line is reopened under the same device name (a board reset, a re-plugged cable).
     bool CanReconnect() const override { return true; }
     // "<device> | <baud>", for example "/dev/ttyUSB0 | 115200".

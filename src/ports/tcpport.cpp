@@ -64,7 +64,7 @@ void TcpPort::Start() {
 
 void TcpPort::Send(std::string_view text) {
     if (!Connected.load()) return;
-    switch (stream_.Write(text, kWriteMs)) {
+    switch (stream_.Write(text)) {
         case TcpStream::WriteResult::Sent:
             break;
         case TcpStream::WriteResult::Blocked:
@@ -76,6 +76,10 @@ void TcpPort::Send(std::string_view text) {
             lost_.store(true);
             break;
     }
+}
+
+void TcpPort::Flush() {
+    if (Connected.load() && !stream_.Flush()) lost_.store(true);
 }
 
 void TcpPort::Run() {

@@ -36,6 +36,7 @@ class TcpPort : public DevicePort {
     void Start() override;
     bool IsLost() const override { return lost_.load(); }
     void Send(std::string_view text) override;
+    void Flush() override;
     bool CanReconnect() const override { return true; }
     // "TCP <host>:<port>".
     std::string Name() const override;
@@ -47,8 +48,6 @@ class TcpPort : public DevicePort {
 
     static constexpr int kReachabilityMs = 1000;
     static constexpr int kReadAttemptMs = 10;
-    // Longest wait for room in the socket before a command is given up.
-    static constexpr int kWriteMs = 1000;
 
   private:
     void Run();

@@ -49,6 +49,12 @@ int ConnectBefore(int fd, const SocketAddress& address, TcpStream::Clock::time_p
     }
 }
 
+long SendNow(int fd, const char* data, std::size_t size) {
+    const ssize_t n = ::send(fd, data, size, MSG_NOSIGNAL | MSG_DONTWAIT);
+    if (n >= 0) return static_cast<long>(n);
+    return errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR ? 0 : -1;
+}
+
 }  // namespace
 
 TcpStream::~TcpStream() {
@@ -95,6 +101,7 @@ void TcpStream::Close() {
     std::lock_guard lock(writeLock_);
     if (fd_ >= 0) ::close(fd_);
     fd_ = -1;
+    backlog_.Reset(kBacklogBytes);
 }
 
 TcpStream::ReadResult TcpStream::Read(char* buffer, std::size_t size, int timeoutMs,
@@ -115,23 +122,24 @@ TcpStream::ReadResult TcpStream::Read(char* buffer, std::size_t size, int timeou
     return ReadResult::Lost;
 }
 
-TcpStream::WriteResult TcpStream::Write(std::string_view text, int timeoutMs) {
+TcpStream::WriteResult TcpStream::Write(std::string_view text) {
     std::lock_guard lock(writeLock_);
     if (fd_ < 0) return WriteResult::Broken;
-    const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
-    while (!text.empty()) {
-        const ssize_t n = ::send(fd_, text.data(), text.size(), MSG_NOSIGNAL);
-        if (n > 0) {
-            text.remove_prefix(static_cast<std::size_t>(n));
-            continue;
-        }
-        if (n < 0 && errno != EAGAIN && errno != EINTR) return WriteResult::Broken;
-        const int left = MillisecondsLeft(deadline);
-        if (left <= 0) return WriteResult::Blocked;
-        pollfd pfd{fd_, POLLOUT, 0};
-        ::poll(&pfd, 1, left);
+    switch (backlog_.Offer(fd_, &SendNow, text)) {
+        case OutputBacklog::Result::Sent:
+        case OutputBacklog::Result::Waiting:
+            return WriteResult::Sent;
+        case OutputBacklog::Result::Refused:
+            return WriteResult::Blocked;
+        case OutputBacklog::Result::Broken:
+            break;
     }
-    return WriteResult::Sent;
+    return WriteResult::Broken;
+}
+
+bool TcpStream::Flush() {
+    std::lock_guard lock(writeLock_);
+    return fd_ >= 0 && backlog_.Flush(fd_, &SendNow);
 }
 
 }  // namespace gaugix

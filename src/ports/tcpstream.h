@@ -8,11 +8,13 @@
 #include <vector>
 
 #include "ports/hostlookup.h"
+#include "ports/outputbacklog.h"
 
 namespace gaugix {
 
 // One TCP client connection to a board, as the TCP port uses it: opened with a deadline,
-// read in short attempts by the receive thread, written by the transmit thread. Commands are
+// read in short attempts by the receive thread, written by the transmit thread without ever
+// waiting (what the board has not taken yet waits in a backlog of its own). Commands are
 // small and must not wait for more to come, so Nagle's delay is off; keep-alive probes find a
 // board that vanished from the network without closing the connection.
 //
@@ -41,18 +43,24 @@ class TcpStream {
     ReadResult Read(char* buffer, std::size_t size, int timeoutMs, std::size_t& received);
 
     enum class WriteResult { Sent, Blocked, Broken };
-    // Writes all of `text`, waiting at most `timeoutMs` for room in the socket. Blocked: the
-    // peer stopped reading and the rest was not sent; Broken: the connection is gone.
-    WriteResult Write(std::string_view text, int timeoutMs);
+    // Writes `text` or queues it behind what is still waiting; never waits. Blocked: the peer
+    // stopped reading and the backlog is full, so `text` is lost whole; Broken: the connection
+    // is gone.
+    WriteResult Write(std::string_view text);
+    // Writes what is still waiting. False when the connection is gone.
+    bool Flush();
 
     // Seconds of silence before the first keep-alive probe, and probes before giving up.
     static constexpr int kKeepAliveIdleS = 5;
     static constexpr int kKeepAliveIntervalS = 2;
     static constexpr int kKeepAliveProbes = 3;
+    // Room for commands the board has not taken, beyond the socket's own buffer.
+    static constexpr std::size_t kBacklogBytes = 64 * 1024;
 
   private:
     int fd_ = -1;
     std::mutex writeLock_;
+    OutputBacklog backlog_{kBacklogBytes};
 };
 
 }  // namespace gaugix

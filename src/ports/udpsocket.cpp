@@ -185,7 +185,8 @@ int UdpSocket::KeepPeerDatagrams(char* buffer, std::size_t slotSize, int count,
 bool UdpSocket::Send(std::string_view datagram) {
     std::lock_guard lock(lock_);
     if (fd_ < 0 || peer_.sin_family != AF_INET) return false;
-    return ::sendto(fd_, datagram.data(), datagram.size(), MSG_NOSIGNAL,
+    // Never waits: a datagram the socket cannot take now is lost, as on the way.
+    return ::sendto(fd_, datagram.data(), datagram.size(), MSG_NOSIGNAL | MSG_DONTWAIT,
                     reinterpret_cast<const sockaddr*>(&peer_),
                     sizeof peer_) == static_cast<ssize_t>(datagram.size());
 }

@@ -2,13 +2,20 @@
 // with real UDP ports on 127.0.0.1.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <future>
 #include <memory>
+#include <string>
+#include <thread>
+#include <vector>
 
 #include "comm/terminal.h"
 #include "ports/portlist.h"
+#include "ports/tcpport.h"
 #include "ports/udpport.h"
 #include "support/porttesting.h"
 #include "support/recording.h"
+#include "support/tcpserver.h"
 
 namespace gaugix {
 namespace {
@@ -131,6 +138,35 @@ TEST_F(ConnectionTest, QueueKeepsTheFirst101CommandsOfACycle) {
     EXPECT_TRUE(view.Label(Warning::SendLoss)) << "\"Paketverlust (Senden)\" lights";
     hub->ResetWarnings();
     EXPECT_FALSE(view.Label(Warning::SendLoss));
+}
+
+// A board that stops reading loses its own commands and nobody else's: the UDP peer beside it
+// gets every command of a burst while the stuck connection is full.
+TEST_F(ConnectionTest, AStuckTcpBoardNeverHoldsUpAnotherPort) {
+    testing::TcpServer board;  // accepts and never reads
+    auto& tcp = static_cast<TcpPort&>(ports.Add(std::make_unique<TcpPort>(*hub)));
+    tcp.SetSettings({"127.0.0.1", board.Port()});
+    LoopbackPeer peer;
+    AddLoopbackPort(peer);
+    hub->Connect();
+    ASSERT_TRUE(board.Accept());
+    for (int i = 0; i < 1'000'000 && !hub->WarningPending(Warning::SendLoss); ++i)
+        tcp.Send(testing::FillerCommand(i));
+    ASSERT_TRUE(hub->WarningPending(Warning::SendLoss)) << "the connection never filled";
+    hub->ResetWarnings();
+
+    constexpr int kCommands = 2000;
+    auto received = std::async(std::launch::async, [&] { return peer.ReceiveAll(500); });
+    for (int i = 0; i < kCommands; ++i) {
+        hub->Send(7, "#7F" + std::to_string(i) + ";");
+        if (i % 20 == 19) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    const std::vector<std::string> got = received.get();
+    ASSERT_EQ(got.size(), std::size_t{kCommands});
+    EXPECT_EQ(got.front(), "#7F0;");
+    EXPECT_EQ(got.back(), "#7F" + std::to_string(kCommands - 1) + ";");
+    EXPECT_TRUE(hub->WarningPending(Warning::SendLoss)) << "the stuck board lost its copies";
+    EXPECT_TRUE(tcp.Connected);
 }
 
 TEST_F(ConnectionTest, FiltersDecideWhoGetsACommand) {

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <memory>
@@ -92,6 +93,21 @@ TEST_F(SerialPortTest, SendsCommandsOutOnTheLine) {
     // Through the hub: the transmit thread hands it to the port within a cycle or two.
     EXPECT_TRUE(hub->Send(60, "#60F1,5;"));
     EXPECT_EQ(DeviceReads(8), "#60F1,5;");
+}
+
+// A device that stops reading: Send never waits for the line, the commands it cannot take are
+// lost whole (send-loss warning), and once the device reads again it gets whole commands.
+TEST_F(SerialPortTest, LineThatIsNotReadLosesWholeCommandsWithoutWaiting) {
+    hub->Connect();
+    ASSERT_TRUE(port->Connected);
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+    for (int i = 0; !hub->WarningPending(Warning::SendLoss); ++i) {
+        ASSERT_LT(std::chrono::steady_clock::now(), giveUp) << "stuck after " << i << " commands";
+        port->Send(testing::FillerCommand(i));
+    }
+    EXPECT_FALSE(port->IsLost());
+    const std::string stream = device->Read(std::size_t{1} << 24, 300);
+    EXPECT_GT(testing::LastOfWholeFillerCommands(stream), 0);
 }
 
 TEST_F(SerialPortTest, VanishedDeviceIsLostAndDisconnected) {

@@ -132,19 +132,22 @@ TEST_F(TcpPortTest, ClosedConnectionIsALostPort) {
     EXPECT_TRUE(view.Label(Warning::ConnectionLost));
 }
 
-// A board that stops reading fills the connection: a command that cannot go out within the
-// write limit is lost and raises the send-loss warning, the port stays up, and once the board
-// reads again the next command arrives whole.
+// A board that stops reading fills the connection: the commands it cannot take are lost whole
+// (send-loss warning) while the port stays up. Once the board reads again, what was waiting
+// arrives, every command whole and in order, and then the next one.
 TEST_F(TcpPortTest, BoardThatStopsReadingLosesCommandsNotTheConnection) {
     hub->Connect();
     ASSERT_TRUE(board.Accept());
-    const std::string command = "#9S" + std::string(250, 'x') + ";";
     for (int i = 0; i < 1'000'000 && !hub->WarningPending(Warning::SendLoss); ++i)
-        port->Send(command);
-    EXPECT_TRUE(hub->WarningPending(Warning::SendLoss));
+        port->Send(testing::FillerCommand(i));
+    ASSERT_TRUE(hub->WarningPending(Warning::SendLoss));
     EXPECT_FALSE(port->IsLost());
-    while (!board.Receive(std::size_t{1} << 20, 300).empty()) {
-    }
+
+    // The transmit thread writes what waited while the board reads.
+    std::string stream;
+    for (std::string part; !(part = board.Receive(std::size_t{1} << 24, 300)).empty();)
+        stream += part;
+    EXPECT_GT(testing::LastOfWholeFillerCommands(stream), 0);
     port->Send("#7F1;");
     EXPECT_EQ(board.Receive(5), "#7F1;");
     EXPECT_TRUE(port->Connected);

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <cstdlib>
 #include <functional>
 #include <optional>
 #include <string>
@@ -14,6 +18,33 @@
 #include "support/waitfor.h"
 
 namespace gaugix::testing {
+
+// A numbered filler command of varying length, for filling a device that stops reading.
+inline std::string FillerCommand(int i) {
+    return "#9S" + std::to_string(i) + std::string(150 + i % 13, 'x') + ";";
+}
+
+// What a device received after it stopped reading for a while: only whole filler commands, in
+// rising order (some may be missing). Returns the number of the last one, or -1 for none.
+inline int LastOfWholeFillerCommands(const std::string& stream) {
+    int last = -1;
+    for (std::size_t at = 0; at < stream.size();) {
+        const std::size_t end = stream.find(';', at);
+        if (end == std::string::npos) {
+            ADD_FAILURE() << "a command was cut at byte " << at;
+            return last;
+        }
+        const int i = std::atoi(stream.c_str() + at + 3);
+        if (i <= last || stream.compare(at, end + 1 - at, FillerCommand(i)) != 0) {
+            ADD_FAILURE() << "not a whole command in order at byte " << at << ": "
+                          << stream.substr(at, std::min<std::size_t>(end + 1 - at, 20));
+            return last;
+        }
+        last = i;
+        at = end + 1;
+    }
+    return last;
+}
 
 struct RecordingIndicator : PortIndicator {
     enum class Shown { Unchanged, Hidden, Green, Red, Yellow };

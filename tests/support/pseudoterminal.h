@@ -34,13 +34,13 @@ class PseudoTerminal {
     void Write(const std::string& bytes) const {
         ASSERT_EQ(::write(master_, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
     }
-    // What the device received, until `count` characters came or nothing came for 2 s.
-    std::string Read(std::size_t count) const {
+    // What the device received, until `count` characters came or nothing came for `quietMs`.
+    std::string Read(std::size_t count, int quietMs = 2000) const {
         std::string got;
         char buffer[256];
         while (got.size() < count) {
             pollfd pfd{master_, POLLIN, 0};
-            if (::poll(&pfd, 1, 2000) <= 0) break;
+            if (::poll(&pfd, 1, quietMs) <= 0) break;
             const ssize_t n = ::read(master_, buffer, sizeof buffer);
             if (n <= 0) break;
             got.append(buffer, static_cast<std::size_t>(n));
