@@ -1994,6 +1994,25 @@ Beispiel: Steuerkanal #7, das Gerät sendet #7SClear;</translation>
     </message>
 </context>
 <context>
+    <name>gaugix::ThreadedToneOutput</name>
+    <message>
+        <source>Die Tonausgabe wird noch gesucht – bis dahin erklingt der Systemton.</source>
+        <translation>Die Tonausgabe wird noch gesucht – bis dahin erklingt der Systemton.</translation>
+    </message>
+    <message>
+        <source>Keine Tonausgabe gefunden – es erklingt der Systemton.</source>
+        <translation>Keine Tonausgabe gefunden – es erklingt der Systemton.</translation>
+    </message>
+    <message>
+        <source>Die Tonausgabe antwortet nicht – es erklingt der Systemton.</source>
+        <translation>Die Tonausgabe antwortet nicht – es erklingt der Systemton.</translation>
+    </message>
+    <message>
+        <source>Die Tonausgabe ist ausgefallen – es erklingt der Systemton.</source>
+        <translation>Die Tonausgabe ist ausgefallen – es erklingt der Systemton.</translation>
+    </message>
+</context>
+<context>
     <name>gaugix::UdpPortBox</name>
     <message>
         <source>IP/UDP Socket</source>

@@ -1994,6 +1994,25 @@ Example: control channel #7, the device sends #7SClear;</translation>
     </message>
 </context>
 <context>
+    <name>gaugix::ThreadedToneOutput</name>
+    <message>
+        <source>Die Tonausgabe wird noch gesucht – bis dahin erklingt der Systemton.</source>
+        <translation>Looking for the sound output – until then you hear the system beep.</translation>
+    </message>
+    <message>
+        <source>Keine Tonausgabe gefunden – es erklingt der Systemton.</source>
+        <translation>No sound output found – you hear the system beep.</translation>
+    </message>
+    <message>
+        <source>Die Tonausgabe antwortet nicht – es erklingt der Systemton.</source>
+        <translation>The sound output does not answer – you hear the system beep.</translation>
+    </message>
+    <message>
+        <source>Die Tonausgabe ist ausgefallen – es erklingt der Systemton.</source>
+        <translation>The sound output failed – you hear the system beep.</translation>
+    </message>
+</context>
+<context>
     <name>gaugix::UdpPortBox</name>
     <message>
         <source>IP/UDP Socket</source>

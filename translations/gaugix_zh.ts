@@ -1994,6 +1994,25 @@ Beispiel: Steuerkanal #7, das Gerät sendet #7SClear;</source>
     </message>
 </context>
 <context>
+    <name>gaugix::ThreadedToneOutput</name>
+    <message>
+        <source>Die Tonausgabe wird noch gesucht – bis dahin erklingt der Systemton.</source>
+        <translation>正在查找音频输出——在此之前播放系统提示音。</translation>
+    </message>
+    <message>
+        <source>Keine Tonausgabe gefunden – es erklingt der Systemton.</source>
+        <translation>未找到音频输出——播放系统提示音。</translation>
+    </message>
+    <message>
+        <source>Die Tonausgabe antwortet nicht – es erklingt der Systemton.</source>
+        <translation>音频输出无响应——播放系统提示音。</translation>
+    </message>
+    <message>
+        <source>Die Tonausgabe ist ausgefallen – es erklingt der Systemton.</source>
+        <translation>音频输出已失效——播放系统提示音。</translation>
+    </message>
+</context>
+<context>
     <name>gaugix::UdpPortBox</name>
     <message>
         <source>IP/UDP Socket</source>

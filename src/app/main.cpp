@@ -16,6 +16,8 @@
 #endif
 
 #include <array>
+#include <cstdio>
+#include <cstdlib>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -24,6 +26,7 @@
 
 #include "appcore/appcore.h"
 #include "appcore/projectcheck.h"
+#include "instruments/beep/threadedtoneoutput.h"
 #include "mainwindow/demopanel.h"
 #include "mainwindow/mainform.h"
 #include "mainwindow/startoptions.h"
@@ -214,5 +217,14 @@ int main(int argc, char* argv[]) {
     for (const WindowlessMode& mode : kWindowlessModes) {
         if (args.HasExactly(mode.option)) return mode.run(args);
     }
-    return RunWindow(argc, argv);
+    const int code = RunWindow(argc, argv);
+    if (gaugix::ThreadedToneOutput::LeftBehind()) {
+        // A sound server that never answered still holds a thread inside the sound library,
+        // whose exit code would wait for it. Everything of ours is closed by now.
+        std::cout.flush();
+        std::cerr.flush();
+        std::fflush(nullptr);
+        std::_Exit(code);
+    }
+    return code;
 }

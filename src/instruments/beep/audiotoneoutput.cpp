@@ -1,6 +1,5 @@
 #include "instruments/beep/audiotoneoutput.h"
 
-#include <QApplication>
 #include <QAudioDevice>
 #include <QAudioFormat>
 #include <QAudioSink>
@@ -43,7 +42,8 @@ QAudioFormat ToAudioFormat(const SineFormat& format) {
 
 }  // namespace
 
-AudioToneOutput::AudioToneOutput(const QAudioDevice& device) : SineToneOutput(FormatFor(device)) {
+AudioToneOutput::AudioToneOutput(const QAudioDevice& device, std::function<void()> onFailed)
+    : SineToneOutput(FormatFor(device)), onFailed_(std::move(onFailed)) {
     const SineFormat& format = Generator().Format();
     sink_ = std::make_unique<QAudioSink>(device, ToAudioFormat(format));
     sink_->setBufferSize(static_cast<qsizetype>(format.BytesPerFrame()) * format.sampleRate *
@@ -68,10 +68,7 @@ AudioToneOutput::~AudioToneOutput() {
 }
 
 void AudioToneOutput::Start(int frequency) {
-    if (failed_) {
-        QApplication::beep();
-        return;
-    }
+    if (failed_) return;
     SineToneOutput::Start(frequency);
     idle_.stop();
     switch (sink_->state()) {
@@ -94,10 +91,10 @@ void AudioToneOutput::Stop() {
 void AudioToneOutput::CheckState() {
     const QAudio::Error error = sink_->error();
     if (failed_ || (error != QAudio::OpenError && error != QAudio::FatalError)) return;
-    // The device is gone or never opened: keep the program going with the platform beep.
+    // The device is gone or never opened: whoever made the output takes over.
     failed_ = true;
     idle_.stop();
-    if (Generator().RequestedFrequency() != 0) QApplication::beep();
+    if (onFailed_) onFailed_();
 }
 
 }  // namespace gaugix

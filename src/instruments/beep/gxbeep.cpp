@@ -156,7 +156,10 @@ void GXBeep::Tick() {
 }
 
 void GXBeep::StartTone() {
-    SoundManager::Instance().StartSound(*this);
+    SoundManager& sound = SoundManager::Instance();
+    sound.StartSound(*this);
+    // While the sound output is missing, the tooltip says why a beep is heard instead.
+    setToolTip(sound.OutputNote());
     state_ = State::Sounding;
     if (showSound_) SetFrameLook(kWhite);
 }

@@ -18,7 +18,8 @@ class PropertyEditor;
 // tone while the value stays above zero, an interrupted tone of equal on and off times, and
 // single pulses of the on time, one per positive value; values arriving during a pulse and
 // the pause after it add one more pulse at most. The frame turns white while the tone sounds.
-// Several generators may sound at once; the SoundManager decides which one is heard.
+// Several generators may sound at once; the SoundManager decides which one is heard. While the
+// computer's sound output is missing, a tone is the platform beep and the tooltip says why.
 //
 // Threads: SetValue runs in port threads and only notes what arrived and posts; the tone
 // logic, the on-time timer and the frame run on the user-interface thread (HandlePosted).

@@ -53,6 +53,9 @@ class SoundManager {
     // The top source's pitch changed: the tone follows. Anything else is kept.
     void FrequencyChanged(const ToneSource& source);
 
+    // Why tones are not heard as they should be, or empty (see ToneOutput::Note).
+    QString OutputNote() const { return output_ ? output_->Note() : QString(); }
+
     // The stack, bottom first.
     const std::vector<ToneSource*>& Stack() const { return stack_; }
     bool Holds(const ToneSource& source) const;

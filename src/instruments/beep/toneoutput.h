@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include <memory>
 
 namespace gaugix {
@@ -12,6 +14,9 @@ class ToneOutput {
     // Sounds `frequency` Hz, in place of any tone sounding now.
     virtual void Start(int frequency) = 0;
     virtual void Stop() = 0;
+    // Why a tone is not what it should be (the platform beep in place of a sine), for the tone
+    // generator's tooltip; empty when all is well.
+    virtual QString Note() const { return {}; }
 };
 
 // Where no sound device exists: the platform's beep at each start, of its own pitch and length.
@@ -21,11 +26,8 @@ class BeepToneOutput : public ToneOutput {
     void Stop() override {}
 };
 
-// Whether the computer has a default audio output.
-bool HasSoundDevice();
-
 // The tone output of this computer: a sine on the default audio output, or the platform beep
-// when there is none. Never blocks for long and never fails.
+// while there is none. Never blocks and never fails.
 std::unique_ptr<ToneOutput> MakeToneOutput();
 
 }  // namespace gaugix

@@ -66,7 +66,9 @@ class RecordingToneOutput : public SineToneOutput {
         calls.push_back(0);
         SineToneOutput::Stop();
     }
+    QString Note() const override { return note; }
     std::vector<int> calls;
+    QString note;
 };
 
 // Puts a recording output and a recording error report into the program's sound manager for

@@ -132,6 +132,15 @@ TEST_F(BeepPortTest, ContinuousToneLastsWhileTheValueIsPositive) {
             EXPECT_EQ(beep->PenColor(), frame);
         }
     }
+    // A tone while the sound output is missing: the tooltip says why a beep is heard.
+    sound.Output().note = "no sound output";
+    Send("#2F1;");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shown->ToneState() == State::Sounding; }, 5000));
+    EXPECT_EQ(shown->toolTip(), "no sound output");
+    Send("#2F0;");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shown->ToneState() == State::Idle; }, 5000));
+    sound.Output().note.clear();
+
     // On and off before the user-interface thread turns: never heard.
     sound.Output().calls.clear();
     shown->SetValue(1);

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "beeptesting.h"
-#include "instruments/beep/audiotoneoutput.h"
 #include "instruments/beep/soundmanager.h"
+#include "instruments/beep/threadedtoneoutput.h"
 #include "instruments/beep/toneoutput.h"
 
 namespace gaugix {
@@ -134,26 +134,22 @@ TEST(SoundManager, TheToneFollowsTheTopsPitchAndANewOutput) {
     EXPECT_NEAR(HeardFrequency(now.Generator()), 700, 2);
 }
 
-// This machine's tone output: a sine on the sound device if there is one, else the platform
-// beep. Either way a tone starts, switches and stops without blocking or failing.
+// This machine's tone output: a sine on the sound device once one is found, else the platform
+// beep with a note saying why. Either way a tone starts, switches and stops without failing.
 TEST(SoundManager, TheMachinesToneOutputWorksWithOrWithoutASoundDevice) {
-    const bool device = HasSoundDevice();
-    std::unique_ptr<ToneOutput> output = MakeToneOutput();
+    std::unique_ptr<ToneOutput> made = MakeToneOutput();
+    auto* output = dynamic_cast<ThreadedToneOutput*>(made.get());
     ASSERT_NE(output, nullptr);
-    if (device) {
-        EXPECT_NE(dynamic_cast<AudioToneOutput*>(output.get()), nullptr);
-    } else {
-        EXPECT_NE(dynamic_cast<BeepToneOutput*>(output.get()), nullptr);
-    }
+    using Status = ThreadedToneOutput::Status;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return output->CurrentStatus() != Status::Searching; },
+                                ThreadedToneOutput::kAnswerLimitMs + 1000));
+    EXPECT_EQ(output->Note().isEmpty(), output->CurrentStatus() == Status::Ready);
     output->Start(500);
     QTest::qWait(100);
     output->Start(1000);
     QTest::qWait(100);
     output->Stop();
     QTest::qWait(100);
-    if (auto* audio = dynamic_cast<AudioToneOutput*>(output.get()); audio && !audio->Failed()) {
-        EXPECT_EQ(audio->Generator().RequestedFrequency(), 0) << "the device winds the tone down";
-    }
 }
 
 }  // namespace
