@@ -1855,6 +1855,10 @@ Beispiel: Steuerkanal #7, das Gerät sendet #7SClear;</translation>
         <source>MQTT-Broker</source>
         <translation>MQTT-Broker</translation>
     </message>
+    <message>
+        <source>Aufzeichnung gestoppt</source>
+        <translation>Aufzeichnung gestoppt</translation>
+    </message>
 </context>
 <context>
     <name>gaugix::SerialPortBox</name>

@@ -1855,6 +1855,10 @@ Example: control channel #7, the device sends #7SClear;</translation>
         <source>MQTT-Broker</source>
         <translation>MQTT broker</translation>
     </message>
+    <message>
+        <source>Aufzeichnung gestoppt</source>
+        <translation>Recording stopped</translation>
+    </message>
 </context>
 <context>
     <name>gaugix::SerialPortBox</name>

@@ -1855,6 +1855,10 @@ Beispiel: Steuerkanal #7, das Gerät sendet #7SClear;</source>
         <source>MQTT-Broker</source>
         <translation>MQTT 代理</translation>
     </message>
+    <message>
+        <source>Aufzeichnung gestoppt</source>
+        <translation>记录已停止</translation>
+    </message>
 </context>
 <context>
     <name>gaugix::SerialPortBox</name>

@@ -11,11 +11,10 @@
 
 #ifdef __linux__
 #include <sys/prctl.h>
-
-#include <csignal>
 #endif
 
 #include <array>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
@@ -213,6 +212,11 @@ int RunWindow(int argc, char* argv[]) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+#ifdef SIGXFSZ
+    // A file that reaches the system's size limit fails its write (the recorder says so)
+    // instead of ending the program.
+    std::signal(SIGXFSZ, SIG_IGN);
+#endif
     const CmdArgs args(argc, argv);
     for (const WindowlessMode& mode : kWindowlessModes) {
         if (args.HasExactly(mode.option)) return mode.run(args);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "comm/warnings.h"
@@ -63,6 +64,9 @@ class ConnectionView {
     virtual void ShowConnectionState(ConnectionState state) = 0;
     virtual void ShowAlive(bool phase) = 0;
     virtual void EnableWarningLabel(Warning warning, bool enabled) = 0;
+    // What a warning's label tells when asked (its tooltip), one line per cause; empty for
+    // none.
+    virtual void ShowWarningDetail(Warning warning, const std::string& detail) = 0;
     virtual void SetTimersRunning(bool running) = 0;
     // Lets the user interface paint before a slow step.
     virtual void ProcessPendingEvents() = 0;

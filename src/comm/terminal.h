@@ -6,6 +6,7 @@
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "comm/buffers.h"
 #include "comm/channelfilter.h"
@@ -117,11 +118,16 @@ class Terminal {
 
     // Warnings: set by any thread, shown by the display tick.
     void SetWarning(Warning warning) { warnings_.Set(warning); }
+    // Sets `warning` and adds `detail` (one line: what failed and why) to what its label
+    // tells, unless that line is there already. Kept until the warnings are reset; the oldest
+    // lines go beyond kMaxDetailLines. User-interface thread.
+    void ReportWarning(Warning warning, std::string_view detail);
     bool WarningPending(Warning warning) const { return warnings_.IsSet(warning); }
     void ResetWarnings();
 
     static constexpr int kSendQueueStep = 15;
     static constexpr int kSendQueueLimit = 100;
+    static constexpr int kMaxDetailLines = 10;
 
   private:
     void StopSequence();
@@ -141,6 +147,7 @@ class Terminal {
     StringIntExtendBuffer sendQueue_{kSendQueueStep};
     std::unique_ptr<TransmitThread> transmit_;
     WarningFlags warnings_;
+    std::array<std::vector<std::string>, kWarningCount> details_;  // user-interface thread
     ConnectionState state_ = ConnectionState::Disconnected;
     bool alivePhase_ = false;
 };

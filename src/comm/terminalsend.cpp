@@ -1,4 +1,8 @@
 // The hub's sending half: send queue, connect and disconnect, ticks and warnings.
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "comm/terminal.h"
 #include "comm/transmitthread.h"
 
@@ -7,7 +11,16 @@ namespace gaugix {
 namespace {
 
 constexpr Warning kAllWarnings[] = {Warning::SendLoss, Warning::ReceiveLoss,
-                                    Warning::ConnectionLost};
+                                    Warning::ConnectionLost, Warning::RecordingStopped};
+
+std::string Joined(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) {
+        if (!text.empty()) text += '\n';
+        text += line;
+    }
+    return text;
+}
 
 }  // namespace
 
@@ -26,10 +39,23 @@ bool Terminal::Send(int channel, std::string_view text) {
 
 void Terminal::ResetWarnings() {
     warnings_.ClearAll();
+    for (auto& lines : details_)
+        lines.clear();
     if (view_ != nullptr) {
-        for (Warning w : kAllWarnings)
+        for (Warning w : kAllWarnings) {
             view_->EnableWarningLabel(w, false);
+            view_->ShowWarningDetail(w, {});
+        }
     }
+}
+
+void Terminal::ReportWarning(Warning warning, std::string_view detail) {
+    auto& lines = details_[static_cast<std::size_t>(warning)];
+    if (std::find(lines.begin(), lines.end(), detail) == lines.end()) {
+        if (lines.size() >= static_cast<std::size_t>(kMaxDetailLines)) lines.erase(lines.begin());
+        lines.emplace_back(detail);
+    }
+    warnings_.Set(warning);
 }
 
 void Terminal::ShowState(ConnectionState state) {
@@ -94,7 +120,10 @@ void Terminal::DisplayTick() {
     alivePhase_ = !alivePhase_;
     if (view_ != nullptr) view_->ShowAlive(alivePhase_);
     for (Warning w : kAllWarnings) {
-        if (warnings_.Take(w) && view_ != nullptr) view_->EnableWarningLabel(w, true);
+        if (!warnings_.Take(w) || view_ == nullptr) continue;
+        view_->EnableWarningLabel(w, true);
+        const auto& lines = details_[static_cast<std::size_t>(w)];
+        if (!lines.empty()) view_->ShowWarningDetail(w, Joined(lines));
     }
 }
 

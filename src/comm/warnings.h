@@ -5,13 +5,14 @@
 
 namespace gaugix {
 
-// The three program-wide warnings shown by the main window's red labels.
+// The program-wide warnings shown by the main window's red labels.
 enum class Warning : int {
-    SendLoss = 0,        // "Paketverlust (Senden)"
-    ReceiveLoss = 1,     // "Paketverlust (Empfang)"
-    ConnectionLost = 2,  // "Verbindungsabbruch"
+    SendLoss = 0,          // "Paketverlust (Senden)"
+    ReceiveLoss = 1,       // "Paketverlust (Empfang)"
+    ConnectionLost = 2,    // "Verbindungsabbruch"
+    RecordingStopped = 3,  // "Aufzeichnung gestoppt": a recorder could not write its file
 };
-inline constexpr int kWarningCount = 3;
+inline constexpr int kWarningCount = 4;
 
 // Set by any thread (buffer overflow handlers, port supervision), read and cleared by the
 // display tick on the user-interface thread.

@@ -41,6 +41,10 @@ void ConnectionDisplay::EnableWarningLabel(Warning warning, bool enabled) {
     parts_.warnings[static_cast<std::size_t>(warning)]->setEnabled(enabled);
 }
 
+void ConnectionDisplay::ShowWarningDetail(Warning warning, const std::string& detail) {
+    parts_.warnings[static_cast<std::size_t>(warning)]->setToolTip(QString::fromStdString(detail));
+}
+
 void ConnectionDisplay::SetTimersRunning(bool running) {
     if (running) {
         displayTimer_.start();

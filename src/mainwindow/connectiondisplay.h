@@ -39,6 +39,7 @@ class ConnectionDisplay : public QObject, public ConnectionView {
     void ShowConnectionState(ConnectionState state) override;
     void ShowAlive(bool phase) override;
     void EnableWarningLabel(Warning warning, bool enabled) override;
+    void ShowWarningDetail(Warning warning, const std::string& detail) override;
     void SetTimersRunning(bool running) override;
     void ProcessPendingEvents() override;
     void ShowInterfacePage() override { parts_.showInterfacePage(); }

@@ -119,7 +119,7 @@ void RibbonPages::BuildRunPage() {
     g = AddGroup(page, 628, 126, QT_TR_NOOP("Ansicht"));
     fullWindow = Button(g, QRect(4, 4, 118, 32), Icon::FullWindow);
     fullScreen = Button(g, QRect(4, 39, 118, 32), Icon::FullScreen);
-    BuildWarnings(AddGroup(page, 760, 170, QT_TR_NOOP("Meldungen")));
+    BuildWarnings(AddGroup(page, 760, 340, QT_TR_NOOP("Meldungen")));
 }
 
 void RibbonPages::BuildManualCommands(QWidget* g) {
@@ -134,12 +134,16 @@ void RibbonPages::BuildManualCommands(QWidget* g) {
 }
 
 void RibbonPages::BuildWarnings(QWidget* g) {
-    // Shown in this order: receive loss, send loss, connection lost.
+    // Shown in this order, in columns of three: receive loss, send loss, connection lost; the
+    // recording stopped.
     const std::array<Warning, kWarningCount> order = {Warning::ReceiveLoss, Warning::SendLoss,
-                                                      Warning::ConnectionLost};
-    for (int row = 0; row < kWarningCount; ++row) {
-        const auto i = static_cast<std::size_t>(order[static_cast<std::size_t>(row)]);
-        warnings[i] = Place(new QLabel(g), QRect(6, 3 + row * 23, 160, 22));
+                                                      Warning::ConnectionLost,
+                                                      Warning::RecordingStopped};
+    for (int n = 0; n < kWarningCount; ++n) {
+        const auto i = static_cast<std::size_t>(order[static_cast<std::size_t>(n)]);
+        const int column = n / 3;
+        const int row = n % 3;
+        warnings[i] = Place(new QLabel(g), QRect(6 + column * 170, 3 + row * 23, 160, 22));
         warnings[i]->setStyleSheet(
             QStringLiteral("QLabel { color: #d01010; font-weight: bold; }"
                            "QLabel:disabled { color: #e8b4b4; }"));
@@ -239,6 +243,8 @@ void RibbonPages::Retranslate() {
     warnings[static_cast<std::size_t>(Warning::ReceiveLoss)]->setText(tr("Paketverlust (Empfang)"));
     warnings[static_cast<std::size_t>(Warning::SendLoss)]->setText(tr("Paketverlust (Senden)"));
     warnings[static_cast<std::size_t>(Warning::ConnectionLost)]->setText(tr("Verbindungsabbruch"));
+    warnings[static_cast<std::size_t>(Warning::RecordingStopped)]->setText(
+        tr("Aufzeichnung gestoppt"));
     deleteSelection->SetCaption(tr("Entfernen"));
     instrumentGroups[0]->SetCaption(tr("Analog/Digital"));
     instrumentGroups[1]->SetCaption(tr("Diagramme"));

@@ -57,7 +57,8 @@ struct RecordingIndicator : PortIndicator {
 // Stands in for the main window until it exists.
 struct RecordingView : ConnectionView {
     std::vector<ConnectionState> states;
-    bool labels[kWarningCount] = {false, false, false};
+    bool labels[kWarningCount] = {};
+    std::string details[kWarningCount];
     bool timersRunning = false;
     bool interfacePageShown = false;
     int aliveToggles = 0;
@@ -66,10 +67,14 @@ struct RecordingView : ConnectionView {
     void EnableWarningLabel(Warning warning, bool enabled) override {
         labels[static_cast<int>(warning)] = enabled;
     }
+    void ShowWarningDetail(Warning warning, const std::string& detail) override {
+        details[static_cast<int>(warning)] = detail;
+    }
     void SetTimersRunning(bool running) override { timersRunning = running; }
     void ProcessPendingEvents() override {}
     void ShowInterfacePage() override { interfacePageShown = true; }
     bool Label(Warning warning) const { return labels[static_cast<int>(warning)]; }
+    const std::string& Detail(Warning warning) const { return details[static_cast<int>(warning)]; }
 };
 
 // Stands in for the instruments and monitor pages; a hook runs inside the connect sequence

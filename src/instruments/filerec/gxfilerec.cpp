@@ -44,8 +44,8 @@ std::string DateLine() {
 }
 
 // The recorder's picture: a sheet with a folded corner and lines of writing, and a red
-// recording dot, drawn into `box`.
-void DrawRecorderIcon(QPainter& painter, const QRectF& box) {
+// recording dot, drawn into `box`; a stopped recording shows two orange bars for the dot.
+void DrawRecorderIcon(QPainter& painter, const QRectF& box, bool stopped) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     const double fold = box.width() * 0.3;
@@ -66,8 +66,14 @@ void DrawRecorderIcon(QPainter& painter, const QRectF& box) {
         painter.drawLine(QPointF(box.left() + 4, y), QPointF(box.right() - 4, y));
     }
     painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(0xD0, 0x20, 0x20));
-    painter.drawEllipse(QPointF(box.right() - 4.5, box.bottom() - 4.5), 3.0, 3.0);
+    if (stopped) {
+        painter.setBrush(QColor(0xFF, 0x8C, 0x00));
+        painter.drawRect(QRectF(box.right() - 8, box.bottom() - 8, 2.5, 7));
+        painter.drawRect(QRectF(box.right() - 4.5, box.bottom() - 8, 2.5, 7));
+    } else {
+        painter.setBrush(QColor(0xD0, 0x20, 0x20));
+        painter.drawEllipse(QPointF(box.right() - 4.5, box.bottom() - 4.5), 3.0, 3.0);
+    }
     painter.restore();
 }
 
@@ -83,7 +89,10 @@ GXFileRec::GXFileRec(Terminal& hub, QWidget* parent)
     for (RecorderColumn*& column : columns_)
         column = new RecorderColumn(*this);
     buffer_.SetLimit(kBufferLimit);
-    buffer_.SetOnOverflow([&hub](BufferBase&) { hub.SetWarning(Warning::ReceiveLoss); });
+    // Rows lost while the file cannot be written are not a loss of reception.
+    buffer_.SetOnOverflow([this, &hub](BufferBase&) {
+        if (fileOpen_.load(std::memory_order_acquire)) hub.SetWarning(Warning::ReceiveLoss);
+    });
     ApplyChannelCount();
     SetBackColor(kSilver);
     SetFrameColor(kSilver);
@@ -117,7 +126,7 @@ void GXFileRec::SetText(std::string_view text) {
 }
 
 void GXFileRec::RecordRow() {
-    if (!Compiled || !fileOpen_.load(std::memory_order_acquire)) return;
+    if (!Compiled || !recording_.load(std::memory_order_acquire)) return;
     const int count = ChannelCount();
     const std::uint64_t now = MonotonicClock::Now();
     const std::uint64_t start = startTick_.load(std::memory_order_relaxed);
@@ -138,11 +147,18 @@ void GXFileRec::RecordRow() {
 // --- Writing (user-interface thread) ---
 
 void GXFileRec::UpdateDisplay() {
-    if (!FileOpen() || !buffer_.BeginRead()) return;
+    if (!Recording() || !buffer_.BeginRead()) return;
+    // After a failure the rows that came since try the file again.
+    if (!EnsureOpen()) {
+        // Lost with the file; the numbers go on with the rows that reach it.
+        while (buffer_.NextRow()) {
+        }
+        return;
+    }
     lines_.clear();
     while (buffer_.NextRow())
         AppendRow();
-    WriteOut(lines_);
+    WriteWhole(lines_, true);
 }
 
 void GXFileRec::AppendRow() {
@@ -180,13 +196,35 @@ void GXFileRec::AppendRow() {
     lines_.back() = '\n';
 }
 
-bool GXFileRec::WriteOut(std::string_view text) {
+bool GXFileRec::WriteWhole(std::string_view text, bool rows) {
     const auto size = static_cast<qint64>(text.size());
-    if (file_.write(text.data(), size) != size || !file_.flush()) {
-        Fail(file_.errorString());
-        return false;
+    qint64 written = 0;
+    while (written < size) {
+        // A short write is followed by one that fails and says why.
+        const qint64 n = file_.write(text.data() + written, size - written);
+        if (n <= 0) break;
+        written += n;
     }
-    return true;
+    if (written == size) {
+        committed_ += size;
+        if (!fileProblem_.isEmpty()) {
+            // The cause is gone: recording goes on.
+            fileProblem_.clear();
+            ShowProblem();
+        }
+        return true;
+    }
+    const QString reason = file_.errorString();
+    // Whole rows stay; the part of a row that went out is taken back.
+    const std::size_t lastEnd = text.substr(0, static_cast<std::size_t>(written)).rfind('\n');
+    const qint64 kept = lastEnd == std::string_view::npos ? 0 : static_cast<qint64>(lastEnd) + 1;
+    file_.resize(committed_ + kept);
+    if (rows) {
+        // The numbers count the rows in the file.
+        lineCounter_ -= std::count(text.begin() + kept, text.end(), '\n');
+    }
+    Fail(reason);
+    return false;
 }
 
 // --- Connect and disconnect ---
@@ -200,20 +238,33 @@ std::string GXFileRec::RecordPath() const {
     return ProjectPath() + name.toStdString();
 }
 
-bool GXFileRec::OpenFile(const QString& path, bool append) {
-    file_.setFileName(path);
-    // Appending must never empty the file: only a new recording truncates.
-    const QIODevice::OpenMode mode = append ? QIODevice::WriteOnly | QIODevice::Append
-                                            : QIODevice::WriteOnly | QIODevice::Truncate;
+bool GXFileRec::EnsureOpen() {
+    if (file_.isOpen()) return true;
+    file_.setFileName(QString::fromStdString(RecordPath()));
+    // Appending must never empty the file: only a new recording truncates. Unbuffered, so
+    // that what a write could not take is known at once and no row goes out in parts.
+    const QIODevice::OpenMode mode = QIODevice::WriteOnly | QIODevice::Unbuffered |
+                                     (started_ ? QIODevice::Append : QIODevice::Truncate);
     if (!file_.open(mode)) {
         Fail(file_.errorString());
         return false;
     }
+    started_ = true;
+    committed_ = file_.size();
+    if (!headWritten_) {
+        // A csv file names its separator in its first line, also when appending starts it.
+        std::string head = csv_ && committed_ == 0 ? "sep=;\n" : "";
+        head += DateLine();
+        if (!WriteWhole(head, false)) return false;
+        headWritten_ = true;
+    }
+    fileOpen_.store(true, std::memory_order_release);
     return true;
 }
 
 void GXFileRec::StreamStart() {
     if (Disabled) return;
+    recording_.store(false, std::memory_order_release);
     fileOpen_.store(false, std::memory_order_release);
     if (file_.isOpen()) file_.close();
     buffer_.Clear();
@@ -221,29 +272,27 @@ void GXFileRec::StreamStart() {
     fileProblem_.clear();
     ShowProblem();
     const std::uint64_t now = MonotonicClock::Now();
-    if (!OpenFile(QString::fromStdString(RecordPath()), started_)) return;
-    std::string head;
     if (started_) {
         startTick_.store(now - static_cast<std::uint64_t>(elapsed_), std::memory_order_relaxed);
     } else {
-        started_ = true;
         lineCounter_ = 0;
         elapsed_ = 0;
         startTick_.store(now, std::memory_order_relaxed);
     }
-    // A csv file names its separator in its first line, also when appending starts it.
-    if (csv_ && file_.size() == 0) head = "sep=;\n";
-    head += DateLine();
-    if (WriteOut(head)) fileOpen_.store(true, std::memory_order_release);
+    headWritten_ = false;
+    recording_.store(true, std::memory_order_release);
+    EnsureOpen();
 }
 
 void GXFileRec::StreamStop() {
     UpdateDisplay();
-    if (!file_.isOpen()) return;
+    if (!Recording()) return;
+    recording_.store(false, std::memory_order_release);
     fileOpen_.store(false, std::memory_order_release);
+    // What was recorded counts for the time stamps of the next connect.
     elapsed_ = static_cast<std::int64_t>(MonotonicClock::Now() -
                                          startTick_.load(std::memory_order_relaxed));
-    file_.close();
+    if (file_.isOpen()) file_.close();
     buffer_.Clear();
 }
 
@@ -254,14 +303,10 @@ void GXFileRec::ResetValue() {
 void GXFileRec::Fail(const QString& reason) {
     fileOpen_.store(false, std::memory_order_release);
     const QString path = QDir::toNativeSeparators(file_.fileName());
-    if (file_.isOpen()) {
-        // What was recorded counts for the time stamps of the next connect.
-        elapsed_ = static_cast<std::int64_t>(MonotonicClock::Now() -
-                                             startTick_.load(std::memory_order_relaxed));
-        file_.close();
-    }
+    if (file_.isOpen()) file_.close();
     buffer_.Clear();
     fileProblem_ = tr("Datei „%1“: %2").arg(path, reason);
+    Hub().ReportWarning(Warning::RecordingStopped, fileProblem_.toStdString());
     ShowProblem();
 }
 
@@ -270,9 +315,10 @@ void GXFileRec::ShowProblem() {
         SetPenColor(FrameColor());
         setToolTip(QString());
     } else {
-        SetPenColor(kErrorColor);
+        SetPenColor(kStoppedColor);
         setToolTip(fileProblem_);
     }
+    update();  // the icon's mark
 }
 
 // --- Compile state ---
@@ -340,7 +386,7 @@ void GXFileRec::PanelResize() {
 void GXFileRec::paintEvent(QPaintEvent* event) {
     GXElement::paintEvent(event);
     QPainter painter(this);
-    DrawRecorderIcon(painter, IconRect());
+    DrawRecorderIcon(painter, IconRect(), !fileProblem_.isEmpty());
     painter.setFont(font());
     painter.setPen(palette().color(QPalette::WindowText));
     const int single = Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine;

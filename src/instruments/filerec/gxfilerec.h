@@ -27,9 +27,12 @@ class RecorderColumn;
 //
 // The file is created anew by the first connect after the project was loaded or after "Werte
 // löschen", and appended to by every later connect, so one run that connects several times
-// gives one file whose line numbers and time stamps go on. A file that cannot be opened or
-// written turns the frame red and names the file and the reason in the tool tip; nothing is
-// recorded until the next connect tries again. A file is never emptied except by that
+// gives one file whose line numbers and time stamps go on. Rows go to the file whole: a write
+// that fails half way (a full disk) takes back the part of a row it wrote. A file that cannot
+// be opened or written stops the recording: the frame turns orange (a compile error is red),
+// the tool tip names the file and the reason, and the main window's "Aufzeichnung gestoppt"
+// lights. The next row that arrives tries again, and once the cause is gone (space freed, the
+// folder back) recording goes on without a reconnect. A file is never emptied except by that
 // creation.
 //
 // Threads: SetValue and SetText run in the port thread that delivered the value, inside the
@@ -49,6 +52,8 @@ class GXFileRec : public GXElement {
     static constexpr int kBufferStep = 10;
     static constexpr int kBufferLimit = 100;
     static constexpr const char* kDefaultFile = "record.dat";
+    // The frame of a recorder whose file cannot be written: orange.
+    static constexpr Color kStoppedColor = 0x00008CFF;
     const char* FileSection() const override { return kFileSection; }
 
     // Registers the class's file section; `create` makes a new instrument on the current sheet.
@@ -86,6 +91,8 @@ class GXFileRec : public GXElement {
     // project's directory; "record.dat" there for an empty name.
     std::string RecordPath() const;
     bool FileOpen() const { return fileOpen_.load(std::memory_order_acquire); }
+    // Between connect and disconnect, whether or not the file can be written.
+    bool Recording() const { return recording_.load(std::memory_order_acquire); }
     // The file was created since the project was loaded or the values were reset.
     bool Started() const { return started_; }
     std::int64_t LineCounter() const { return lineCounter_; }
@@ -123,9 +130,11 @@ class GXFileRec : public GXElement {
 
   private:
     void RecordRow();
-    bool OpenFile(const QString& path, bool append);
+    bool EnsureOpen();
     void AppendRow();
-    bool WriteOut(std::string_view text);
+    // Writes `text` (the date line, or `rows` of the file) or, when the file cannot take it
+    // all, as many whole lines of it as it took, and stops the recording.
+    bool WriteWhole(std::string_view text, bool rows);
     void Fail(const QString& reason);
     void ShowProblem();
     void ApplyChannelCount();
@@ -142,9 +151,13 @@ class GXFileRec : public GXElement {
     // Filled in port threads, emptied by the user-interface thread.
     MixedRowBuffer buffer_;
     QFile file_;
-    // Rows are taken only while the file is open: set after a successful open, cleared
-    // before closing and on a failure.
+    // Set after a successful open, cleared before closing and on a failure.
     std::atomic<bool> fileOpen_{false};
+    // From connect to disconnect. Rows are buffered all this time; while the file is not
+    // open, the display tick tries it again when rows came.
+    std::atomic<bool> recording_{false};
+    bool headWritten_ = false;  // the date line of this connection is in the file
+    qint64 committed_ = 0;      // the file's size after the last whole row
     bool started_ = false;
     std::int64_t lineCounter_ = 0;
     std::int64_t elapsed_ = 0;  // milliseconds recorded before the last disconnect

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <sys/resource.h>
+
 #include <QTemporaryDir>
+
+#include <csignal>
 
 #include <gtest/gtest.h>
 
@@ -39,6 +43,29 @@ class SystemSeparatorScope {
     char saved_;
 };
 
+// While it lives, no file of this process grows beyond `bytes` (the system's file size limit):
+// a write beyond it fails as on a full disk.
+class FileSizeLimit {
+  public:
+    explicit FileSizeLimit(long long bytes) {
+        previousSignal_ = std::signal(SIGXFSZ, SIG_IGN);
+        ::getrlimit(RLIMIT_FSIZE, &previous_);
+        rlimit limit = previous_;
+        limit.rlim_cur = static_cast<rlim_t>(bytes);
+        EXPECT_EQ(::setrlimit(RLIMIT_FSIZE, &limit), 0);
+    }
+    ~FileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &previous_);
+        std::signal(SIGXFSZ, previousSignal_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+  private:
+    rlimit previous_{};
+    void (*previousSignal_)(int) = nullptr;
+};
+
 // A recorder in a project directory of its own; its hub receives from a peer on 127.0.0.1
 // through a real UDP port and runs the connect sequence's calls into the instruments. The
 // display tick is the test's: Refresh() runs it.
@@ -47,6 +74,7 @@ class RecorderRig {
     RecorderRig() {
         rig.hub->SetPorts(&ports);
         rig.hub->SetDisplayClients(&clients);
+        rig.hub->SetView(&view);
         port.OwnIP = "127.0.0.1";
         port.OwnPort = "0";
         port.SetPeer("127.0.0.1", peer.PortText());
@@ -95,6 +123,7 @@ class RecorderRig {
     static bool WaitUntil(const std::function<bool()>& done) { return WaitFor(done, 5000); }
 
     QTemporaryDir project;
+    RecordingView view;  // the main window's labels
     InstrumentRig rig;
     StreamingClients clients{rig.walks};
     PortList ports{*rig.hub};

@@ -260,7 +260,8 @@ TEST_F(FileRecTest, RowsBeyondTheBufferAreLostWithAWarning) {
 }
 
 // A file that cannot be created, opened or written records nothing and shows why in the
-// frame and the tool tip; no directory is created; the next connect tries again.
+// frame, the tool tip and the main window's message; no directory is created; the next
+// connect tries again.
 TEST_F(FileRecTest, FileThatCannotBeWrittenShowsWhy) {
     ASSERT_TRUE(QDir(r.project.path()).mkdir("adir"));
     const struct {
@@ -279,7 +280,7 @@ TEST_F(FileRecTest, FileThatCannotBeWrittenShowsWhy) {
         recorder->SetFileName(c.name);
         r.Connect();
         EXPECT_FALSE(recorder->FileOpen());
-        EXPECT_EQ(recorder->PenColor(), GXElement::kErrorColor);
+        EXPECT_EQ(recorder->PenColor(), GXFileRec::kStoppedColor) << "not a compile error's red";
         EXPECT_TRUE(recorder->toolTip().contains(QString::fromStdString(c.shown)))
             << recorder->toolTip().toStdString();
         // The system's reason follows the name.
@@ -297,8 +298,12 @@ TEST_F(FileRecTest, FileThatCannotBeWrittenShowsWhy) {
         r.rig.walks.ShowAllCompileStates(true, false, false);
         EXPECT_EQ(recorder->PenColor(), GXElement::kCompiledColor);
         r.rig.walks.HideAllCompileStates();
-        EXPECT_EQ(recorder->PenColor(), GXElement::kErrorColor);
+        EXPECT_EQ(recorder->PenColor(), GXFileRec::kStoppedColor);
         EXPECT_EQ(recorder->toolTip(), tip);
+        // The main window's message names the file and the reason too.
+        EXPECT_TRUE(r.view.Label(Warning::RecordingStopped));
+        EXPECT_NE(r.view.Detail(Warning::RecordingStopped).find(tip.toStdString()),
+                  std::string::npos);
     }
     EXPECT_FALSE(QFileInfo::exists(QDir(r.project.path()).filePath("nodir")));
 
@@ -311,6 +316,73 @@ TEST_F(FileRecTest, FileThatCannotBeWrittenShowsWhy) {
     EXPECT_TRUE(recorder->toolTip().isEmpty());
     r.Arrive("#5F2;");
     ExpectLinesMatch(r.WaitForLines(2), {kDateLine, "1 2"});
+}
+
+// The folder appears while connected: the next row tries the file again and recording starts,
+// without a reconnect.
+TEST_F(FileRecTest, AMissingFolderIsTriedAgainAtTheNextRow) {
+    recorder->SetFileName("later/log.txt");
+    r.Connect();
+    EXPECT_FALSE(recorder->FileOpen());
+    r.Arrive("#5F1;");
+    ASSERT_TRUE(RecorderRig::WaitUntil([&] { return recorder->GetValue() == 1.0; }));
+    r.Refresh();
+    EXPECT_FALSE(recorder->FileOpen()) << "still no folder";
+    ASSERT_TRUE(QDir(r.project.path()).mkdir("later"));
+    r.Arrive("#5F2;");
+    ExpectLinesMatch(r.WaitForLines(2), {kDateLine, "1 2"});
+    EXPECT_TRUE(recorder->FileOpen());
+    EXPECT_EQ(recorder->PenColor(), recorder->FrameColor());
+    EXPECT_TRUE(recorder->toolTip().isEmpty());
+    // The message stays lit until the next connect, as a record of the gap.
+    r.rig.hub->DisplayTick();
+    EXPECT_TRUE(r.view.Label(Warning::RecordingStopped));
+    r.rig.hub->Disconnect();
+    r.Connect();
+    EXPECT_FALSE(r.view.Label(Warning::RecordingStopped));
+    EXPECT_EQ(r.view.Detail(Warning::RecordingStopped), "");
+}
+
+// A file that cannot grow (a full disk; here the system's file size limit): no row is ever cut
+// in two, the recording stops where the user sees it, and once there is room the next row is
+// written without a reconnect.
+TEST_F(FileRecTest, AFullDiskNeverCutsARowAndRecordingResumesWhenThereIsRoom) {
+    recorder->SetOrdinal(false);
+    r.Connect();
+    r.Arrive("#5F1;");
+    ASSERT_EQ(r.WaitForLines(2).size(), 2u);
+    const QString path = QString::fromStdString(recorder->RecordPath());
+    const qint64 size = QFileInfo(path).size();
+    {
+        // Room for the first row ("1234567" and its line end) and half of the next.
+        testing::FileSizeLimit limit(size + 8 + 4);
+        r.Arrive("#5F1234567;");
+        ASSERT_EQ(r.WaitForLines(3).back(), "1234567");
+        for (const char* command : {"#5F7654321;", "#5F7654322;"}) {
+            SCOPED_TRACE(command);
+            r.Arrive(command);
+            ASSERT_TRUE(RecorderRig::WaitUntil([&] { return recorder->GetValue() > 7654320; }));
+            ASSERT_TRUE(RecorderRig::WaitUntil([&] {
+                r.Refresh();
+                return !recorder->FileOpen();
+            }));
+            recorder->StoreValue(0);
+            EXPECT_EQ(QFileInfo(path).size(), size + 8) << "a row was cut";
+            EXPECT_EQ(recorder->PenColor(), GXFileRec::kStoppedColor);
+            EXPECT_TRUE(recorder->toolTip().contains(QDir::toNativeSeparators(path)))
+                << recorder->toolTip().toStdString();
+        }
+        r.rig.hub->DisplayTick();
+        EXPECT_TRUE(r.view.Label(Warning::RecordingStopped));
+        EXPECT_NE(r.view.Detail(Warning::RecordingStopped).find(path.toStdString()),
+                  std::string::npos);
+    }
+    // Room again: the next row goes in, after the whole ones before it.
+    r.Arrive("#5F42;");
+    const std::vector<std::string> lines = r.WaitForLines(4);
+    ExpectLinesMatch(lines, {kDateLine, "1", "1234567", "42"});
+    EXPECT_TRUE(recorder->toolTip().isEmpty());
+    EXPECT_EQ(recorder->PenColor(), recorder->FrameColor());
 }
 
 // A failed append never empties the file: what the first connection wrote stays.
