@@ -141,8 +141,7 @@ void BM_SerialAt921600Baud(benchmark::State& state) {
         ::close(slave);
         auto& port = static_cast<gaugix::SerialPort&>(
             rig.ports.Add(std::make_unique<gaugix::SerialPort>(*rig.hub)));
-        port.Settings.portName = name;
-        port.Settings.baud = 921600;
+        port.SetSettings({name, 921600});
         port.SettleMs = 0;
         rig.hub->Connect();
         // 92,160 bytes per second, written in one-millisecond slices, for four seconds.

@@ -133,7 +133,7 @@ SerialPortPage* InterfaceSheet::ComPage() {
             std::vector<std::string> names;
             for (int i = 0; i < ports_.Count(); ++i) {
                 if (const auto* com = dynamic_cast<const SerialPort*>(&ports_.At(i)))
-                    names.push_back(com->Settings.portName);
+                    names.push_back(com->Settings().portName);
             }
             return names;
         };

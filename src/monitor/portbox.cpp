@@ -97,7 +97,8 @@ void PortBox::ShowRetrying() {
     indicatorColor_ = kRetrying;
     SetBackground(*indicator_, indicatorColor_);
     indicator_->show();
-    ShowError({});
+    // Why the last attempt failed; nothing yet right after a loss.
+    ShowError(QString::fromLocal8Bit(port_.LastError()));
 }
 
 void PortBox::Hide() {

@@ -15,8 +15,9 @@ QString SerialPortBox::Title() const {
 
 // "/dev/ttyUSB0 | 115200 |"
 QString SerialPortBox::Details() const {
-    return QString::fromStdString(com_.Settings.portName) + QStringLiteral(" | ") +
-           QString::number(com_.Settings.baud) + QStringLiteral(" |");
+    const SerialSettings settings = com_.Settings();
+    return QString::fromStdString(settings.portName) + QStringLiteral(" | ") +
+           QString::number(settings.baud) + QStringLiteral(" |");
 }
 
 }  // namespace gaugix

@@ -96,7 +96,7 @@ SerialPort* SerialPortPage::Com() const {
 void SerialPortPage::LoadKind(DevicePort& port) {
     const auto* com = dynamic_cast<SerialPort*>(&port);
     if (com == nullptr) return;
-    const SerialSettings& s = com->Settings;
+    const SerialSettings s = com->Settings();
     portName_->setEditText(QString::fromStdString(s.portName));
     baud_->setEditText(QString::number(s.baud));
     dataBits_->setCurrentIndex(s.dataBits == 7 ? 0 : 1);
@@ -114,7 +114,7 @@ void SerialPortPage::Apply() {
     SerialPort* com = Com();
     if (Loading() || com == nullptr) return;
     BeginKindChange();
-    SerialSettings& s = com->Settings;
+    SerialSettings s = com->Settings();
     s.portName = portName_->currentText().toStdString();
     bool number = false;
     const qlonglong baud = baud_->currentText().trimmed().toLongLong(&number);
@@ -123,6 +123,7 @@ void SerialPortPage::Apply() {
     s.dataBits = dataBits_->currentIndex() == 0 ? 7 : 8;
     s.parity = kParity[std::max(0, parity_->currentIndex())];
     s.stopBits = stopBits_->currentIndex() == 1 ? 2 : 0;
+    com->SetSettings(std::move(s));
     EndChange();
 }
 

@@ -22,7 +22,8 @@ class PortIndicator {
     virtual ~PortIndicator() = default;
     virtual void ShowResult(bool connected) = 0;
     virtual void Hide() = 0;
-    // The port was lost and is being retried ("Automatisch neu verbinden"): a yellow mark.
+    // The port is being retried ("Automatisch neu verbinden"): a yellow mark, with the reason
+    // the last attempt failed (LastError), if one did.
     virtual void ShowRetrying() {}
 };
 

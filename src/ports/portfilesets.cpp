@@ -90,25 +90,17 @@ void AddPassword(FLSet& set) {
 void AddComKeys(FLSet& set) {
     using P = SerialPort;
     AddDisabled(set);
+    set.Add<StringEntry>("port", ConfigText<P>(&P::Config::portName));
+    set.Add<IntegerEntry>("baudrate", ConfigInteger<P>(&P::Config::baud));
+    set.Add<IntegerEntry>("databit", ConfigInteger<P>(&P::Config::dataBits));
     set.Add<StringEntry>(
-        "port", Access<P, std::string>([](const P& p) { return p.Settings.portName; },
-                                       [](P& p, std::string name) { p.Settings.portName = name; }));
-    set.Add<IntegerEntry>("baudrate", Access<P, std::int32_t>(
-                                          [](const P& p) { return p.Settings.baud; },
-                                          [](P& p, std::int32_t baud) { p.Settings.baud = baud; }));
-    set.Add<IntegerEntry>(
-        "databit",
-        Access<P, std::int32_t>([](const P& p) { return p.Settings.dataBits; },
-                                [](P& p, std::int32_t bits) { p.Settings.dataBits = bits; }));
-    set.Add<StringEntry>("parity", Access<P, std::string>(
-                                       [](const P& p) { return std::string(1, p.Settings.parity); },
-                                       [](P& p, std::string parity) {
-                                           if (!parity.empty()) p.Settings.parity = parity[0];
-                                       }));
-    set.Add<IntegerEntry>(
-        "stopbit",
-        Access<P, std::int32_t>([](const P& p) { return p.Settings.stopBits; },
-                                [](P& p, std::int32_t bits) { p.Settings.stopBits = bits; }));
+        "parity",
+        Access<P, std::string>([](const P& p) { return std::string(1, p.Settings().parity); },
+                               [](P& p, std::string parity) {
+                                   if (!parity.empty())
+                                       Update(p, [&](auto& c) { c.parity = parity[0]; });
+                               }));
+    set.Add<IntegerEntry>("stopbit", ConfigInteger<P>(&P::Config::stopBits));
     AddFilter(set);
     AddAutoReconnect(set);
 }

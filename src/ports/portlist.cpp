@@ -62,6 +62,13 @@ bool PortList::ConnectAll() {
         const bool connected = port->Connect();
         if (!connected) {
             hub_.SetWarning(Warning::ConnectionLost);
+            // A board or broker that starts after the panel: with "Automatisch neu verbinden"
+            // it is retried like a lost port (never during a connection test).
+            if (!testRunning_ && port->AutoReconnect && port->CanReconnect()) {
+                StartRetrying(*port);
+                any = true;
+                continue;
+            }
             lostForGood_ = true;
         }
         any = any || connected;
@@ -86,7 +93,8 @@ void PortList::StartAll() {
 
 void PortList::HideIndicators() {
     for (auto& port : ports_) {
-        if (port->Indicator() != nullptr) port->Indicator()->Hide();
+        // A port being retried keeps showing so, with the reason.
+        if (port->Indicator() != nullptr && !port->Retrying.load()) port->Indicator()->Hide();
     }
 }
 
@@ -130,16 +138,20 @@ bool PortList::CheckLost() {
             lostForGood_ = true;
             continue;
         }
-        // Counts as connected from now on while it is retried.
-        port->Retrying.store(true);
-        if (port->Indicator() != nullptr) port->Indicator()->ShowRetrying();
-        auto retry = std::make_unique<Retry>();
-        retry->port = port.get();
-        retry->next = std::chrono::steady_clock::now() + kFirstRetry;
-        retries_.push_back(std::move(retry));
+        StartRetrying(*port);
     }
     if (RetryLost() && onRestored_) onRestored_();
     return lost;
+}
+
+void PortList::StartRetrying(DevicePort& port) {
+    // Counts as connected from now on while it is retried.
+    port.Retrying.store(true);
+    if (port.Indicator() != nullptr) port.Indicator()->ShowRetrying();
+    auto retry = std::make_unique<Retry>();
+    retry->port = &port;
+    retry->next = std::chrono::steady_clock::now() + kFirstRetry;
+    retries_.push_back(std::move(retry));
 }
 
 bool PortList::RetryLost() {
@@ -165,6 +177,8 @@ bool PortList::RetryLost() {
             }
             retry.delay = std::min(retry.delay * 2, kLongestRetry);
             retry.next = now + retry.delay;
+            // The reason of this attempt's failure.
+            if (retry.port->Indicator() != nullptr) retry.port->Indicator()->ShowRetrying();
         } else if (now >= retry.next) {
             retry.done.store(false);
             retry.attempt = std::thread([&retry] {

@@ -60,6 +60,8 @@ class PortList : public PortsControl {
     // call (the supervision tick) starts or collects the next attempt. Returns whether a port
     // was lost just now.
     bool CheckLost() override;
+    // (A port with AutoReconnect whose connect fails is retried the same way from the start,
+    // and counts as connected meanwhile.)
     // Connected ports and lost ones being retried.
     bool AnyConnected() const override;
 
@@ -86,6 +88,8 @@ class PortList : public PortsControl {
     static constexpr std::chrono::milliseconds kLongestRetry{5000};
 
   private:
+    void StartRetrying(DevicePort& port);
+
     // One lost port being retried. An attempt runs on its own thread so that a slow open (a
     // board's settle time, a host that does not answer within its second) never holds the
     // window; the supervision tick starts attempts and collects their results.

@@ -8,7 +8,17 @@
 namespace gaugix {
 
 SerialPort::SerialPort(Terminal& hub) : DevicePort(hub) {
-    Settings.portName = SerialDevice::DefaultPortName();
+    settings_.portName = SerialDevice::DefaultPortName();
+}
+
+SerialPort::Config SerialPort::Settings() const {
+    std::lock_guard lock(settingsLock_);
+    return settings_;
+}
+
+void SerialPort::SetSettings(Config config) {
+    std::lock_guard lock(settingsLock_);
+    settings_ = std::move(config);
 }
 
 SerialPort::~SerialPort() {
@@ -19,7 +29,7 @@ bool SerialPort::Connect() {
     if (Connected.load()) return true;
     lost_.store(false);
     std::string error;
-    const bool opened = device_.Open(Settings, error);
+    const bool opened = device_.Open(Settings(), error);
     if (opened && SettleMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(SettleMs));
     Connected.store(opened);
     return ConnectTail(std::move(error));
@@ -48,7 +58,8 @@ void SerialPort::Flush() {
 }
 
 std::string SerialPort::Name() const {
-    return Settings.portName + " | " + std::to_string(Settings.baud);
+    const Config config = Settings();
+    return config.portName + " | " + std::to_string(config.baud);
 }
 
 std::vector<std::string> SerialPort::ListPorts() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -15,10 +16,14 @@ namespace gaugix {
 // that disappears while connected (unplugged adapter, closed pseudo-terminal) makes IsLost true;
 // the hub's supervision then disconnects the port.
 //
-// Threads: see DevicePort. Settings are changed on the user-interface thread while disconnected.
+// Threads: see DevicePort. The settings are read at connect and may be changed on the
+// user-interface thread at any time (they are guarded by their own lock), since a retry after
+// a loss connects on a worker thread.
 // Design name: SerialPort.
 class SerialPort : public DevicePort {
   public:
+    using Config = SerialSettings;
+
     explicit SerialPort(Terminal& hub);
     ~SerialPort() override;
 
@@ -36,8 +41,10 @@ class SerialPort : public DevicePort {
     // The devices present, or the single entry "-" when there is none.
     static std::vector<std::string> ListPorts();
 
-    SerialSettings Settings;
-    // Time the device gets to settle after opening (boards that reset on open).
+    Config Settings() const;
+    void SetSettings(Config config);
+    // Time the device gets to settle after opening (boards that reset on open). Set before
+    // connecting.
     int SettleMs = 100;
 
     static constexpr int kReadAttemptMs = 10;
@@ -47,6 +54,8 @@ class SerialPort : public DevicePort {
 
     SerialDevice device_;
     std::atomic<bool> lost_{false};
+    mutable std::mutex settingsLock_;
+    Config settings_;
 };
 
 }  // namespace gaugix

@@ -6,11 +6,11 @@
 
 #include "appcore/appcore.h"
 #include "mainwindow/filehandling.h"
+#include "mainwindow/monitorwindowfixture.h"
 #include "monitor/consolemonitor.h"
 #include "monitor/consolesheet.h"
 #include "monitor/monitorpages.h"
 #include "monitor/statusframe.h"
-#include "mainwindow/monitorwindowfixture.h"
 #include "project/settings.h"
 #include "support/findpart.h"
 #include "support/porttesting.h"

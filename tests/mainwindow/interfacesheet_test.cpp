@@ -10,11 +10,11 @@
 
 #include "instruments/framework/gxelement.h"
 #include "mainwindow/filehandling.h"
+#include "mainwindow/monitorwindowfixture.h"
 #include "monitor/portpage.h"
 #include "monitor/serialportpage.h"
 #include "monitor/udpportpage.h"
 #include "monitor/urlportpage.h"
-#include "mainwindow/monitorwindowfixture.h"
 #include "support/findpart.h"
 #include "support/porttesting.h"
 #include "support/testhttpserver.h"
@@ -163,9 +163,9 @@ TEST_F(InterfaceSheetTest, SerialPageMapsItsListsToTheSettings) {
     QTest::keyClick(page->StopBits(), Qt::Key_End);
     QTest::keyClick(page->DataBits(), Qt::Key_Home);
     EXPECT_EQ(page->Parity()->currentText(), "Leerzeichen");
-    EXPECT_EQ(com.Settings.parity, 'S');
-    EXPECT_EQ(com.Settings.stopBits, 2);
-    EXPECT_EQ(com.Settings.dataBits, 7);
+    EXPECT_EQ(com.Settings().parity, 'S');
+    EXPECT_EQ(com.Settings().stopBits, 2);
+    EXPECT_EQ(com.Settings().dataBits, 7);
 
     struct Case {
         const char* typed;
@@ -178,13 +178,13 @@ TEST_F(InterfaceSheetTest, SerialPageMapsItsListsToTheSettings) {
                           {"14400", 14400, "14400"}};
     for (const Case& c : cases) {
         TypeInto(page->Baud()->lineEdit(), c.typed);
-        EXPECT_EQ(com.Settings.baud, c.baud) << c.typed;
+        EXPECT_EQ(com.Settings().baud, c.baud) << c.typed;
         EXPECT_EQ(page->Baud()->currentText(), c.shown) << c.typed;
     }
     EXPECT_EQ(page->Baud()->count(), 15) << "typed rates are applied, not collected";
 
     // "Aktualisieren" lists the devices; clicking one takes it, "-" (none present) does not.
-    const std::string before = com.Settings.portName;
+    const std::string before = com.Settings().portName;
     page->projectDevices = {};
     page->listDevices = [] { return std::vector<SerialDeviceEntry>{}; };
     Click(page->RefreshButton());
@@ -192,13 +192,13 @@ TEST_F(InterfaceSheetTest, SerialPageMapsItsListsToTheSettings) {
     EXPECT_EQ(page->Devices()->item(0, 0)->text(), "-");
     const QRect none = page->Devices()->visualItemRect(page->Devices()->item(0, 0));
     QTest::mouseClick(page->Devices()->viewport(), Qt::LeftButton, {}, none.center());
-    EXPECT_EQ(com.Settings.portName, before);
+    EXPECT_EQ(com.Settings().portName, before);
     page->listDevices = [] { return std::vector<SerialDeviceEntry>{{"/dev/ttyACM3", "", ""}}; };
     Click(page->RefreshButton());
     ASSERT_EQ(page->Devices()->rowCount(), 1);
     const QRect first = page->Devices()->visualItemRect(page->Devices()->item(0, 0));
     QTest::mouseClick(page->Devices()->viewport(), Qt::LeftButton, {}, first.center());
-    EXPECT_EQ(com.Settings.portName, "/dev/ttyACM3");
+    EXPECT_EQ(com.Settings().portName, "/dev/ttyACM3");
     EXPECT_EQ(BoxOf(com)->DetailLabel()->text(), "/dev/ttyACM3 | 14400 |");
     EXPECT_EQ(com.Name(), "/dev/ttyACM3 | 14400");
 }
@@ -362,7 +362,7 @@ TEST_F(InterfaceSheetTest, PortsThatCannotOpenShowTheSystemsReasonOnTheirBox) {
     UdpPort& inUse = AddLoopbackUdp(device.Port());
     inUse.OwnPort = device.PortText();  // already taken by the device's socket
     auto& missing = AddPort<SerialPort>(Ribbon().addSerial);
-    missing.Settings.portName = "/dev/gaugix-no-such-device";
+    testing::SetDeviceName(missing, "/dev/gaugix-no-such-device");
     Click(Ribbon().connectionTest);
 
     const struct {

@@ -29,6 +29,7 @@
 #include "ribbon/ribbonpages.h"
 #include "support/eventwait.h"
 #include "support/findpart.h"
+#include "support/porttesting.h"
 #include "support/pseudoterminal.h"
 #include "support/scratchworkdir.h"
 
@@ -82,7 +83,7 @@ class MonitorWindowTest : public ::testing::Test {
     }
     SerialPort& AddSerial(const PseudoTerminal& line) {
         auto& port = AddPort<SerialPort>(Ribbon().addSerial);
-        port.Settings.portName = line.Name();
+        testing::SetDeviceName(port, line.Name());
         port.SettleMs = 0;
         return port;
     }

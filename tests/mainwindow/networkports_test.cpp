@@ -4,11 +4,11 @@
 #include <QLineEdit>
 #include <QTableWidget>
 
+#include "mainwindow/monitorwindowfixture.h"
 #include "monitor/mqttportpage.h"
 #include "monitor/serialportpage.h"
 #include "monitor/tcpportpage.h"
 #include "monitor/udpportpage.h"
-#include "mainwindow/monitorwindowfixture.h"
 #include "ports/mqttport.h"
 #include "ports/tcpport.h"
 #include "support/porttesting.h"
@@ -131,9 +131,9 @@ TEST_F(NetworkPortsTest, LostPortIsRetriedWhileTheHubStaysConnected) {
 // project's devices that are not plugged in, marked, so the project opens unchanged.
 TEST_F(NetworkPortsTest, DeviceListShowsDescriptionsAndAbsentProjectDevices) {
     auto& plugged = AddPort<SerialPort>(Ribbon().addSerial);
-    plugged.Settings.portName = "/dev/ttyACM0";
+    testing::SetDeviceName(plugged, "/dev/ttyACM0");
     auto& unplugged = AddPort<SerialPort>(Ribbon().addSerial);
-    unplugged.Settings.portName = "/dev/ttyUSB7";
+    testing::SetDeviceName(unplugged, "/dev/ttyUSB7");
     SerialPortPage* page = Interface().ComPage();
     page->listDevices = [] {
         return std::vector<SerialDeviceEntry>{{"/dev/ttyACM0", "Arduino Mega 2560", "2341:0042"},
@@ -150,12 +150,12 @@ TEST_F(NetworkPortsTest, DeviceListShowsDescriptionsAndAbsentProjectDevices) {
     EXPECT_EQ(page->Devices()->item(0, 0)->toolTip(),
               "/dev/ttyACM0 \u2014 Arduino Mega 2560\nUSB 2341:0042");
     EXPECT_EQ(page->PortName()->currentText(), "/dev/ttyUSB7") << "the project is unchanged";
-    EXPECT_EQ(unplugged.Settings.portName, "/dev/ttyUSB7");
+    EXPECT_EQ(unplugged.Settings().portName, "/dev/ttyUSB7");
 
     // Clicking a row takes the device's name, not the row's text.
     const QRect mega = page->Devices()->visualItemRect(page->Devices()->item(0, 0));
     QTest::mouseClick(page->Devices()->viewport(), Qt::LeftButton, {}, mega.center());
-    EXPECT_EQ(unplugged.Settings.portName, "/dev/ttyACM0");
+    EXPECT_EQ(unplugged.Settings().portName, "/dev/ttyACM0");
 
     // "Aktualisieren" shows what changed; a name typed by hand (a pseudo-terminal) still counts.
     page->listDevices = [] { return std::vector<SerialDeviceEntry>{}; };
@@ -163,7 +163,7 @@ TEST_F(NetworkPortsTest, DeviceListShowsDescriptionsAndAbsentProjectDevices) {
     ASSERT_EQ(page->Devices()->rowCount(), 1);
     EXPECT_EQ(page->Devices()->item(0, 0)->text(), "/dev/ttyACM0 \u2014 nicht angeschlossen");
     TypeInto(page->PortName()->lineEdit(), "/dev/pts/42");
-    EXPECT_EQ(unplugged.Settings.portName, "/dev/pts/42");
+    EXPECT_EQ(unplugged.Settings().portName, "/dev/pts/42");
 }
 
 }  // namespace

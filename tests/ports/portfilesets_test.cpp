@@ -48,7 +48,7 @@ TEST_F(PortFileSetsTest, RoundTripKeepsEverySettingButThePassword) {
         ProjectFile fileLoad;
         PortFileSets sets(fileLoad, ports);
         auto& com = static_cast<SerialPort&>(ports.Add(std::make_unique<SerialPort>(*hub)));
-        com.Settings = {"/dev/ttyACM3", 9600, 7, 'S', 2};
+        com.SetSettings({"/dev/ttyACM3", 9600, 7, 'S', 2});
         com.Filter.FilterActive = true;
         com.Filter.Low = 100;
         com.Filter.High = 200;
@@ -75,11 +75,11 @@ TEST_F(PortFileSetsTest, RoundTripKeepsEverySettingButThePassword) {
     ASSERT_TRUE(fileLoad.LoadProject());
     ASSERT_EQ(ports.Count(), 3);
     const auto& com = dynamic_cast<const SerialPort&>(ports.At(0));
-    EXPECT_EQ(com.Settings.portName, "/dev/ttyACM3");
-    EXPECT_EQ(com.Settings.baud, 9600);
-    EXPECT_EQ(com.Settings.dataBits, 7);
-    EXPECT_EQ(com.Settings.parity, 'S');
-    EXPECT_EQ(com.Settings.stopBits, 2);
+    EXPECT_EQ(com.Settings().portName, "/dev/ttyACM3");
+    EXPECT_EQ(com.Settings().baud, 9600);
+    EXPECT_EQ(com.Settings().dataBits, 7);
+    EXPECT_EQ(com.Settings().parity, 'S');
+    EXPECT_EQ(com.Settings().stopBits, 2);
     EXPECT_TRUE(com.Filter.FilterActive);
     EXPECT_EQ(com.Filter.Low, 100);
     EXPECT_EQ(com.Filter.High, 200);
@@ -194,8 +194,8 @@ TEST_F(PortFileSetsTest, StoredPasswordIsStillReadAndDefaultsFillMissingKeys) {
     EXPECT_EQ(udp.OwnPort, "15005");
     EXPECT_EQ(udp.PeerPort(), "15005");
     const auto& com = dynamic_cast<const SerialPort&>(ports.At(2));
-    EXPECT_EQ(com.Settings.baud, 115200);
-    EXPECT_EQ(com.Settings.parity, 'N');
+    EXPECT_EQ(com.Settings().baud, 115200);
+    EXPECT_EQ(com.Settings().parity, 'N');
     EXPECT_EQ(com.Filter.Low, 50);
     EXPECT_EQ(com.Filter.High, 999);
 }

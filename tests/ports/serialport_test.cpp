@@ -45,7 +45,7 @@ class SerialPortTest : public ::testing::Test {
         hub->RegisterInput(5, &r5);
         port = &static_cast<SerialPort&>(ports.Add(std::make_unique<SerialPort>(*hub)));
         port->SetIndicator(&indicator);
-        port->Settings.portName = device->Name();
+        testing::SetDeviceName(*port, device->Name());
         port->SettleMs = 0;
     }
     ~SerialPortTest() override {
@@ -135,8 +135,8 @@ TEST_F(SerialPortTest, DeviceThatReappearsUnderItsNameIsReconnected) {
         std::filesystem::remove(link);
         std::filesystem::create_symlink(target, link);
     };
-    pointLinkAt(port->Settings.portName);
-    port->Settings.portName = link;
+    pointLinkAt(port->Settings().portName);
+    testing::SetDeviceName(*port, link);
     port->AutoReconnect = true;
     hub->Connect();
     ASSERT_TRUE(port->Connected);
@@ -173,21 +173,41 @@ TEST_F(SerialPortTest, DeviceThatReappearsUnderItsNameIsReconnected) {
     std::filesystem::remove(link);
 }
 
+// The settings may be edited on the page while a retry opens the line on its worker thread.
+TEST_F(SerialPortTest, SettingsCanBeEditedWhileARetryRuns) {
+    port->AutoReconnect = true;
+    hub->Connect();
+    ASSERT_TRUE(port->Connected);
+    const std::string name = device->Name();
+    device->Unplug();
+    ASSERT_TRUE(WaitFor([&] { return port->IsLost(); }));
+    hub->SupervisionTick();
+    ASSERT_TRUE(port->Retrying);
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(1200);
+    for (int i = 0; std::chrono::steady_clock::now() < until; ++i) {
+        hub->SupervisionTick();
+        testing::SetDeviceName(*port, i % 2 == 0 ? name : name + "x");
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    EXPECT_TRUE(port->Retrying);
+    EXPECT_TRUE(hub->Connected);
+}
+
 TEST_F(SerialPortTest, UnusableDeviceFailsRedWithTheSystemsReason) {
-    const std::string line = port->Settings.portName;
+    const std::string line = port->Settings().portName;
     const struct {
         std::string device;
         int reason;
     } cases[] = {{"/dev/gaugix-no-such-device", ENOENT},
                  {"/dev/null", ENOTTY}};  // exists, but is no serial line
     for (const auto& c : cases) {
-        port->Settings.portName = c.device;
+        testing::SetDeviceName(*port, c.device);
         indicator.shown = RecordingIndicator::Shown::Unchanged;
         EXPECT_FALSE(port->Connect()) << c.device;
         EXPECT_EQ(indicator.shown, RecordingIndicator::Shown::Red) << c.device;
         EXPECT_EQ(port->LastError(), std::strerror(c.reason)) << c.device;
     }
-    port->Settings.portName = line;
+    testing::SetDeviceName(*port, line);
     EXPECT_TRUE(port->Connect());
     EXPECT_EQ(port->LastError(), "");
 }
@@ -204,20 +224,23 @@ TEST_F(SerialPortTest, LineSettingsAreAccepted) {
                  {300, 7, 'M', 0},
                  {14400, 8, 'S', 2}};
     for (const auto& c : cases) {
-        port->Settings.baud = c.baud;
-        port->Settings.dataBits = c.dataBits;
-        port->Settings.parity = c.parity;
-        port->Settings.stopBits = c.stopBits;
+        SerialSettings settings = port->Settings();
+        settings.baud = c.baud;
+        settings.dataBits = c.dataBits;
+        settings.parity = c.parity;
+        settings.stopBits = c.stopBits;
+        port->SetSettings(settings);
         EXPECT_TRUE(port->Connect()) << c.baud;
         port->Disconnect();
     }
-    port->Settings.baud = 0;
+    SerialSettings settings = port->Settings();
+    settings.baud = 0;
+    port->SetSettings(settings);
     EXPECT_FALSE(port->Connect());
 }
 
 TEST_F(SerialPortTest, NameAndDeviceList) {
-    port->Settings.portName = "COM3";
-    port->Settings.baud = 9600;
+    port->SetSettings({"COM3", 9600});
     EXPECT_EQ(port->Name(), "COM3 | 9600");
     const auto names = SerialPort::ListPorts();
     ASSERT_FALSE(names.empty());

@@ -117,6 +117,39 @@ TEST_F(TcpPortTest, UnreachableBoardFailsRedWithTheReason) {
     }
 }
 
+// A board that starts after the panel: with "Automatisch neu verbinden" the failed connect keeps
+// its reason and is retried like a lost port until the board answers, the hub connected
+// meanwhile; without the option nothing is retried.
+TEST_F(TcpPortTest, ABoardThatStartsLaterIsRetriedFromTheFirstConnect) {
+    const int later = testing::FreeLoopbackPort();
+    port->SetSettings({"127.0.0.1", later});
+    hub->Connect();
+    EXPECT_FALSE(hub->Connected);
+    EXPECT_EQ(indicator.shown, RecordingIndicator::Shown::Red);
+    EXPECT_FALSE(port->Retrying);
+
+    port->AutoReconnect = true;
+    hub->Connect();
+    EXPECT_TRUE(hub->Connected);
+    EXPECT_TRUE(port->Retrying);
+    EXPECT_EQ(indicator.shown, RecordingIndicator::Shown::Yellow);
+    EXPECT_EQ(port->LastError(), std::generic_category().message(ECONNREFUSED));
+    hub->DisplayTick();
+    EXPECT_TRUE(view.Label(Warning::ConnectionLost));
+
+    TcpServer late(later);
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            hub->SupervisionTick();
+            return !port->Retrying.load() && indicator.shown == RecordingIndicator::Shown::Green;
+        },
+        10000));
+    ASSERT_TRUE(late.Accept());
+    late.Send("#5F7;");
+    ASSERT_TRUE(WaitFor([&] { return hub->Value(5) == 7.0; }));
+    EXPECT_FALSE(view.Label(Warning::ConnectionLost)) << "every port is there now";
+}
+
 TEST_F(TcpPortTest, ClosedConnectionIsALostPort) {
     hub->Connect();
     ASSERT_TRUE(board.Accept());

@@ -14,6 +14,7 @@
 
 #include "comm/hubinterfaces.h"
 #include "ports/deviceport.h"
+#include "ports/serialport.h"
 #include "support/loopbackpeer.h"
 #include "support/waitfor.h"
 
@@ -44,6 +45,13 @@ inline int LastOfWholeFillerCommands(const std::string& stream) {
         at = end + 1;
     }
     return last;
+}
+
+// Points a serial port at another device, keeping its other settings.
+inline void SetDeviceName(SerialPort& port, std::string name) {
+    SerialSettings settings = port.Settings();
+    settings.portName = std::move(name);
+    port.SetSettings(std::move(settings));
 }
 
 struct RecordingIndicator : PortIndicator {
