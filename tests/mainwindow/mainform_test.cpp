@@ -218,6 +218,21 @@ TEST_F(MainFormTest, CompileStateCheckBoxActsAtOnce) {
     }
 }
 
+// A source typed into a new instrument's page counts from the moment run mode starts, without
+// Enter: with "Kompilierstatus" on, the frame shows its compile state, not an empty source's
+// grey.
+TEST_F(MainFormTest, ASourceTypedWithoutEnterCountsInRunMode) {
+    GXElement* display = AddFromMenu(0, "Numerische Anzeige");
+    QTest::mouseClick(ComponentOf(display), Qt::LeftButton, {}, QPoint(10, 10));
+    ASSERT_TRUE(FindPart<PropertyEditor>(*window).IsOpen());
+    RowField* field = Row<InputCheckRow>("GXNUMERICDISP", "Eingang")->Field();
+    field->setFocus();
+    QTest::keyClicks(field, "#5+");
+    window->SelectMode(MainForm::kRun);
+    EXPECT_EQ(display->Source, "#5+");
+    EXPECT_EQ(display->PenColor(), GXElement::kErrorColor);
+}
+
 TEST_F(MainFormTest, ManualReceiveReachesTheDisplays) {
     auto* display = static_cast<GXNumericDisp*>(AddFromMenu(0, "Numerische Anzeige"));
     display->SetSource("#5+1");

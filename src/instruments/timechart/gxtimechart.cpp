@@ -30,8 +30,9 @@ GXTimeChart::GXTimeChart(Terminal& hub, QWidget* parent)
       timer_([this](std::uint64_t elapsed) { Sample(elapsed); }) {
     Kind = kKind;
     Mode = InputMode::Formula;
-    // The sampling evaluates the formulas; a registration would evaluate them twice.
-    RegisterChannels = false;
+    // The chart's own formula hears every value of its channels, as any display does (memory
+    // functions see what arrives between two samples); the attached curves are evaluated by
+    // the sampling only.
     InDisplayList = true;
     HasStream = true;
     for (int n = 2; n <= kMaxCurves; ++n) {

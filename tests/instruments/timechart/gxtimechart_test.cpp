@@ -435,6 +435,29 @@ TEST(GXTimeChart, ClockModeStampsClockTimeAndStartsAgain) {
 }
 
 // A device on 127.0.0.1 sends numbers to a real UDP port while the chart samples #5 + #6.
+// The chart's own formula hears every value that arrives, not only what a sample finds: a peak
+// between two samples stays in seqmax. An attached curve is read by the samples only.
+TEST(GXTimeChart, ItsOwnFormulaHearsEveryValueBetweenSamples) {
+    InstrumentRig rig;
+    auto* chart = rig.Add<GXTimeChart>("seqmax(#5)");
+    chart->SetCurveQty(2);
+    chart->SetCurveSource(2, "seqmax(#5)");
+    chart->SetDutycycle(0.5);
+    rig.manager.CompileAll();
+    rig.hub->Connect();
+    chart->StreamStart();
+    rig.hub->ParseCommand("#5F9;", nullptr, true);
+    rig.hub->ParseCommand("#5F1;", nullptr, true);
+    ASSERT_TRUE(WaitWithEvents([&] {
+        chart->UpdateDisplay();
+        return !chart->CurvePoints(1).empty();
+    }));
+    chart->StreamStop();
+    rig.hub->Disconnect();
+    EXPECT_EQ(chart->CurvePoints(1).front().second, 9.0) << "the peak between two samples";
+    EXPECT_EQ(chart->CurvePoints(2).front().second, 1.0) << "what the sample found";
+}
+
 TEST(GXTimeChart, SamplesWhatUdpDatagramsBring) {
     InstrumentRig rig;
     PortList ports{*rig.hub};
