@@ -1,8 +1,11 @@
 // The TCP and MQTT ports on the interface page, "Automatisch neu verbinden" as the user sees it
-// (a yellow mark while a lost port is retried, the hub staying connected), and the list of
+// (a yellow mark with the reason while a port is retried, the hub staying connected), and the list of
 // serial devices with what the system says they are.
 #include <QLineEdit>
 #include <QTableWidget>
+
+#include <cerrno>
+#include <system_error>
 
 #include "mainwindow/monitorwindowfixture.h"
 #include "monitor/mqttportpage.h"
@@ -125,6 +128,30 @@ TEST_F(NetworkPortsTest, LostPortIsRetriedWhileTheHubStaysConnected) {
     ASSERT_TRUE(WaitWithEvents([&] { return Hub().Value(60) == 2.0; }));
     Click(Ribbon().disconnect);
     EXPECT_FALSE(Hub().Connected);
+}
+
+// A board that starts after the panel, with "Automatisch neu verbinden": connecting succeeds, the
+// port's box shows that it is being retried and why, and turns green once the board is there.
+TEST_F(NetworkPortsTest, ABoardThatStartsLaterIsRetriedWithItsReasonOnTheBox) {
+    const int later = testing::FreeLoopbackPort();
+    auto& tcp = AddPort<TcpPort>(Ribbon().addTcp);
+    tcp.SetSettings({"127.0.0.1", later});
+    Select(tcp);
+    Click(Interface().TcpPage()->ReconnectBox());
+    Click(Ribbon().connect);
+    ASSERT_TRUE(Hub().Connected);
+    EXPECT_TRUE(BoxOf(tcp)->IndicatorShown());
+    EXPECT_EQ(BoxOf(tcp)->IndicatorColor(), PortBox::kRetrying);
+    EXPECT_EQ(BoxOf(tcp)->toolTip(),
+              QString::fromStdString(std::generic_category().message(ECONNREFUSED)));
+
+    TcpServer board(later);
+    ASSERT_TRUE(
+        WaitWithEvents([&] { return BoxOf(tcp)->IndicatorColor() == PortBox::kConnected; }, 10000));
+    ASSERT_TRUE(board.Accept());
+    board.Send("#60F3;");
+    ASSERT_TRUE(WaitWithEvents([&] { return Hub().Value(60) == 3.0; }));
+    Click(Ribbon().disconnect);
 }
 
 // The device list names what is plugged in with what the system knows about it, and keeps the
