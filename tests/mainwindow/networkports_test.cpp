@@ -1,6 +1,6 @@
 // The TCP and MQTT ports on the interface page, "Automatisch neu verbinden" as the user sees it
-// (a yellow mark with the reason while a port is retried, the hub staying connected), and the list of
-// serial devices with what the system says they are.
+// (a yellow mark with the reason while a port is retried, the hub staying connected), and the
+// list of serial devices with what the system says they are.
 #include <QLineEdit>
 #include <QTableWidget>
 
