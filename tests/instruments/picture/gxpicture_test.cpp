@@ -1,6 +1,6 @@
 // The picture instrument: which picture a value shows and when it hides, the static picture,
-// where the picture is drawn in each view mode, files it cannot read, its file section and
-// settings no file should hold.
+// where the picture is drawn in each view mode, files it cannot read and when files are read,
+// its file section and settings no file should hold.
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -426,6 +426,55 @@ TEST(GXPicture, FilesBeyondTheCountInAFileAreNotRead) {
             EXPECT_EQ(ShownAt(picture, picture.Area().center()), colours.at(name)) << n;
         }
         EXPECT_TRUE(picture.toolTip().isEmpty()) << picture.toolTip().toStdString();
+    }
+}
+
+// Opening a project reads only the picture it shows; the others are read when first shown.
+// Their files are removed or damaged after opening, so a picture read too early would still
+// show, and the tool tip tells of each trouble only once that picture is needed.
+TEST(GXPicture, OpeningAProjectReadsOnlyThePictureItShows) {
+    PictureFiles files;
+    const PictureProject project(files);
+    project.Write(
+        "source \"#5\"\r\nviewMode stretch\r\npicQty 3\r\npicFile1 \"rot.png\"\r\n"
+        "picFile2 \"gruen.png\"\r\npicFile3 \"blau.png\"\r\ninit 2\r\n");
+    InstrumentRig rig;
+    rig.sheet.show();
+    const std::vector<GXPicture*> loaded = project.Load(rig);
+    ASSERT_EQ(loaded.size(), 1u);
+    GXPicture& picture = *loaded[0];
+    picture.show();
+    EXPECT_EQ(picture.CurrentPic(), 2);
+    EXPECT_TRUE(picture.toolTip().isEmpty());
+
+    ASSERT_TRUE(QFile::remove(files.dir.filePath("rot.png")));
+    {
+        QFile broken(files.dir.filePath("blau.png"));
+        ASSERT_TRUE(broken.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        broken.write("\x89PNG\r\n\x1a\nnot really");
+    }
+    const QString dir = QString::fromStdString(files.Project());
+    const QString missing = "Bilddatei „" + dir + "rot.png“: Datei nicht gefunden";
+    const QString damaged = "Bilddatei „" + dir + "blau.png“: Bilddaten beschädigt";
+    rig.manager.CompileAll();
+    ASSERT_TRUE(picture.Compiled);
+    rig.walks.SetHiddenVisible(false);
+    const struct {
+        const char* command;
+        QColor centre;
+        QStringList tip;
+    } cases[] = {
+        {"#5F2;", Qt::green, {}},
+        {"#5F3;", QColor(0x80, 0x80, 0x80), {damaged}},
+        {"#5F1;", QColor(0x80, 0x80, 0x80), {missing, damaged}},
+        {"#5F2;", Qt::green, {missing, damaged}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.command);
+        rig.hub->ParseCommand(c.command, nullptr, true);
+        rig.walks.RefreshChanged();
+        EXPECT_EQ(ShownAt(picture, picture.Area().center()), c.centre);
+        EXPECT_EQ(picture.toolTip().toStdString(), c.tip.join('\n').toStdString());
     }
 }
 
