@@ -28,6 +28,12 @@ FileEntry& FileEntry::SetStoredWhen(StoredPredicate predicate) {
     return *this;
 }
 
+FileEntry& FileEntry::SetInUseWhen(StoredPredicate predicate) {
+    storedWhen_ = std::move(predicate);
+    readOnlyInUse_ = true;
+    return *this;
+}
+
 bool FileEntry::IsStored(const Persistent& object) const {
     return stored_ && (!storedWhen_ || storedWhen_(object, index_));
 }

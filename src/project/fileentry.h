@@ -36,10 +36,20 @@ class FileEntry {
     FileEntry& SetIndex(int index);
 
     // Only stored entries are written: the flag must be set and, if a predicate is given, the
-    // predicate must hold for the object being written. Loading and ValueCopy ignore both.
+    // predicate must hold for the object being written. Loading (except after SetInUseWhen)
+    // and ValueCopy ignore both.
     FileEntry& SetStored(bool stored);
     FileEntry& SetStoredWhen(StoredPredicate predicate);
     bool IsStored(const Persistent& object) const;
+    // Like SetStoredWhen, and a line of the entry is also read only while the predicate holds:
+    // the entry is in use only then (a colour within the number of colours in use). The
+    // predicate rests on other keys of the block (that number), which may stand anywhere in
+    // it, so the set reads such lines after all the others of their block. A line of an entry
+    // not in use is dropped: the property keeps its default, which is what raising the number
+    // later shows. ValueCopy still copies the entry.
+    FileEntry& SetInUseWhen(StoredPredicate predicate);
+    // Whether the set reads the entry only while it is stored (SetInUseWhen).
+    bool ReadOnlyInUse() const { return readOnlyInUse_; }
 
     // The value text of `object`'s property (without the key).
     virtual std::string Save(const Persistent& object) const = 0;
@@ -53,6 +63,7 @@ class FileEntry {
     std::string key_;
     int index_ = 0;
     bool stored_ = true;
+    bool readOnlyInUse_ = false;
     StoredPredicate storedWhen_;
 };
 

@@ -1,6 +1,9 @@
 #include "project/flset.h"
 
 #include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "project/linereader.h"
 #include "project/linewriter.h"
@@ -53,6 +56,8 @@ std::size_t FLSet::Match(std::string_view line, std::size_t expected) const {
 void FLSet::LoadSet(LineReader& in, Persistent& object) const {
     std::size_t expected = 0;
     std::size_t applied = 0;
+    // Lines of entries read only while in use, with their values, in the order met.
+    std::vector<std::pair<const FileEntry*, std::string>> held;
     FileLine line;
     object.BeginFill();
     while (in.Next(line)) {
@@ -65,9 +70,19 @@ void FLSet::LoadSet(LineReader& in, Persistent& object) const {
         const std::size_t found = Match(line.text, expected);
         if (found == entries_.size()) continue;
         const FileEntry& entry = *entries_[found];
-        entry.Load(object, std::string_view(line.text).substr(entry.Key().size() + 1));
+        const std::string_view value = std::string_view(line.text).substr(entry.Key().size() + 1);
+        if (entry.ReadOnlyInUse()) {
+            held.emplace_back(&entry, value);
+        } else {
+            entry.Load(object, value);
+        }
         expected = found + 1;
         ++applied;
+    }
+    // Whether such an entry is in use follows from the rest of the block, whatever the order
+    // of its lines (a count may follow the entries it counts).
+    for (const auto& [entry, value] : held) {
+        if (entry->IsStored(object)) entry->Load(object, value);
     }
     object.EndFill();
 }

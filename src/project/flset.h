@@ -72,9 +72,10 @@ class FLSet {
 
     // Reads entry lines into `object` until the next header line, which is pushed back, or
     // the end. Blank, unknown, overlong and malformed lines are skipped; a key met twice is
-    // applied twice. At most MaxLinesPerBlock() lines are applied; the rest of an oversized
-    // block is read and dropped, so a hostile file cannot make one object's setters run
-    // without end.
+    // applied twice (the later value wins). Lines of entries that are read only while in use
+    // (FileEntry::SetInUseWhen) are applied after all others, and only for the entries then in
+    // use. At most MaxLinesPerBlock() lines are applied; the rest of an oversized block is
+    // read and dropped, so a hostile file cannot make one object's setters run without end.
     void LoadSet(LineReader& in, Persistent& object) const;
     std::size_t MaxLinesPerBlock() const { return 8 * entries_.size() + 64; }
 

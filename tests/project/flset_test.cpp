@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -186,6 +187,59 @@ TEST(FLSetTest, StoredFlagSwitchesAnEntryOffForWriting) {
     TestSheet sheet;
     LoadBlock(set, "dropped 5\n", sheet);  // an unstored entry still reads
     EXPECT_EQ(sheet.picHeight, 5);
+}
+
+// A numbered family in use only up to a count: its lines are read after the rest of the
+// block, so the count governs them wherever it stands, and lines beyond it are dropped.
+// Copying still takes every entry; saving writes those in use.
+TEST(FLSetTest, EntriesInUseOnlyFollowTheBlocksCountWhereverItStands) {
+    using G = TestGauge;
+    FLSet set("GXINUSE", nullptr);
+    set.Add<IntegerEntry>("curves", Field(&G::curves));
+    const auto source = Access<G, std::string>(
+        [](const G& g, int index) { return g.sources.at(static_cast<std::size_t>(index - 1)); },
+        [](G& g, int index, std::string v) {
+            g.sources.at(static_cast<std::size_t>(index - 1)) = std::move(v);
+        });
+    for (StringEntry* entry : AddFamily<StringEntry>(set, "source", 1, 3, source))
+        entry->SetInUseWhen(StoredIf<G>([](const G& g, int index) { return index <= g.curves; }));
+    const struct {
+        const char* what;
+        const char* block;
+        std::int32_t curves;
+        std::array<std::string, 3> sources;
+    } cases[] = {
+        {"beyond the count",
+         "curves 2\nsource1 \"#1\"\nsource2 \"#2\"\nsource3 \"#3\"\n",
+         2,
+         {"#1", "#2", ""}},
+        {"count after its entries",
+         "source3 \"#3\"\nsource2 \"#2\"\ncurves 3\n",
+         3,
+         {"", "#2", "#3"}},
+        {"count lowered at the end",
+         "curves 3\nsource3 \"#3\"\nsource1 \"#1\"\ncurves 1\n",
+         1,
+         {"#1", "", ""}},
+        {"no count: the default", "source2 \"#2\"\nsource1 \"#1\"\n", 1, {"#1", "", ""}},
+        {"a key twice", "source1 \"a\"\ncurves 2\nsource1 \"b\"\n", 2, {"b", "", ""}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestGauge g;
+        LoadBlock(set, c.block, g);
+        EXPECT_EQ(g.curves, c.curves);
+        EXPECT_EQ(g.sources, c.sources);
+    }
+
+    TestGauge full;
+    full.sources = {"#1", "#2", "#3"};
+    TestGauge copy;
+    set.ValueCopy(copy, full);
+    EXPECT_EQ(copy.sources, full.sources);
+    LineWriter out;
+    set.SaveSet(out, full);
+    EXPECT_EQ(out.Text(), "GXINUSE\r\ncurves 1\r\nsource1 \"#1\"\r\n");
 }
 
 TEST(FLSetTest, RegistrationRefusesNamesTheReaderCouldNotFind) {

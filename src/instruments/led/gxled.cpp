@@ -68,7 +68,7 @@ FLSet& GXLED::AddFileSet(ProjectFile& fileLoad, FLSet::Provider create) {
     const auto inUse =
         StoredIf<GXLED>([](const GXLED& led, int index) { return led.ColorInUse(index); });
     for (ColorEntry* entry : AddFamily<ColorEntry>(set, "ledColor", 1, kMaxColors, P::Colors()))
-        entry->SetStoredWhen(inUse);
+        entry->SetInUseWhen(inUse);
     set.Add<FontEntry>("font", P::Font());
     AddFrameColorEntry(set);
     AddFrameWidthEntry(set);

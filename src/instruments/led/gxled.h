@@ -45,7 +45,9 @@ class GXLED : public LampElement {
     int ColorCount() const { return colorCount_; }
     void SetColorCount(int count);
     // Whether colour `index` is in use: the night colour and the first ColorCount light
-    // colours. Only these are stored in files and offered on the property page.
+    // colours. Only these are written to and read from files and offered on the property
+    // page. A file's colours beyond its count are not read, so raising the count later shows
+    // the default colours there.
     bool ColorInUse(int index) const { return index >= 0 && index <= colorCount_; }
 
     // Shows the colour of the current value. Changed stays set, so every refresh tick after

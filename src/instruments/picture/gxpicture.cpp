@@ -82,10 +82,12 @@ const std::string& GXPicture::PictureFile(int number) const {
     return slot != nullptr ? slot->name : none;
 }
 
-const QImage& GXPicture::Picture(int number) const {
+const QImage& GXPicture::Picture(int number) {
     static const QImage none;
-    const Slot* slot = SlotAt(number);
-    return slot != nullptr ? slot->image : none;
+    if (SlotAt(number) == nullptr) return none;
+    Slot& slot = slots_[static_cast<std::size_t>(number - 1)];
+    Read(slot);
+    return slot.image;
 }
 
 QString GXPicture::PictureProblem(int number) const {
@@ -96,25 +98,30 @@ QString GXPicture::PictureProblem(int number) const {
 void GXPicture::SetPictureFile(int number, std::string name, std::string_view projectPath) {
     if (SlotAt(number) == nullptr) return;
     Slot& slot = slots_[static_cast<std::size_t>(number - 1)];
+    slot = Slot();
     slot.name = std::move(name);
-    projectPath_ = projectPath;
-    // While a set fills the instrument, every picture is read once at the end.
+    slot.projectPath = projectPath;
+    // While a set fills the instrument the picture waits until it is needed.
     if (filling_) return;
-    Load(slot);
+    Read(slot);
     RefreshToolTip();
     Refit();
 }
 
-void GXPicture::Load(Slot& slot) {
-    LoadedPicture loaded = PictureLoader::Load(slot.name, projectPath_);
+void GXPicture::Read(Slot& slot) {
+    if (slot.read) return;
+    slot.read = true;
+    LoadedPicture loaded = PictureLoader::Load(slot.name, slot.projectPath);
     slot.image = std::move(loaded.image);
     slot.problem = loaded.ProblemText();
+    if (!slot.problem.isEmpty()) RefreshToolTip();
 }
 
-const QImage* GXPicture::CurrentImage() const {
+const QImage* GXPicture::CurrentImage() {
     if (currentPic_ < 1 || currentPic_ > picCount_) return nullptr;
-    const QImage& image = slots_[static_cast<std::size_t>(currentPic_ - 1)].image;
-    return image.isNull() ? nullptr : &image;
+    Slot& slot = slots_[static_cast<std::size_t>(currentPic_ - 1)];
+    if (!filling_) Read(slot);
+    return slot.image.isNull() ? nullptr : &slot.image;
 }
 
 void GXPicture::RefreshToolTip() {
@@ -231,11 +238,9 @@ void GXPicture::HideCompileState() {
     RefreshToolTip();
 }
 
+// Only the picture shown is read here (by the layout); the others when they are first needed.
 void GXPicture::EndFill() {
     filling_ = false;
-    for (Slot& slot : slots_) {
-        if (!slot.name.empty()) Load(slot);
-    }
     RefreshToolTip();
     Select(PictureFor(GetValue(), picCount_));
     Refit();

@@ -26,7 +26,11 @@ class PropertyEditor;
 // The picture area (grey, inside the frame), the current picture and the caption are painted
 // here; the picture is scaled once per layout, not per paint. Files are read through
 // PictureLoader; a file that cannot be read leaves its picture empty, and the tool tip says
-// which file and why. User-interface thread, except SetValue (port threads, through the hub).
+// which file and why. A file named while a set fills the instrument (a project being opened,
+// a paste) is read only when its picture is first needed, shown or asked for, so a project
+// naming ten large pictures does not read those it never shows; a file chosen on the property
+// page is read at once, so the user sees straight away whether it can be.
+// User-interface thread, except SetValue (port threads, through the hub).
 class GXPicture : public GXElement {
     Q_OBJECT
   public:
@@ -56,12 +60,14 @@ class GXPicture : public GXElement {
     // when area or picture is.
     static QRectF DrawRect(int mode, const QRect& area, QSize picture);
 
-    // File names as stored (1..kMaxPictures; "" outside). Setting one reads the file with
-    // bare names taken from `projectPath`.
+    // File names as stored (1..kMaxPictures; "" outside). Setting one reads the file, bare
+    // names taken from `projectPath`; while a set fills the instrument it only keeps the name.
     const std::string& PictureFile(int number) const;
     void SetPictureFile(int number, std::string name, std::string_view projectPath);
-    // The decoded picture (null when none or unreadable) and why it is missing.
-    const QImage& Picture(int number) const;
+    // The picture, read from its file now unless that was done since the name was set (null
+    // when none or unreadable).
+    const QImage& Picture(int number);
+    // Why the picture is missing, once its file was read ("" before).
     QString PictureProblem(int number) const;
 
     int PicCount() const { return picCount_; }
@@ -104,17 +110,24 @@ class GXPicture : public GXElement {
   private:
     struct Slot {
         std::string name;
+        // The project directory given with the name, where a bare name is read from.
+        std::string projectPath;
+        // Whether the file was read since the name was set; until then image and problem
+        // are empty.
+        bool read = false;
         QImage image;
         QString problem;
     };
 
     const Slot* SlotAt(int number) const;
-    void Load(Slot& slot);
+    // Reads the slot's file unless that was done since its name was set.
+    void Read(Slot& slot);
     // Shows picture `number`, or hides the instrument for 0.
     void Select(int number);
     void ShowPicture(int number);
-    // The current picture if it is one of the first PicCount and has a picture.
-    const QImage* CurrentImage() const;
+    // The current picture if it is one of the first PicCount and has a picture; reads it
+    // when first needed, except while a set fills the instrument (its file may change yet).
+    const QImage* CurrentImage();
     // Area, picture place and caption place from the instrument's size; scales the picture
     // when its place changed.
     void Layout();
@@ -125,7 +138,6 @@ class GXPicture : public GXElement {
     void RefreshToolTip();
 
     std::array<Slot, kMaxPictures> slots_;
-    std::string projectPath_;
     int picCount_ = 1;
     int currentPic_ = 1;
     int viewMode_ = kFixWidth;

@@ -26,12 +26,12 @@ FLSet& GXPicture::AddFileSet(ProjectFile& fileLoad, FLSet::Provider create) {
     AddPositionEntry(set);
     AddSizeEntry(set);
     set.Add<IntegerEntry>("picQty", P::PicCount());
-    // Only the files of the pictures in use are written; "picFile1" always is.
+    // Only the files of the pictures in use are written and read; "picFile1" always is.
     const auto files =
         AddFamily<StringEntry>(set, "picFile", 1, kMaxPictures,
                                P::PictureFile([&fileLoad] { return fileLoad.ProjectPath(); }));
     for (StringEntry* file : files) {
-        file->SetStoredWhen(StoredIf<GXPicture>(
+        file->SetInUseWhen(StoredIf<GXPicture>(
             [](const GXPicture& picture, int number) { return number <= picture.PicCount(); }));
     }
     set.Add<RealEntry>("init", P::StartValue());

@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <iterator>
 #include <limits>
 #include <string>
 #include <vector>
@@ -22,6 +25,11 @@ using testing::InstrumentRig;
 using testing::LoadInto;
 using testing::SaveAlone;
 using testing::ScratchFile;
+
+std::string ReadWhole(const ScratchFile& file) {
+    std::ifstream in(file.Name(), std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
@@ -97,6 +105,67 @@ TEST(GXLED, ColourCountIsHeldToOneToTenAndOnlyColoursInUseAreStored) {
         }
         ASSERT_EQ(colours.size(), static_cast<std::size_t>(c.count));
         EXPECT_EQ(colours.back(), "ledColor" + std::to_string(c.count));
+    }
+}
+
+// A hand-edited file may hold light colours beyond its "colorQty", before or after it. They
+// are not read wherever they stand: raising the count later lights the default colours, and
+// saving writes the colours in use only, a file that then reads and saves to the same bytes.
+TEST(GXLED, ColoursBeyondTheCountInAFileAreNotRead) {
+    const struct {
+        const char* what;
+        const char* block;
+        int count;
+        std::vector<int> read;  // the light colours taken from the file
+    } cases[] = {
+        {"beyond the count",
+         "colorQty 2\r\nledColor1 $00000001\r\nledColor2 $00000002\r\nledColor3 $00000003\r\n"
+         "ledColor10 $0000000A\r\n",
+         2,
+         {1, 2}},
+        {"count after its colours",
+         "ledColor3 $00000003\r\nledColor2 $00000002\r\nledColor4 $00000004\r\ncolorQty 3\r\n",
+         3,
+         {2, 3}},
+        {"count lowered at the end",
+         "colorQty 5\r\nledColor4 $00000004\r\nledColor1 $00000001\r\ncolorQty 2\r\n",
+         2,
+         {1}},
+        {"no count", "ledColor2 $00000002\r\nledColor1 $00000001\r\n", 1, {1}},
+        {"count held to ten", "colorQty 12\r\nledColor10 $0000000A\r\n", 10, {10}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScratchFile file("led-beyond");
+        file.Write(std::string("GXLED\r\n") + c.block);
+        InstrumentRig rig;
+        const std::vector<GXLED*> leds = LoadInto<GXLED>(file, rig);
+        ASSERT_EQ(leds.size(), 1u);
+        GXLED& led = *leds[0];
+        EXPECT_EQ(led.ColorCount(), c.count);
+
+        ASSERT_TRUE(SaveAlone(file, led));
+        const std::string saved = ReadWhole(file);
+        std::vector<std::string> colours;
+        for (const std::string& key : file.Keys("GXLED")) {
+            if (key.starts_with("ledColor")) colours.push_back(key);
+        }
+        EXPECT_EQ(colours.size(), static_cast<std::size_t>(c.count));
+        InstrumentRig again;
+        const std::vector<GXLED*> reread = LoadInto<GXLED>(file, again);
+        ASSERT_EQ(reread.size(), 1u);
+        ASSERT_TRUE(SaveAlone(file, *reread[0]));
+        EXPECT_EQ(ReadWhole(file), saved);
+
+        led.SetColorCount(GXLED::kMaxColors);
+        for (int index = 1; index <= GXLED::kMaxColors; ++index) {
+            const bool read = std::ranges::find(c.read, index) != c.read.end();
+            const Color expected = read ? static_cast<Color>(index)
+                                        : GXLED::kDefaultColors[static_cast<std::size_t>(index)];
+            led.SetValue(index);
+            led.UpdateDisplay();
+            EXPECT_EQ(led.LampColor(), expected) << "colour " << index;
+        }
     }
 }
 

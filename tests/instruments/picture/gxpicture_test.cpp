@@ -1,6 +1,6 @@
 // The picture instrument: which picture a value shows and when it hides, the static picture,
-// where the picture is drawn in each view mode, files it cannot read, its file section and
-// settings no file should hold.
+// where the picture is drawn in each view mode, files it cannot read and when files are read,
+// its file section and settings no file should hold.
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -11,7 +11,9 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <limits>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -324,6 +326,156 @@ TEST(GXPicture, FileSectionRoundTripsWithPicturesBesideTheProject) {
     EXPECT_EQ(picture->FrameColor(), 0x00332211u);
     EXPECT_EQ(picture->FrameWidth(), 4);
     EXPECT_TRUE(picture->toolTip().isEmpty());
+}
+
+// A project file beside the pictures of `files`, and the pictures it makes.
+class PictureProject {
+  public:
+    explicit PictureProject(const PictureFiles& files)
+        : files_(files), file_(std::filesystem::path(files.Project()) / "anlage.gaux") {}
+
+    void Write(const std::string& block) const {
+        std::ofstream(file_, std::ios::binary) << "GXPICTURE\r\n" << block;
+    }
+    std::string Text() const {
+        std::ifstream in(file_, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+    std::vector<GXPicture*> Load(InstrumentRig& rig) const {
+        std::vector<GXPicture*> loaded;
+        ProjectFile fileLoad;
+        fileLoad.SetProjectPath(files_.Project());
+        GXPicture::AddFileSet(fileLoad, [&] {
+            loaded.push_back(rig.Add<GXPicture>());
+            return loaded.back();
+        });
+        fileLoad.SetProjectFileName(file_.string());
+        EXPECT_TRUE(fileLoad.LoadProject());
+        return loaded;
+    }
+    bool Save(GXPicture& picture) const {
+        ProjectFile fileLoad;
+        fileLoad.SetProjectPath(files_.Project());
+        FLSet& set = GXPicture::AddFileSet(fileLoad, [] { return nullptr; });
+        fileLoad.SetProjectFileName(file_.string());
+        return fileLoad.SaveProject({{&set, &picture}});
+    }
+
+  private:
+    const PictureFiles& files_;
+    std::filesystem::path file_;
+};
+
+// A hand-edited file may name pictures beyond its "picQty", before or after it. They are not
+// read wherever they stand: raising the count later shows those pictures empty, and saving
+// writes the files in use only, a file that then reads and saves to the same bytes.
+TEST(GXPicture, FilesBeyondTheCountInAFileAreNotRead) {
+    PictureFiles files;
+    const PictureProject project(files);
+    const struct {
+        const char* what;
+        const char* block;
+        int count;
+        std::vector<std::string> names;  // pictures 1, 2, 3
+    } cases[] = {
+        {"beyond the count",
+         "picQty 2\r\npicFile1 \"rot.png\"\r\npicFile2 \"gruen.png\"\r\npicFile3 \"blau.png\"\r\n",
+         2,
+         {"rot.png", "gruen.png", ""}},
+        {"count after its files",
+         "picFile3 \"blau.png\"\r\npicFile1 \"rot.png\"\r\npicQty 3\r\n",
+         3,
+         {"rot.png", "", "blau.png"}},
+        {"count lowered at the end",
+         "picQty 3\r\npicFile2 \"gruen.png\"\r\npicFile1 \"rot.png\"\r\npicQty 1\r\n",
+         1,
+         {"rot.png", "", ""}},
+        {"no count", "picFile2 \"gruen.png\"\r\npicFile3 \"blau.png\"\r\n", 1, {"", "", ""}},
+    };
+    const std::map<std::string, QColor> colours = {{"rot.png", Qt::red},
+                                                   {"gruen.png", Qt::green},
+                                                   {"blau.png", Qt::blue},
+                                                   {"", QColor(0x80, 0x80, 0x80)}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        project.Write(std::string("viewMode stretch\r\n") + c.block);
+        InstrumentRig rig;
+        rig.sheet.show();
+        const std::vector<GXPicture*> loaded = project.Load(rig);
+        ASSERT_EQ(loaded.size(), 1u);
+        GXPicture& picture = *loaded[0];
+        picture.show();
+        EXPECT_EQ(picture.PicCount(), c.count);
+        for (int n = 4; n <= GXPicture::kMaxPictures; ++n)
+            EXPECT_EQ(picture.PictureFile(n), "") << n;
+
+        ASSERT_TRUE(project.Save(picture));
+        const std::string saved = project.Text();
+        InstrumentRig again;
+        const std::vector<GXPicture*> reread = project.Load(again);
+        ASSERT_EQ(reread.size(), 1u);
+        ASSERT_TRUE(project.Save(*reread[0]));
+        EXPECT_EQ(project.Text(), saved);
+
+        picture.SetPicCount(GXPicture::kMaxPictures);
+        for (int n = 1; n <= 3; ++n) {
+            const std::string& name = c.names[static_cast<std::size_t>(n - 1)];
+            EXPECT_EQ(picture.PictureFile(n), name) << n;
+            picture.SetStartValue(n);
+            ASSERT_EQ(picture.CurrentPic(), n);
+            EXPECT_EQ(ShownAt(picture, picture.Area().center()), colours.at(name)) << n;
+        }
+        EXPECT_TRUE(picture.toolTip().isEmpty()) << picture.toolTip().toStdString();
+    }
+}
+
+// Opening a project reads only the picture it shows; the others are read when first shown.
+// Their files are removed or damaged after opening, so a picture read too early would still
+// show, and the tool tip tells of each trouble only once that picture is needed.
+TEST(GXPicture, OpeningAProjectReadsOnlyThePictureItShows) {
+    PictureFiles files;
+    const PictureProject project(files);
+    project.Write(
+        "source \"#5\"\r\nviewMode stretch\r\npicQty 3\r\npicFile1 \"rot.png\"\r\n"
+        "picFile2 \"gruen.png\"\r\npicFile3 \"blau.png\"\r\ninit 2\r\n");
+    InstrumentRig rig;
+    rig.sheet.show();
+    const std::vector<GXPicture*> loaded = project.Load(rig);
+    ASSERT_EQ(loaded.size(), 1u);
+    GXPicture& picture = *loaded[0];
+    picture.show();
+    EXPECT_EQ(picture.CurrentPic(), 2);
+    EXPECT_TRUE(picture.toolTip().isEmpty());
+
+    ASSERT_TRUE(QFile::remove(files.dir.filePath("rot.png")));
+    {
+        QFile broken(files.dir.filePath("blau.png"));
+        ASSERT_TRUE(broken.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        broken.write("\x89PNG\r\n\x1a\nnot really");
+    }
+    const QString dir = QString::fromStdString(files.Project());
+    const QString missing = "Bilddatei „" + dir + "rot.png“: Datei nicht gefunden";
+    const QString damaged = "Bilddatei „" + dir + "blau.png“: Bilddaten beschädigt";
+    rig.manager.CompileAll();
+    ASSERT_TRUE(picture.Compiled);
+    rig.walks.SetHiddenVisible(false);
+    const struct {
+        const char* command;
+        QColor centre;
+        QStringList tip;
+    } cases[] = {
+        {"#5F2;", Qt::green, {}},
+        {"#5F3;", QColor(0x80, 0x80, 0x80), {damaged}},
+        {"#5F1;", QColor(0x80, 0x80, 0x80), {missing, damaged}},
+        {"#5F2;", Qt::green, {missing, damaged}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.command);
+        rig.hub->ParseCommand(c.command, nullptr, true);
+        rig.walks.RefreshChanged();
+        EXPECT_EQ(ShownAt(picture, picture.Area().center()), c.centre);
+        EXPECT_EQ(picture.toolTip().toStdString(), c.tip.join('\n').toStdString());
+    }
 }
 
 // Settings a hand-edited file or a typo could bring: the picture takes them without crashing,
