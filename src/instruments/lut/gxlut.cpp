@@ -65,7 +65,7 @@ GXLUT::GXLUT(Terminal& hub, QWidget* parent)
 // --- The table ---
 
 std::string GXLUT::TablePath() const {
-    return AbsoluteName(fileName_, ProjectPath());
+    return FindProjectFile(fileName_, ProjectPath());
 }
 
 bool GXLUT::PrepareLUT() {

@@ -26,7 +26,7 @@ class PropertyEditor;
 // the table is usable.
 //
 // The function manager loads the table (PrepareLUT, through LoadTable) in every compile pass
-// and registers the function while the table is usable and the name is unique. A bare file
+// and registers the function while the table is usable and the name is unique. A relative file
 // name lives in the project directory, which the file set and the page hand in.
 //
 // Threads: PrepareLUT, the setters and the display run on the user-interface thread. The
@@ -66,8 +66,9 @@ class GXLUT : public GXElement {
     const std::string& FileName() const { return fileName_; }
     // Stores the name without leading and trailing characters below code 33.
     void SetFileName(std::string_view name);
-    // The file PrepareLUT reads: the name as it is when it has a directory, else in the project
-    // directory (ProjectPath()).
+    // The file PrepareLUT reads: an absolute name as it is, a relative one in the project
+    // directory (ProjectPath()), or in the working directory when it is only there
+    // (FindProjectFile).
     std::string TablePath() const;
     bool Interpolate() const { return interpolate_.load(std::memory_order_relaxed); }
     void SetInterpolate(bool interpolate);

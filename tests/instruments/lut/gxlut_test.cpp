@@ -32,10 +32,10 @@ using testing::LinkedRig;
 // A project directory of its own with the table files a test writes, removed afterwards.
 class ProjectDir {
   public:
-    ProjectDir() {
+    explicit ProjectDir(const std::string& suffix = "") {
         const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir_ = std::filesystem::temp_directory_path() /
-               ("gaugix-lut-" + std::string(test->name()) + "-" + std::to_string(::getpid()));
+        dir_ = std::filesystem::temp_directory_path() / ("gaugix-lut-" + std::string(test->name()) +
+                                                         suffix + "-" + std::to_string(::getpid()));
         std::filesystem::create_directories(dir_);
     }
     ~ProjectDir() { std::filesystem::remove_all(dir_); }
@@ -258,6 +258,44 @@ TEST(GXLUT, FrameShowsWhetherTheTableIsCallable) {
     }
     rig.walks.HideAllCompileStates();
     EXPECT_EQ(tables[0]->PenColor(), kSilver);
+}
+
+// Every file a project names lies in the project directory, also with directories in its name
+// ("\" as well as "/"); a table file only in the working directory is taken from there.
+TEST(GXLUT, TableFileLiesInTheProjectDirectory) {
+    ProjectDir project;
+    ProjectDir work("-work");
+    std::filesystem::create_directories(project.Path() + "tabellen");
+    project.Write("tabellen/k.txt", "0 0\n10 100\n");
+    project.Write("both.txt", "0 0\n10 100\n");
+    work.Write("both.txt", "0 0\n10 200\n");
+    work.Write("work.txt", "0 0\n10 300\n");
+    const struct {
+        const char* what;
+        const char* name;
+        double at10;  // NaN: not loaded
+    } cases[] = {
+        {"with a directory", "tabellen/k.txt", 100},
+        {"with a Windows directory", "tabellen\\k.txt", 100},
+        {"in both places", "both.txt", 100},
+        {"only in the working directory", "work.txt", 300},
+        {"nowhere", "tabellen/missing.txt", NAN},
+    };
+    const std::filesystem::path previous = std::filesystem::current_path();
+    std::filesystem::current_path(work.Path());
+    InstrumentRig rig;
+    GXLUT* table = project.AddTable(rig, "Kennlinie", "");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        table->SetFileName(c.name);
+        EXPECT_EQ(table->PrepareLUT(), !std::isnan(c.at10)) << table->TablePath();
+        if (std::isnan(c.at10)) {
+            EXPECT_EQ(table->StatusText().toStdString(), "Fehler beim Öffnen der Datei.");
+        } else {
+            EXPECT_EQ(table->Lookup(10), c.at10);
+        }
+    }
+    std::filesystem::current_path(previous);
 }
 
 // While the hub is connected the lookups read the table: loading then changes nothing.
