@@ -1191,6 +1191,34 @@ kennlinie(15) ergibt 100, interpoliert 250.</translation>
         <source>Der Name ist nicht eindeutig.</source>
         <translation>Der Name ist nicht eindeutig.</translation>
     </message>
+    <message>
+        <source>kein Leerzeichen oder Tabulator zwischen X und Y</source>
+        <translation>kein Leerzeichen oder Tabulator zwischen X und Y</translation>
+    </message>
+    <message>
+        <source>X ist keine Zahl</source>
+        <translation>X ist keine Zahl</translation>
+    </message>
+    <message>
+        <source>Y ist keine Zahl</source>
+        <translation>Y ist keine Zahl</translation>
+    </message>
+    <message>
+        <source>länger als %1 Zeichen</source>
+        <translation>länger als %1 Zeichen</translation>
+    </message>
+    <message>
+        <source>mehr als %1 Zeilen</source>
+        <translation>mehr als %1 Zeilen</translation>
+    </message>
+    <message>
+        <source>X nicht aufsteigend</source>
+        <translation>X nicht aufsteigend</translation>
+    </message>
+    <message>
+        <source>Zeile %1: %2</source>
+        <translation>Zeile %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>gaugix::GXNumericOut</name>

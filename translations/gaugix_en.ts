@@ -1191,6 +1191,34 @@ kennlinie(15) gives 100, interpolated 250.</translation>
         <source>Der Name ist nicht eindeutig.</source>
         <translation>The name is not unique.</translation>
     </message>
+    <message>
+        <source>kein Leerzeichen oder Tabulator zwischen X und Y</source>
+        <translation>no blank or tab between X and Y</translation>
+    </message>
+    <message>
+        <source>X ist keine Zahl</source>
+        <translation>X is not a number</translation>
+    </message>
+    <message>
+        <source>Y ist keine Zahl</source>
+        <translation>Y is not a number</translation>
+    </message>
+    <message>
+        <source>länger als %1 Zeichen</source>
+        <translation>longer than %1 characters</translation>
+    </message>
+    <message>
+        <source>mehr als %1 Zeilen</source>
+        <translation>more than %1 lines</translation>
+    </message>
+    <message>
+        <source>X nicht aufsteigend</source>
+        <translation>X not ascending</translation>
+    </message>
+    <message>
+        <source>Zeile %1: %2</source>
+        <translation>Line %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>gaugix::GXNumericOut</name>

@@ -1191,6 +1191,34 @@ kennlinie(15) 得 100，插值得 250。</translation>
         <source>Der Name ist nicht eindeutig.</source>
         <translation>名称不唯一。</translation>
     </message>
+    <message>
+        <source>kein Leerzeichen oder Tabulator zwischen X und Y</source>
+        <translation>X 与 Y 之间没有空格或制表符</translation>
+    </message>
+    <message>
+        <source>X ist keine Zahl</source>
+        <translation>X 不是数字</translation>
+    </message>
+    <message>
+        <source>Y ist keine Zahl</source>
+        <translation>Y 不是数字</translation>
+    </message>
+    <message>
+        <source>länger als %1 Zeichen</source>
+        <translation>超过 %1 个字符</translation>
+    </message>
+    <message>
+        <source>mehr als %1 Zeilen</source>
+        <translation>超过 %1 行</translation>
+    </message>
+    <message>
+        <source>X nicht aufsteigend</source>
+        <translation>X 未递增</translation>
+    </message>
+    <message>
+        <source>Zeile %1: %2</source>
+        <translation>第 %1 行：%2</translation>
+    </message>
 </context>
 <context>
     <name>gaugix::GXNumericOut</name>

@@ -49,7 +49,11 @@ void GXLUT::BuildPage(PropertyEditor& editor, const QString& title) {
         },
         [](const Persistent& object) {
             const auto* table = dynamic_cast<const GXLUT*>(&object);
-            return table != nullptr ? table->StatusText() : QString();
+            if (table == nullptr) return QString();
+            // The status, and below it the line at fault when one is.
+            const QString reason = table->Reason();
+            const QString status = table->StatusText();
+            return reason.isEmpty() || reason == status ? status : status + '\n' + reason;
         });
     editor.Add<LutGridRow>(
         {ListingTexts::tr("Tabellenwerte"), ListingTexts::tr("X"), ListingTexts::tr("Y")},
