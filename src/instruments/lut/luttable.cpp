@@ -20,6 +20,9 @@ constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 // table needs none, a moderately uneven one one or two.
 constexpr std::int32_t kScanSteps = 4;
 
+// Some editors put this before UTF-8 text; it is no part of the first number.
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
 // The file line that is read next: every line before it is a table line.
 std::int32_t NextLine(const LutColumns& columns) {
     return static_cast<std::int32_t>(columns.x.size()) + 1;
@@ -58,12 +61,19 @@ LutResult LutTable::ReadText(std::istream& in, LutColumns& columns) {
     std::array<char, kMaxLineLength> line{};
     std::size_t length = 0;
     bool afterCR = false;
+    bool first = true;
     bool ended = false;
     std::vector<char> chunk(std::size_t{1} << 16);
     while (in) {
         in.read(chunk.data(), static_cast<std::streamsize>(chunk.size()));
         const auto count = static_cast<std::size_t>(in.gcount());
-        for (std::size_t i = 0; i < count; ++i) {
+        std::size_t start = 0;
+        // The first chunk holds the whole mark unless the file is shorter.
+        if (first && std::string_view(chunk.data(), count).starts_with(kByteOrderMark)) {
+            start = kByteOrderMark.size();
+        }
+        first = false;
+        for (std::size_t i = start; i < count; ++i) {
             const char ch = chunk[i];
             // CR LF is one line end, also when a chunk ends between the two.
             if (afterCR) {
@@ -186,11 +196,16 @@ double LutTable::Lookup(double x, bool interpolate) const noexcept {
     const double x1 = x_[at + 1];
     const double y0 = y_[at];
     const double y1 = y_[at + 1];
-    const double result = y0 + (y1 - y0) * (x - x0) / (x1 - x0);
-    if (std::isfinite(result)) return result;
-    // A difference overflowed (values near 1E308): the same line from halved values.
-    const double t = (x * 0.5 - x0 * 0.5) / (x1 * 0.5 - x0 * 0.5);
-    return y0 * (1.0 - t) + y1 * t;
+    // The way from x0 to x1 as a fraction in [0, 1]; from halved values where x1 - x0
+    // overflows (X near 1E308), which would make it a wrong 0.
+    const double span = x1 - x0;
+    const double t =
+        std::isfinite(span) ? (x - x0) / span : (x * 0.5 - x0 * 0.5) / (x1 * 0.5 - x0 * 0.5);
+    // Where y1 - y0 overflows, the weighted sum of the two values stays in their range. A
+    // result that is still not finite goes on as the formula's value, as any overflow in a
+    // formula does; it is never turned into a finite one.
+    const double result = y0 + t * (y1 - y0);
+    return std::isfinite(result) ? result : y0 * (1.0 - t) + y1 * t;
 }
 
 }  // namespace gaugix

@@ -67,11 +67,11 @@ class LutTable {
 
     // Reads the table text: one line per table line, X and Y separated by the first blank or
     // TAB, each number read by the hub's number rule (the first "," or "." is the decimal
-    // point). An empty line ends the table. LF, CR and CR LF end lines. Gives LoadError with
-    // the line and its fault, emptying `columns`, for a line without separator, a number that
-    // does not read (NaN and infinity included), a line over kMaxLineLength or more than
-    // kMaxLines lines, and LoadError without a line when the stream fails; Ok else, also for
-    // an empty table.
+    // point). An empty line ends the table. LF, CR and CR LF end lines; a UTF-8 byte-order
+    // mark before the first line is skipped. Gives LoadError with the line and its fault,
+    // emptying `columns`, for a line without separator, a number that does not read (NaN and
+    // infinity included), a line over kMaxLineLength or more than kMaxLines lines, and
+    // LoadError without a line when the stream fails; Ok else, also for an empty table.
     static LutResult ReadText(std::istream& in, LutColumns& columns);
     // Opens and reads the file `path` (UTF-8). Only a regular file is opened: a directory, a
     // device or a pipe gives OpenError, never a hang.

@@ -93,6 +93,8 @@ TEST(GXLUT, LoadingGivesItsStatusText) {
         {"a bare name in the project directory", "t.txt", good, "Anforderungen erfüllt.", "", 3},
         {"blanks and TAB around the name", "\t t.txt \r\n", good, "Anforderungen erfüllt.", "", 3},
         {"a path used as it is", project.Path() + "t.txt", good, "Anforderungen erfüllt.", "", 3},
+        {"saved with a byte-order mark", "t.txt", "\xEF\xBB\xBF" + good, "Anforderungen erfüllt.",
+         "", 3},
         {"semicolon", "t.txt", "1,5;2,5\n", "Fehler beim Laden der Datei",
          "Zeile 1: kein Leerzeichen oder Tabulator zwischen X und Y", 0},
         {"X no number", "t.txt", "0 0\n1 1\nzwei 2\n", "Fehler beim Laden der Datei",

@@ -17,6 +17,7 @@ namespace {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInf = std::numeric_limits<double>::infinity();
+const std::string kBom = "\xEF\xBB\xBF";
 
 LutResult ReadAndBuild(const std::string& text, LutTable& table) {
     std::istringstream in(text);
@@ -72,6 +73,12 @@ TEST(LutTable, LookupsWithAndWithoutInterpolation) {
         {"blanks around Y", "0    0  \n10\t\t100\n", 5, 0, 50},
         {"huge values", "-1E308 -1E308\n1E308 1E308\n", 0, -1E308, 0},
         {"huge values off the middle", "-1E308 -1E308\n1E308 1E308\n", 5E307, -1E308, 5E307},
+        // X - X0 is finite where X1 - X0 overflows: the fraction must not come out as 0.
+        {"huge X, small Y", "-1E308 0\n1E308 1\n", 0, 0, 0.5},
+        {"huge X, small Y off the middle", "-1E308 0\n1E308 1\n", -5E307, 0, 0.25},
+        {"huge X and Y", "-1,7E308 -1,7E308\n1,7E308 1,7E308\n", 1E308, -1.7E308, 1E308},
+        {"Y from one end of the range to the other", "0 -1,7E308\n10 1,7E308\n", 7.5, -1.7E308,
+         0.85E308},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -150,6 +157,15 @@ TEST(LutTable, ReadingAndCheckingRules) {
          {},
          {}},
         {"exponents and signs", "-1E3 +2,5e-1\n+0 -0\n", kOk, {-1000, 0}, {0.25, 0}},
+        // Editors that save UTF-8 with a byte-order mark put it before the first line.
+        {"a UTF-8 byte-order mark", kBom + "0 0\r\n10 100\r\n", kOk, {0, 10}, {0, 100}},
+        {"a byte-order mark alone", kBom, {LutStatus::Empty}, {}, {}},
+        {"a byte-order mark only counts at the start",
+         "0 0\n" + kBom + "1 1\n",
+         load(LutFault::BadX, 2),
+         {},
+         {}},
+        {"half a byte-order mark", kBom.substr(0, 2) + "0 0\n", load(LutFault::BadX, 1), {}, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
