@@ -109,6 +109,13 @@ std::vector<GXElement*> GXFileRec::SubElements() const {
     return {columns_.begin(), columns_.end()};
 }
 
+std::vector<const GXElement*> GXFileRec::FormulasInUse() const {
+    std::vector<const GXElement*> formulas;
+    for (int number = 1; number <= ChannelCount(); ++number)
+        formulas.push_back(&Column(number));
+    return formulas;
+}
+
 const GXElement& GXFileRec::Column(int number) const {
     if (number >= 2 && number <= kMaxChannels) return *columns_[number - 2];
     return *this;

@@ -63,6 +63,9 @@ class GXFileRec : public GXElement {
 
     // Columns 2 to 10, in order.
     std::vector<GXElement*> SubElements() const override;
+    // The first column and the further ones up to the channel count: columns beyond it keep
+    // their sources but record nothing.
+    std::vector<const GXElement*> FormulasInUse() const override;
     // The element of column `number` (1 is the recorder itself, 2..10 its sub-elements).
     const GXElement& Column(int number) const;
 
