@@ -154,6 +154,33 @@ TEST_F(ProjectCheckTest, ModeDecidesWhichSourcesCount) {
     }
 }
 
+// An instrument's further inputs count in its own listed verdict, as far as it uses them: a
+// recorder's columns up to its channel count.
+TEST_F(ProjectCheckTest, FurtherInputsCountInTheirInstrumentsVerdict) {
+    const struct {
+        int columns;
+        const char* first;
+        const char* second;
+        std::string line;
+    } cases[] = {
+        {2, "#5", "#6+", "1\tGXFILEREC\tR\terror\t0\tParser: Statement incomplete\n"},
+        {1, "#5", "#6+", "1\tGXFILEREC\tR\tok\t0\n"},
+        {2, "", "#6", "1\tGXFILEREC\tR\tok\t0\n"},
+        {2, "", "", "1\tGXFILEREC\tR\tempty\t0\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        const std::string project = Write(
+            "rec.gaux", "GXSHEET\r\nname \"Eins\"\r\nGXFILEREC\r\ndenom \"R\"\r\nchannelQty " +
+                            std::to_string(c.columns) + "\r\nsource \"" + c.first +
+                            "\"\r\nsource2 \"" + c.second + "\"\r\n");
+        const bool failing = c.line.find("\terror\t") != std::string::npos;
+        EXPECT_EQ(Check(project, ""),
+                  failing ? ProjectCheck::kCompileErrors : ProjectCheck::kAllCompiled);
+        EXPECT_EQ(out, c.line);
+    }
+}
+
 // A lookup table is ok when formulas can call it, else an error with its own reason, which the
 // formulas calling it show too.
 TEST_F(ProjectCheckTest, LookupTablesTellWhyTheyCannotBeCalled) {
