@@ -478,22 +478,6 @@ Beispiel: 8 Bit, #5F5; lässt die 1. und 3. Lampe von rechts leuchten; #5F300; z
         <translation>linear interpolieren</translation>
     </message>
     <message>
-        <source>Lädt eine Tabelle aus zwei Zahlenspalten aus einer Textdatei und stellt sie allen Formeln als Funktion mit dem Namen des Instruments zur Verfügung: eine Tabelle namens „Kennlinie“ wird als kennlinie(#5) aufgerufen. Das Argument ist ein X-Wert, das Ergebnis der Y-Wert der Zeile mit dem nächstkleineren oder gleichen X, mit „linear interpolieren“ der Wert auf der Geraden zur nächsten Zeile. Unterhalb der Tabelle gilt die erste Zeile, oberhalb die letzte.
-Jede Zeile der Datei enthält X und Y, getrennt durch ein Leerzeichen oder einen Tabulator; Dezimalpunkt oder -komma. Die X-Werte müssen aufsteigen. Eine leere Zeile beendet die Tabelle. Ein Dateiname ohne Verzeichnis liegt im Projektverzeichnis. Die Datei wird bei jedem Wechsel in den Ausführmodus neu gelesen.
-Beispiel (Datei kennlinie.txt):
-0 0
-10 100
-20 400
-kennlinie(15) ergibt 100, interpoliert 250.</source>
-        <translation>Lädt eine Tabelle aus zwei Zahlenspalten aus einer Textdatei und stellt sie allen Formeln als Funktion mit dem Namen des Instruments zur Verfügung: eine Tabelle namens „Kennlinie“ wird als kennlinie(#5) aufgerufen. Das Argument ist ein X-Wert, das Ergebnis der Y-Wert der Zeile mit dem nächstkleineren oder gleichen X, mit „linear interpolieren“ der Wert auf der Geraden zur nächsten Zeile. Unterhalb der Tabelle gilt die erste Zeile, oberhalb die letzte.
-Jede Zeile der Datei enthält X und Y, getrennt durch ein Leerzeichen oder einen Tabulator; Dezimalpunkt oder -komma. Die X-Werte müssen aufsteigen. Eine leere Zeile beendet die Tabelle. Ein Dateiname ohne Verzeichnis liegt im Projektverzeichnis. Die Datei wird bei jedem Wechsel in den Ausführmodus neu gelesen.
-Beispiel (Datei kennlinie.txt):
-0 0
-10 100
-20 400
-kennlinie(15) ergibt 100, interpoliert 250.</translation>
-    </message>
-    <message>
         <source>Zeigt das Ergebnis der Eingangsformel als Zahl an, mit wählbarer Zahl von Nachkommastellen und auf Wunsch mit Einheit. Die Stellen werden abgeschnitten, nicht gerundet.
 Beispiel: Eingang #5+1, empfangen #5F12,3; zeigt 13,3; mit 0 Nachkommastellen 13. Ein Wert von 1,5E-7 behält seinen Exponenten.</source>
         <translation>Zeigt das Ergebnis der Eingangsformel als Zahl an, mit wählbarer Zahl von Nachkommastellen und auf Wunsch mit Einheit. Die Stellen werden abgeschnitten, nicht gerundet.
@@ -851,6 +835,22 @@ Beispiel: Steuerkanal #7, das Gerät sendet #7SClear;</source>
         <translation>Über den Steuerkanal kann das Diagramm vom Gerät aus gelöscht werden: ein Text, der mit &quot;Clear&quot; beginnt, löscht alle Punkte; ein Text, der mit &quot;Reset&quot; beginnt, löscht sie und stellt die Bereiche wieder ein. Groß- und Kleinschreibung zählen nicht.
 Beispiel: Steuerkanal #7, das Gerät sendet #7SClear;</translation>
     </message>
+    <message>
+        <source>Lädt eine Tabelle aus zwei Zahlenspalten aus einer Textdatei und stellt sie allen Formeln als Funktion mit dem Namen des Instruments zur Verfügung: eine Tabelle namens „Kennlinie“ wird als kennlinie(#5) aufgerufen. Das Argument ist ein X-Wert, das Ergebnis der Y-Wert der Zeile mit dem nächstkleineren oder gleichen X, mit „linear interpolieren“ der Wert auf der Geraden zur nächsten Zeile. Unterhalb der Tabelle gilt die erste Zeile, oberhalb die letzte.
+Jede Zeile der Datei enthält X und Y, getrennt durch ein Leerzeichen oder einen Tabulator; Dezimalpunkt oder -komma. Die X-Werte müssen aufsteigen. Eine leere Zeile beendet die Tabelle. Ein relativer Dateiname, auch mit Verzeichnis, bezieht sich auf das Projektverzeichnis; fehlt die Datei dort, wird sie im Arbeitsverzeichnis gesucht. Die Datei wird bei jedem Wechsel in den Ausführmodus neu gelesen.
+Beispiel (Datei kennlinie.txt):
+0 0
+10 100
+20 400
+kennlinie(15) ergibt 100, interpoliert 250.</source>
+        <translation>Lädt eine Tabelle aus zwei Zahlenspalten aus einer Textdatei und stellt sie allen Formeln als Funktion mit dem Namen des Instruments zur Verfügung: eine Tabelle namens „Kennlinie“ wird als kennlinie(#5) aufgerufen. Das Argument ist ein X-Wert, das Ergebnis der Y-Wert der Zeile mit dem nächstkleineren oder gleichen X, mit „linear interpolieren“ der Wert auf der Geraden zur nächsten Zeile. Unterhalb der Tabelle gilt die erste Zeile, oberhalb die letzte.
+Jede Zeile der Datei enthält X und Y, getrennt durch ein Leerzeichen oder einen Tabulator; Dezimalpunkt oder -komma. Die X-Werte müssen aufsteigen. Eine leere Zeile beendet die Tabelle. Ein relativer Dateiname, auch mit Verzeichnis, bezieht sich auf das Projektverzeichnis; fehlt die Datei dort, wird sie im Arbeitsverzeichnis gesucht. Die Datei wird bei jedem Wechsel in den Ausführmodus neu gelesen.
+Beispiel (Datei kennlinie.txt):
+0 0
+10 100
+20 400
+kennlinie(15) ergibt 100, interpoliert 250.</translation>
+    </message>
 </context>
 <context>
     <name>PictureLoader</name>
@@ -1190,6 +1190,34 @@ Beispiel: Steuerkanal #7, das Gerät sendet #7SClear;</translation>
     <message>
         <source>Der Name ist nicht eindeutig.</source>
         <translation>Der Name ist nicht eindeutig.</translation>
+    </message>
+    <message>
+        <source>kein Leerzeichen oder Tabulator zwischen X und Y</source>
+        <translation>kein Leerzeichen oder Tabulator zwischen X und Y</translation>
+    </message>
+    <message>
+        <source>X ist keine Zahl</source>
+        <translation>X ist keine Zahl</translation>
+    </message>
+    <message>
+        <source>Y ist keine Zahl</source>
+        <translation>Y ist keine Zahl</translation>
+    </message>
+    <message>
+        <source>länger als %1 Zeichen</source>
+        <translation>länger als %1 Zeichen</translation>
+    </message>
+    <message>
+        <source>mehr als %1 Zeilen</source>
+        <translation>mehr als %1 Zeilen</translation>
+    </message>
+    <message>
+        <source>X nicht aufsteigend</source>
+        <translation>X nicht aufsteigend</translation>
+    </message>
+    <message>
+        <source>Zeile %1: %2</source>
+        <translation>Zeile %1: %2</translation>
     </message>
 </context>
 <context>

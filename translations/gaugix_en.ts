@@ -478,22 +478,6 @@ Example: 8 bits, #5F5; lights the 1st and 3rd lamp from the right; #5F300; shows
         <translation>interpolate linearly</translation>
     </message>
     <message>
-        <source>Lädt eine Tabelle aus zwei Zahlenspalten aus einer Textdatei und stellt sie allen Formeln als Funktion mit dem Namen des Instruments zur Verfügung: eine Tabelle namens „Kennlinie“ wird als kennlinie(#5) aufgerufen. Das Argument ist ein X-Wert, das Ergebnis der Y-Wert der Zeile mit dem nächstkleineren oder gleichen X, mit „linear interpolieren“ der Wert auf der Geraden zur nächsten Zeile. Unterhalb der Tabelle gilt die erste Zeile, oberhalb die letzte.
-Jede Zeile der Datei enthält X und Y, getrennt durch ein Leerzeichen oder einen Tabulator; Dezimalpunkt oder -komma. Die X-Werte müssen aufsteigen. Eine leere Zeile beendet die Tabelle. Ein Dateiname ohne Verzeichnis liegt im Projektverzeichnis. Die Datei wird bei jedem Wechsel in den Ausführmodus neu gelesen.
-Beispiel (Datei kennlinie.txt):
-0 0
-10 100
-20 400
-kennlinie(15) ergibt 100, interpoliert 250.</source>
-        <translation>Loads a table of two number columns from a text file and offers it to all formulas as a function named after the instrument: a table named “Kennlinie” is called as kennlinie(#5). The argument is an X value, the result the Y value of the row with the next smaller or equal X, with “interpolate linearly” the value on the straight line to the next row. Below the table the first row applies, above it the last.
-Each line of the file holds X and Y, separated by a space or a tab; decimal point or comma. The X values must ascend. An empty line ends the table. A file name without folder lies in the project folder. The file is read again at every change to run mode.
-Example (file kennlinie.txt):
-0 0
-10 100
-20 400
-kennlinie(15) gives 100, interpolated 250.</translation>
-    </message>
-    <message>
         <source>Zeigt das Ergebnis der Eingangsformel als Zahl an, mit wählbarer Zahl von Nachkommastellen und auf Wunsch mit Einheit. Die Stellen werden abgeschnitten, nicht gerundet.
 Beispiel: Eingang #5+1, empfangen #5F12,3; zeigt 13,3; mit 0 Nachkommastellen 13. Ein Wert von 1,5E-7 behält seinen Exponenten.</source>
         <translation>Shows the result of the input formula as a number, with a choice of decimal places and a unit if wanted. Digits are cut off, not rounded.
@@ -851,6 +835,22 @@ Beispiel: Steuerkanal #7, das Gerät sendet #7SClear;</source>
         <translation>Through the control channel the device can clear the chart: a text beginning with &quot;Clear&quot; clears all points; a text beginning with &quot;Reset&quot; clears them and restores the ranges. Upper and lower case do not matter.
 Example: control channel #7, the device sends #7SClear;</translation>
     </message>
+    <message>
+        <source>Lädt eine Tabelle aus zwei Zahlenspalten aus einer Textdatei und stellt sie allen Formeln als Funktion mit dem Namen des Instruments zur Verfügung: eine Tabelle namens „Kennlinie“ wird als kennlinie(#5) aufgerufen. Das Argument ist ein X-Wert, das Ergebnis der Y-Wert der Zeile mit dem nächstkleineren oder gleichen X, mit „linear interpolieren“ der Wert auf der Geraden zur nächsten Zeile. Unterhalb der Tabelle gilt die erste Zeile, oberhalb die letzte.
+Jede Zeile der Datei enthält X und Y, getrennt durch ein Leerzeichen oder einen Tabulator; Dezimalpunkt oder -komma. Die X-Werte müssen aufsteigen. Eine leere Zeile beendet die Tabelle. Ein relativer Dateiname, auch mit Verzeichnis, bezieht sich auf das Projektverzeichnis; fehlt die Datei dort, wird sie im Arbeitsverzeichnis gesucht. Die Datei wird bei jedem Wechsel in den Ausführmodus neu gelesen.
+Beispiel (Datei kennlinie.txt):
+0 0
+10 100
+20 400
+kennlinie(15) ergibt 100, interpoliert 250.</source>
+        <translation>Loads a table of two number columns from a text file and offers it to all formulas as a function named after the instrument: a table named “Kennlinie” is called as kennlinie(#5). The argument is an X value, the result the Y value of the row with the next smaller or equal X, with “interpolate linearly” the value on the straight line to the next row. Below the table the first row applies, above it the last.
+Each line of the file holds X and Y, separated by a space or a tab; decimal point or comma. The X values must ascend. An empty line ends the table. A relative file name, also with a folder, refers to the project folder; a file missing there is looked for in the working folder. The file is read again at every change to run mode.
+Example (file kennlinie.txt):
+0 0
+10 100
+20 400
+kennlinie(15) gives 100, interpolated 250.</translation>
+    </message>
 </context>
 <context>
     <name>PictureLoader</name>
@@ -1190,6 +1190,34 @@ Example: control channel #7, the device sends #7SClear;</translation>
     <message>
         <source>Der Name ist nicht eindeutig.</source>
         <translation>The name is not unique.</translation>
+    </message>
+    <message>
+        <source>kein Leerzeichen oder Tabulator zwischen X und Y</source>
+        <translation>no blank or tab between X and Y</translation>
+    </message>
+    <message>
+        <source>X ist keine Zahl</source>
+        <translation>X is not a number</translation>
+    </message>
+    <message>
+        <source>Y ist keine Zahl</source>
+        <translation>Y is not a number</translation>
+    </message>
+    <message>
+        <source>länger als %1 Zeichen</source>
+        <translation>longer than %1 characters</translation>
+    </message>
+    <message>
+        <source>mehr als %1 Zeilen</source>
+        <translation>more than %1 lines</translation>
+    </message>
+    <message>
+        <source>X nicht aufsteigend</source>
+        <translation>X not ascending</translation>
+    </message>
+    <message>
+        <source>Zeile %1: %2</source>
+        <translation>Line %1: %2</translation>
     </message>
 </context>
 <context>

@@ -478,22 +478,6 @@ Beispiel: 8 Bit, #5F5; lässt die 1. und 3. Lampe von rechts leuchten; #5F300; z
         <translation>线性插值</translation>
     </message>
     <message>
-        <source>Lädt eine Tabelle aus zwei Zahlenspalten aus einer Textdatei und stellt sie allen Formeln als Funktion mit dem Namen des Instruments zur Verfügung: eine Tabelle namens „Kennlinie“ wird als kennlinie(#5) aufgerufen. Das Argument ist ein X-Wert, das Ergebnis der Y-Wert der Zeile mit dem nächstkleineren oder gleichen X, mit „linear interpolieren“ der Wert auf der Geraden zur nächsten Zeile. Unterhalb der Tabelle gilt die erste Zeile, oberhalb die letzte.
-Jede Zeile der Datei enthält X und Y, getrennt durch ein Leerzeichen oder einen Tabulator; Dezimalpunkt oder -komma. Die X-Werte müssen aufsteigen. Eine leere Zeile beendet die Tabelle. Ein Dateiname ohne Verzeichnis liegt im Projektverzeichnis. Die Datei wird bei jedem Wechsel in den Ausführmodus neu gelesen.
-Beispiel (Datei kennlinie.txt):
-0 0
-10 100
-20 400
-kennlinie(15) ergibt 100, interpoliert 250.</source>
-        <translation>从文本文件加载两列数字的表格，并以仪表名称作为函数提供给所有公式：名为“Kennlinie”的表格以 kennlinie(#5) 调用。参数是 X 值，结果是 X 小于或等于参数的最近一行的 Y 值；选中“线性插值”时，结果是到下一行直线上的值。低于表格时使用第一行，高于表格时使用最后一行。
-文件每行包含 X 和 Y，以空格或制表符分隔；小数点或小数逗号均可。X 值必须递增。空行结束表格。不带目录的文件名位于项目目录中。每次切换到运行模式时重新读取文件。
-示例（文件 kennlinie.txt）：
-0 0
-10 100
-20 400
-kennlinie(15) 得 100，插值得 250。</translation>
-    </message>
-    <message>
         <source>Zeigt das Ergebnis der Eingangsformel als Zahl an, mit wählbarer Zahl von Nachkommastellen und auf Wunsch mit Einheit. Die Stellen werden abgeschnitten, nicht gerundet.
 Beispiel: Eingang #5+1, empfangen #5F12,3; zeigt 13,3; mit 0 Nachkommastellen 13. Ein Wert von 1,5E-7 behält seinen Exponenten.</source>
         <translation>以数字显示输入公式的结果，小数位数可选，可附加单位。多余位数被截去，而不是四舍五入。
@@ -851,6 +835,22 @@ Beispiel: Steuerkanal #7, das Gerät sendet #7SClear;</source>
         <translation>设备可通过控制通道清除图表：以 &quot;Clear&quot; 开头的文本清除所有点；以 &quot;Reset&quot; 开头的文本清除所有点并恢复范围。不区分大小写。
 示例：控制通道 #7，设备发送 #7SClear;</translation>
     </message>
+    <message>
+        <source>Lädt eine Tabelle aus zwei Zahlenspalten aus einer Textdatei und stellt sie allen Formeln als Funktion mit dem Namen des Instruments zur Verfügung: eine Tabelle namens „Kennlinie“ wird als kennlinie(#5) aufgerufen. Das Argument ist ein X-Wert, das Ergebnis der Y-Wert der Zeile mit dem nächstkleineren oder gleichen X, mit „linear interpolieren“ der Wert auf der Geraden zur nächsten Zeile. Unterhalb der Tabelle gilt die erste Zeile, oberhalb die letzte.
+Jede Zeile der Datei enthält X und Y, getrennt durch ein Leerzeichen oder einen Tabulator; Dezimalpunkt oder -komma. Die X-Werte müssen aufsteigen. Eine leere Zeile beendet die Tabelle. Ein relativer Dateiname, auch mit Verzeichnis, bezieht sich auf das Projektverzeichnis; fehlt die Datei dort, wird sie im Arbeitsverzeichnis gesucht. Die Datei wird bei jedem Wechsel in den Ausführmodus neu gelesen.
+Beispiel (Datei kennlinie.txt):
+0 0
+10 100
+20 400
+kennlinie(15) ergibt 100, interpoliert 250.</source>
+        <translation>从文本文件加载两列数字的表格，并以仪表名称作为函数提供给所有公式：名为“Kennlinie”的表格以 kennlinie(#5) 调用。参数是 X 值，结果是 X 小于或等于参数的最近一行的 Y 值；选中“线性插值”时，结果是到下一行直线上的值。低于表格时使用第一行，高于表格时使用最后一行。
+文件每行包含 X 和 Y，以空格或制表符分隔；小数点或小数逗号均可。X 值必须递增。空行结束表格。相对文件名（也可带目录）以项目目录为准；若文件不在该处，则在工作目录中查找。每次切换到运行模式时重新读取文件。
+示例（文件 kennlinie.txt）：
+0 0
+10 100
+20 400
+kennlinie(15) 得 100，插值得 250。</translation>
+    </message>
 </context>
 <context>
     <name>PictureLoader</name>
@@ -1190,6 +1190,34 @@ Beispiel: Steuerkanal #7, das Gerät sendet #7SClear;</source>
     <message>
         <source>Der Name ist nicht eindeutig.</source>
         <translation>名称不唯一。</translation>
+    </message>
+    <message>
+        <source>kein Leerzeichen oder Tabulator zwischen X und Y</source>
+        <translation>X 与 Y 之间没有空格或制表符</translation>
+    </message>
+    <message>
+        <source>X ist keine Zahl</source>
+        <translation>X 不是数字</translation>
+    </message>
+    <message>
+        <source>Y ist keine Zahl</source>
+        <translation>Y 不是数字</translation>
+    </message>
+    <message>
+        <source>länger als %1 Zeichen</source>
+        <translation>超过 %1 个字符</translation>
+    </message>
+    <message>
+        <source>mehr als %1 Zeilen</source>
+        <translation>超过 %1 行</translation>
+    </message>
+    <message>
+        <source>X nicht aufsteigend</source>
+        <translation>X 未递增</translation>
+    </message>
+    <message>
+        <source>Zeile %1: %2</source>
+        <translation>第 %1 行：%2</translation>
     </message>
 </context>
 <context>

@@ -12,6 +12,7 @@
 #include "appcore/appcore.h"
 #include "comm/numberformat.h"
 #include "instruments/framework/gxelement.h"
+#include "instruments/lut/gxlut.h"
 #include "project/filenames.h"
 #include "project/projectfile.h"
 #include "sheets/sheet.h"
@@ -66,11 +67,23 @@ std::string ProjectCheck::Escape(std::string_view field) {
     return escaped;
 }
 
-std::string ProjectCheck::StateText(const GXElement& element) {
-    if (element.Mode == InputMode::None) return "-";
-    if (element.Disabled) return "disabled";
-    if (element.SourceEmpty || element.Source.empty()) return "empty";
-    return element.Compiled ? "ok" : "error";
+ProjectCheck::Verdict ProjectCheck::Judge(const GXElement& element) {
+    if (const auto* table = dynamic_cast<const GXLUT*>(&element)) {
+        if (table->Disabled) return {"disabled", {}};
+        if (table->Denom.empty()) return {"empty", {}};
+        if (table->Compiled) return {"ok", {}};
+        return {"error", table->CompileError};
+    }
+    if (element.Mode == InputMode::None) return {"-", {}};
+    if (element.Disabled) return {"disabled", {}};
+    bool anySource = false;
+    for (const GXElement* formula : element.FormulasInUse()) {
+        // A sub-element that is switched off (a curve not shown) has no say.
+        if (formula->Disabled || formula->SourceEmpty || formula->Source.empty()) continue;
+        if (!formula->Compiled) return {"error", formula->CompileError};
+        anySource = true;
+    }
+    return {anySource ? "ok" : "empty", {}};
 }
 
 std::string ProjectCheck::ValueText(const GXElement& element) {
@@ -90,7 +103,7 @@ std::string ProjectCheck::ValueText(const GXElement& element) {
 }
 
 bool ProjectCheck::Failed(const GXElement& element) {
-    return StateText(element) == "error";
+    return Judge(element).state == "error";
 }
 
 bool ProjectCheck::Feed(const std::string& feedFile, std::ostream& err) {
@@ -138,14 +151,14 @@ int ProjectCheck::Run(const std::string& projectFile, const std::string& feedFil
     const SheetList& sheets = core_.Sheets();
     for (int index = 0; index < sheets.Count(); ++index) {
         for (const GXElement* element : sheets.At(index).Elements().Elements()) {
-            // Sub-elements (a chart's further curves, an output part) are not listed, but
-            // their formulas count for the exit code.
-            failed = failed || Failed(*element);
+            // Sub-elements (a chart's further curves, an output part) are not listed: their
+            // formulas count in their instrument's verdict.
             if (element->IsSubElement) continue;
-            const std::string state = StateText(*element);
+            const Verdict verdict = Judge(*element);
+            failed = failed || verdict.state == "error";
             out << index + 1 << '\t' << element->FileSection() << '\t' << Escape(element->Denom)
-                << '\t' << state << '\t' << ValueText(*element);
-            if (state == "error") out << '\t' << Escape(FirstLine(element->CompileError));
+                << '\t' << verdict.state << '\t' << ValueText(*element);
+            if (verdict.state == "error") out << '\t' << Escape(FirstLine(verdict.error));
             out << '\n';
         }
     }

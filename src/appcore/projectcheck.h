@@ -21,10 +21,15 @@ class SheetList;
 //   sheet <TAB> section <TAB> name <TAB> state <TAB> value [<TAB> error]
 //
 // sheet counts from 1; state is ok, empty, error, disabled, or "-" for a kind without a
-// source; value is the number as the program formats it with "." ("nan", "inf", "-inf"), a
+// source. An instrument is judged by the formulas it uses as it is set up (its own and its
+// sub-elements', only those of its mode for an instrument that shows, sends or both): error
+// when one fails (the error is that one's first message), empty when none has a source. A
+// lookup table is ok when formulas can call it, error with its reason when not, empty without
+// a name. value is the number as the program formats it with "." ("nan", "inf", "-inf"), a
 // text in double quotes, or "-" for a kind without input. Backslash, tab, CR and LF are
 // escaped in every field, a double quote inside a text as \", so one instrument is one line.
-// User-interface thread; the hub stays disconnected.
+// The exit code says whether any instrument is in error. User-interface thread; the hub stays
+// disconnected.
 class ProjectCheck {
   public:
     enum ExitCode { kAllCompiled = 0, kCompileErrors = 1, kUnreadable = 2 };
@@ -38,12 +43,18 @@ class ProjectCheck {
     int Run(const std::string& projectFile, const std::string& feedFile, std::ostream& out,
             std::ostream& err);
 
+    // An instrument's state and, in state error, its error message.
+    struct Verdict {
+        std::string state;
+        std::string error;
+    };
+
     // The pieces of a line, for tests.
     static std::string Escape(std::string_view field);
-    static std::string StateText(const GXElement& element);
+    static Verdict Judge(const GXElement& element);
+    static std::string StateText(const GXElement& element) { return Judge(element).state; }
     static std::string ValueText(const GXElement& element);
-    // Whether the instrument counts against the exit code: enabled, with a source, and not
-    // compiled.
+    // Whether the instrument counts against the exit code: in state error.
     static bool Failed(const GXElement& element);
 
   private:

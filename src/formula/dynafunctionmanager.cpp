@@ -7,6 +7,7 @@
 
 #include "comm/terminal.h"
 #include "formula/dynafunction.h"
+#include "formula/lexer.h"
 
 namespace gaugix {
 
@@ -17,6 +18,12 @@ std::string Lower(std::string_view text) {
     std::transform(lower.begin(), lower.end(), lower.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return lower;
+}
+
+// The characters the lexer reads as one word.
+bool IsWordChar(char ch) {
+    return (ch >= '0' && ch <= '9') || (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') ||
+           ch == '_';
 }
 
 bool ChannelsInRange(const std::vector<int>& channels) {
@@ -42,6 +49,7 @@ void DynaFunctionManager::CompileAll() {
 void DynaFunctionManager::RegisterLookupTables() {
     auto& dynamic = engine_.DynamicFunctions();
     dynamic.clear();
+    refused_.clear();
     std::vector<FormulaElement*> unique;
     std::vector<FormulaElement*> clashes;
     elements_.ForEachElement([&](FormulaElement& element) {
@@ -49,7 +57,14 @@ void DynaFunctionManager::RegisterLookupTables() {
         // callable count as compiled in this pass.
         if (element.LookupFunction() == nullptr) return;
         element.Compiled = false;
-        if (element.Disabled || !element.LoadTable()) return;
+        if (element.Disabled) return;
+        if (!element.LoadTable()) {
+            // The table left its reason in CompileError.
+            if (!element.Denom.empty() && !element.CompileError.empty()) {
+                refused_.push_back({Lower(element.Denom), element.CompileError});
+            }
+            return;
+        }
         const std::string name = Lower(element.Denom);
         auto sameName = [&name](const FormulaElement* other) {
             return Lower(other->Denom) == name;
@@ -86,6 +101,11 @@ void DynaFunctionManager::CompileElement(FormulaElement& element) {
     element.Compiled = lexed.ok;
     element.SourceEmpty = lexed.empty;
     element.CompileError = std::move(lexed.error);
+    if (!lexed.ok && element.CompileError == Lexer::kUnclassifiable) {
+        if (const std::string* reason = RefusedTableAt(element.Source, lexed.position)) {
+            element.CompileError = *reason;
+        }
+    }
     if (element.Compiled && !ChannelsInRange(code.channels)) {
         element.Compiled = false;
         element.CompileError = "Channel number out of range";
@@ -124,6 +144,19 @@ void DynaFunctionManager::CompileElement(FormulaElement& element) {
             break;
     }
     if (element.SourceEmpty && !element.Compiled) element.CompileError.clear();
+}
+
+const std::string* DynaFunctionManager::RefusedTableAt(std::string_view source,
+                                                       std::size_t position) const {
+    if (refused_.empty() || position >= source.size()) return nullptr;
+    std::size_t end = position;
+    while (end < source.size() && IsWordChar(source[end]))
+        ++end;
+    const std::string word = Lower(source.substr(position, end - position));
+    for (const RefusedTable& table : refused_) {
+        if (table.name == word) return &table.reason;
+    }
+    return nullptr;
 }
 
 void DynaFunctionManager::Calculate(ChannelUser& user) {

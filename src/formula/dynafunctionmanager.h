@@ -1,6 +1,10 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "comm/hubinterfaces.h"
 #include "formula/formulaelement.h"
@@ -20,6 +24,8 @@ class ElementSource {
 // Binds the formula engine to the elements and to the hub: compiles every element's source and
 // registers it on the channels it reads or writes, registers the lookup tables as formula
 // functions, and evaluates an element's formula when one of its channels receives a number.
+// A formula that calls a lookup table whose file was refused gets the table's reason (its
+// CompileError) as its own compile error.
 //
 // Threads: CompileAll on the user-interface thread while the hub is disconnected (it does
 // nothing while connected). Calculate and StringArrived run wherever the hub delivers a value,
@@ -44,13 +50,23 @@ class DynaFunctionManager : public CalcSink {
     static constexpr std::size_t kMaxFunctionName = 20;
 
   private:
+    // A lookup table whose file was refused in this pass: its name in lower case and why.
+    struct RefusedTable {
+        std::string name;
+        std::string reason;
+    };
+
     void RegisterLookupTables();
     void CompileElement(FormulaElement& element);
+    // The reason of the refused table whose name is the word at `position` of `source`, or
+    // null.
+    const std::string* RefusedTableAt(std::string_view source, std::size_t position) const;
 
     Terminal& hub_;
     FormulaEngine& engine_;
     ElementSource& elements_;
     std::function<void()> afterCompile_;
+    std::vector<RefusedTable> refused_;
 };
 
 }  // namespace gaugix

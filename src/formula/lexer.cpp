@@ -124,6 +124,7 @@ bool LexerRun::Fail(std::string_view message, std::size_t position) {
     lexer_.trace_.Line("Fehler");
     lexer_.trace_.Error(message, text_, position);
     result_.error = message;
+    result_.position = position;
     return false;
 }
 

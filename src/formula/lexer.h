@@ -17,6 +17,7 @@ struct LexResult {
     bool ok = false;     // the whole text was tokenised
     bool empty = false;  // nothing but blanks and control characters
     std::string error;
+    std::size_t position = 0;  // where in the source the error was found
 };
 
 // Cuts a formula text into tokens and collects the channels it reads.

@@ -22,4 +22,15 @@ std::string RelativeName(std::string_view name, std::string_view projectPath);
 // directory in it; otherwise `projectPath` followed by `name`.
 std::string AbsoluteName(std::string_view name, std::string_view projectPath);
 
+// Where a file that the project names lies: an absolute name as it is, a relative one, also
+// with directories ("logs/rec.txt"), in the project directory. Where "/" is the separator, a
+// "\" in the name separates directories too. Empty for an empty name. A file the program
+// writes (a recording) goes there and is never looked for elsewhere.
+std::string ProjectFilePath(std::string_view name, std::string_view projectPath);
+
+// A file the program reads: ProjectFilePath, unless a relative name is missing from the
+// project directory but found in the working directory, where the file is then taken from
+// (the name as it is, relative to the working directory). Looks at the file system.
+std::string FindProjectFile(std::string_view name, std::string_view projectPath);
+
 }  // namespace gaugix

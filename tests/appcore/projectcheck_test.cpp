@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <limits>
 #include <sstream>
@@ -12,6 +13,7 @@
 #include "appcore/appcore.h"
 #include "appcore/projectcheck.h"
 #include "comm/terminal.h"
+#include "formula/dynafunctionmanager.h"
 #include "instruments/numeric/gxnumericdisp.h"
 #include "support/scratchworkdir.h"
 
@@ -102,6 +104,118 @@ TEST_F(ProjectCheckTest, ExitCodes) {
         crowded += "GXLED\r\n";
     EXPECT_EQ(Check(Write("crowded.gaux", crowded), ""), ProjectCheck::kUnreadable);
     EXPECT_TRUE(out.empty());
+}
+
+// An instrument that shows, sends or both is judged by the sources its mode uses, and the exit
+// code says the same as the listed state.
+TEST_F(ProjectCheckTest, ModeDecidesWhichSourcesCount) {
+    const std::string parserError = "Parser: Statement incomplete";
+    const std::string channelError = DynaFunctionManager::kSingleChannelError;
+    const struct {
+        const char* section;
+        const char* inputKey;
+        const char* mode;
+        const char* input;
+        const char* output;
+        const char* state;
+        std::string error;
+    } cases[] = {
+        {"GXANALOGDISP", "source", "in", "#5", "#6+", "ok", ""},
+        {"GXANALOGDISP", "source", "out", "#5+", "#6", "ok", ""},
+        {"GXANALOGDISP", "source", "out", "#5", "#6+", "error", channelError},
+        {"GXANALOGDISP", "source", "out", "#5+", "", "empty", ""},
+        {"GXANALOGDISP", "source", "inOut", "#5", "#6+", "error", channelError},
+        {"GXANALOGDISP", "source", "inOut", "#5+", "#6", "error", parserError},
+        {"GXANALOGDISP", "source", "inOut", "", "#6", "ok", ""},
+        {"GXANALOGDISP", "source", "inOut", "", "", "empty", ""},
+        {"GXBarGraph", "inSource", "out", "#5+", "#6", "ok", ""},
+        {"GXBarGraph", "inSource", "in", "#5", "#6+", "ok", ""},
+        {"GXBarGraph", "inSource", "in", "#5+", "#6", "error", parserError},
+        {"GXBarGraph", "inSource", "out", "#5", "", "empty", ""},
+        {"GXBarGraph", "inSource", "inOut", "#5", "#6+", "error", channelError},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.section) + " " + c.mode + " " + c.input + " " + c.output);
+        const std::string project = Write(
+            "modes.gaux", std::string("GXSHEET\r\nname \"Eins\"\r\n") + c.section +
+                              "\r\ndenom \"M\"\r\n" + c.inputKey + " \"" + c.input +
+                              "\"\r\noutSource \"" + c.output + "\"\r\nmode " + c.mode + "\r\n");
+        const bool failing = std::string(c.state) == "error";
+        EXPECT_EQ(Check(project, ""),
+                  failing ? ProjectCheck::kCompileErrors : ProjectCheck::kAllCompiled);
+        const std::string line = std::string("1\t") + c.section + "\tM\t" + c.state + "\t";
+        EXPECT_EQ(out.rfind(line, 0), 0u) << out;
+        // After the value: the error, only in state error.
+        const std::string rest = out.substr(std::min(out.size(), line.size()));
+        const std::size_t tab = rest.find('\t');
+        EXPECT_EQ(tab == std::string::npos ? "" : rest.substr(tab + 1),
+                  failing ? c.error + "\n" : "")
+            << out;
+    }
+}
+
+// An instrument's further inputs count in its own listed verdict, as far as it uses them: a
+// recorder's columns up to its channel count.
+TEST_F(ProjectCheckTest, FurtherInputsCountInTheirInstrumentsVerdict) {
+    const struct {
+        int columns;
+        const char* first;
+        const char* second;
+        std::string line;
+    } cases[] = {
+        {2, "#5", "#6+", "1\tGXFILEREC\tR\terror\t0\tParser: Statement incomplete\n"},
+        {1, "#5", "#6+", "1\tGXFILEREC\tR\tok\t0\n"},
+        {2, "", "#6", "1\tGXFILEREC\tR\tok\t0\n"},
+        {2, "", "", "1\tGXFILEREC\tR\tempty\t0\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        const std::string project = Write(
+            "rec.gaux", "GXSHEET\r\nname \"Eins\"\r\nGXFILEREC\r\ndenom \"R\"\r\nchannelQty " +
+                            std::to_string(c.columns) + "\r\nsource \"" + c.first +
+                            "\"\r\nsource2 \"" + c.second + "\"\r\n");
+        const bool failing = c.line.find("\terror\t") != std::string::npos;
+        EXPECT_EQ(Check(project, ""),
+                  failing ? ProjectCheck::kCompileErrors : ProjectCheck::kAllCompiled);
+        EXPECT_EQ(out, c.line);
+    }
+}
+
+// A lookup table is ok when formulas can call it, else an error with its own reason, which the
+// formulas calling it show too.
+TEST_F(ProjectCheckTest, LookupTablesTellWhyTheyCannotBeCalled) {
+    Write("gut.txt", "0 0\n10 100\n");
+    Write("falsch.txt", "0 0\n10 100\n5 50\n");
+    const std::string project =
+        Write("tabellen.gaux",
+              "GXSHEET\r\nname \"Eins\"\r\n"
+              "GXLUT\r\ndenom \"Gut\"\r\nfilename \"gut.txt\"\r\n"
+              "GXLUT\r\ndenom \"Falsch\"\r\nfilename \"falsch.txt\"\r\n"
+              "GXLUT\r\ndenom \"Fehlt\"\r\nfilename \"fehlt.txt\"\r\n"
+              "GXLUT\r\ndenom \"Aus\"\r\ndisabled true\r\nfilename \"falsch.txt\"\r\n"
+              "GXLUT\r\ndenom \"\"\r\nfilename \"falsch.txt\"\r\n"
+              "GXLUT\r\ndenom \"Zwei\"\r\nfilename \"gut.txt\"\r\n"
+              "GXLUT\r\ndenom \"ZWEI\"\r\nfilename \"gut.txt\"\r\n"
+              "GXNUMERICDISP\r\ndenom \"A\"\r\nsource \"gut(#5)\"\r\n"
+              "GXNUMERICDISP\r\ndenom \"B\"\r\nsource \"falsch(#5)\"\r\n");
+    EXPECT_EQ(Check(project, Write("feed.txt", "#5F5;\n")), ProjectCheck::kCompileErrors);
+    EXPECT_EQ(out,
+              "1\tGXLUT\tGut\tok\t-\n"
+              "1\tGXLUT\tFalsch\terror\t-\tZeile 3: X nicht aufsteigend\n"
+              "1\tGXLUT\tFehlt\terror\t-\tFehler beim Öffnen der Datei.\n"
+              "1\tGXLUT\tAus\tdisabled\t-\n"
+              "1\tGXLUT\t\tempty\t-\n"
+              "1\tGXLUT\tZwei\terror\t-\tDer Name ist nicht eindeutig.\n"
+              "1\tGXLUT\tZWEI\terror\t-\tDer Name ist nicht eindeutig.\n"
+              "1\tGXNUMERICDISP\tA\tok\t0\n"
+              "1\tGXNUMERICDISP\tB\terror\t0\tZeile 3: X nicht aufsteigend\n");
+    // A table that is fine on its own counts as fine.
+    EXPECT_EQ(Check(Write("gut.gaux",
+                          "GXSHEET\r\nname \"Eins\"\r\n"
+                          "GXLUT\r\ndenom \"Gut\"\r\nfilename \"gut.txt\"\r\n"),
+                    ""),
+              ProjectCheck::kAllCompiled);
+    EXPECT_EQ(out, "1\tGXLUT\tGut\tok\t-\n");
 }
 
 TEST(ProjectCheckFields, OneInstrumentIsAlwaysOneLine) {

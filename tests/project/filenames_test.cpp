@@ -4,6 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
+
+#include "testkinds.h"
+
 namespace gaugix {
 namespace {
 
@@ -50,6 +55,44 @@ TEST(FileNamesTest, RelativeAndAbsoluteNames) {
         EXPECT_EQ(RelativeName(c.name, c.projectPath), c.relative) << c.name;
         EXPECT_EQ(AbsoluteName(c.name, c.projectPath), c.absolute) << c.name;
     }
+}
+
+// Every file a project names, read or written: a relative name, also with directories, lies in
+// the project directory; a file that is read is taken from the working directory only when it
+// is there and not in the project directory. Real files, the working directory elsewhere.
+TEST(FileNamesTest, FilesTheProjectNames) {
+    test::TempDir project;
+    test::TempDir work;
+    std::filesystem::create_directories(project / "logs");
+    std::filesystem::create_directories(work / "logs");
+    for (const char* name : {"logs/t.txt", "both.txt"})
+        test::WriteText(project / name, "0 0\n");
+    for (const char* name : {"both.txt", "work.txt", "logs/work.txt"})
+        test::WriteText(work / name, "0 0\n");
+    const std::string path = project.Path().string() + "/";
+    const std::string elsewhere = (work / "both.txt").string();
+    const struct {
+        std::string name;
+        std::string written;  // ProjectFilePath
+        std::string read;     // FindProjectFile
+    } cases[] = {
+        {"logs/t.txt", path + "logs/t.txt", path + "logs/t.txt"},
+        {"logs\\t.txt", path + "logs/t.txt", path + "logs/t.txt"},
+        {"both.txt", path + "both.txt", path + "both.txt"},
+        {"work.txt", path + "work.txt", "work.txt"},
+        {"logs\\work.txt", path + "logs/work.txt", "logs/work.txt"},
+        {"missing.txt", path + "missing.txt", path + "missing.txt"},
+        {elsewhere, elsewhere, elsewhere},
+        {"", "", ""},
+    };
+    const std::filesystem::path previous = std::filesystem::current_path();
+    std::filesystem::current_path(work.Path());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(ProjectFilePath(c.name, path), c.written);
+        EXPECT_EQ(FindProjectFile(c.name, path), c.read);
+    }
+    std::filesystem::current_path(previous);
 }
 
 }  // namespace

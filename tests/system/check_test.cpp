@@ -52,7 +52,7 @@ TEST_F(CheckTest, ExitCodeTellsWhatWentWrong) {
 
 // A lookup table beside the project file, called by display formulas: a bare file name is
 // read from the project's directory, and a table that fails its check leaves the formulas
-// calling it uncompiled.
+// calling it uncompiled, with the table's reason.
 TEST_F(CheckTest, LookupTableBesideTheProject) {
     const struct {
         const char* what;
@@ -61,15 +61,16 @@ TEST_F(CheckTest, LookupTableBesideTheProject) {
         int exitCode;
     } cases[] = {
         {"usable", "0 0\n10 100\n20 400\n",
-         "1\tGXLUT\tKennlinie\t-\t-\n"
-         "1\tGXLUT\tGlatt\t-\t-\n"
+         "1\tGXLUT\tKennlinie\tok\t-\n"
+         "1\tGXLUT\tGlatt\tok\t-\n"
          "1\tGXNUMERICDISP\tStufen\tok\t100\n"
          "1\tGXNUMERICDISP\tLinie\tok\t250\n",
          0},
         {"not ascending", "0 0\n0 100\n",
-         "1\tGXLUT\tKennlinie\t-\t-\n"
-         "1\tGXLUT\tGlatt\t-\t-\n"
-         "1\tGXNUMERICDISP\tStufen\terror\t0\t",
+         "1\tGXLUT\tKennlinie\terror\t-\tZeile 2: X nicht aufsteigend\n"
+         "1\tGXLUT\tGlatt\terror\t-\tZeile 2: X nicht aufsteigend\n"
+         "1\tGXNUMERICDISP\tStufen\terror\t0\tZeile 2: X nicht aufsteigend\n"
+         "1\tGXNUMERICDISP\tLinie\terror\t0\tZeile 2: X nicht aufsteigend\n",
          1},
     };
     for (const auto& c : cases) {
@@ -103,7 +104,7 @@ TEST_F(CheckTest, ExampleTableReadsAsASensorCharacteristic) {
     const std::string feed = Write("feed.txt", "#5F500;\n");
     ChildProcess check(GAUGIX_PATH, {"--check", project, "--feed", feed}, kNoDisplay);
     EXPECT_EQ(check.ReadAll(),
-              "1\tGXLUT\tNTC\t-\t-\n1\tGXNUMERICDISP\tTemperatur\tok\t26.1061946902655\n");
+              "1\tGXLUT\tNTC\tok\t-\n1\tGXNUMERICDISP\tTemperatur\tok\t26.1061946902655\n");
     EXPECT_EQ(check.Wait(10000), 0) << check.ErrorText();
 }
 

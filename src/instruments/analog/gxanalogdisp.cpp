@@ -44,6 +44,10 @@ std::vector<GXElement*> GXAnalogDisp::SubElements() const {
     return {output_};
 }
 
+std::vector<const GXElement*> GXAnalogDisp::FormulasInUse() const {
+    return InOutFormulas(ScaleMode(), *this, *output_);
+}
+
 // --- Texts ---
 
 QString GXAnalogDisp::NumberText(double value) const {

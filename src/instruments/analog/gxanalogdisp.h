@@ -48,6 +48,8 @@ class GXAnalogDisp : public GXAnimElement {
     AnalogDial& Scale() const { return *scale_; }
     OutputElement& Output() const { return *output_; }
     std::vector<GXElement*> SubElements() const override;
+    // The input in mode "in", the output in "out", both in "inOut".
+    std::vector<const GXElement*> FormulasInUse() const override;
 
     double MinScale() const { return minScale_; }
     void SetMinScale(double value);

@@ -41,6 +41,10 @@ std::vector<GXElement*> GXBargraph::SubElements() const {
     return {output_};
 }
 
+std::vector<const GXElement*> GXBargraph::FormulasInUse() const {
+    return InOutFormulas(BarMode(), *this, *output_);
+}
+
 double GXBargraph::Fraction(double value) const {
     return (value - minScale_) / (maxScale_ - minScale_);
 }

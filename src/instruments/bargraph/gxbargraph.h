@@ -106,6 +106,8 @@ class GXBargraph : public GXAnimElement {
     void PanelResize() override;
     void ShowCompileState() override;
     std::vector<GXElement*> SubElements() const override;
+    // The input in mode "in", the output in "out", both in "inOut".
+    std::vector<const GXElement*> FormulasInUse() const override;
 
   protected:
     void paintEvent(QPaintEvent* event) override;

@@ -13,6 +13,7 @@
 #include "comm/terminal.h"
 #include "formula/monotonicclock.h"
 #include "instruments/filerec/recordercolumn.h"
+#include "project/filenames.h"
 
 namespace gaugix {
 
@@ -106,6 +107,13 @@ GXFileRec::~GXFileRec() = default;
 
 std::vector<GXElement*> GXFileRec::SubElements() const {
     return {columns_.begin(), columns_.end()};
+}
+
+std::vector<const GXElement*> GXFileRec::FormulasInUse() const {
+    std::vector<const GXElement*> formulas;
+    for (int number = 1; number <= ChannelCount(); ++number)
+        formulas.push_back(&Column(number));
+    return formulas;
 }
 
 const GXElement& GXFileRec::Column(int number) const {
@@ -230,12 +238,9 @@ bool GXFileRec::WriteWhole(std::string_view text, bool rows) {
 // --- Connect and disconnect ---
 
 std::string GXFileRec::RecordPath() const {
-    QString name =
-        QString::fromStdString(fileName_.empty() ? std::string(kDefaultFile) : fileName_);
-    // Projects move between systems with either separator.
-    if (QDir::separator() == QLatin1Char('/')) name.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    if (QDir::isAbsolutePath(name)) return name.toStdString();
-    return ProjectPath() + name.toStdString();
+    // A file that is written is never looked for elsewhere: it goes where the project keeps it.
+    return ProjectFilePath(fileName_.empty() ? std::string_view(kDefaultFile) : fileName_,
+                           ProjectPath());
 }
 
 bool GXFileRec::EnsureOpen() {

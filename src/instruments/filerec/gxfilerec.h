@@ -63,6 +63,9 @@ class GXFileRec : public GXElement {
 
     // Columns 2 to 10, in order.
     std::vector<GXElement*> SubElements() const override;
+    // The first column and the further ones up to the channel count: columns beyond it keep
+    // their sources but record nothing.
+    std::vector<const GXElement*> FormulasInUse() const override;
     // The element of column `number` (1 is the recorder itself, 2..10 its sub-elements).
     const GXElement& Column(int number) const;
 
@@ -87,8 +90,8 @@ class GXFileRec : public GXElement {
     bool HidesInRun() const { return HideInRun; }
     void SetHideInRun(bool hide);
 
-    // The file recording goes to: the name as it is when it has a directory, else in the
-    // project's directory; "record.dat" there for an empty name.
+    // The file recording goes to: an absolute name as it is, a relative one in the project's
+    // directory (ProjectFilePath); "record.dat" there for an empty name.
     std::string RecordPath() const;
     bool FileOpen() const { return fileOpen_.load(std::memory_order_acquire); }
     // Between connect and disconnect, whether or not the file can be written.

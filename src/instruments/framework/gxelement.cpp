@@ -29,6 +29,13 @@ void GXElement::SetStartValue(double value) {
     StoreValue(value);
 }
 
+std::vector<const GXElement*> GXElement::FormulasInUse() const {
+    std::vector<const GXElement*> formulas{this};
+    for (const GXElement* sub : SubElements())
+        formulas.push_back(sub);
+    return formulas;
+}
+
 void GXElement::ShowCompileState() {
     if (IsSubElement) return;
     if (Disabled) {

@@ -63,6 +63,10 @@ class GXElement : public QWidget, public FormulaElement, public Persistent {
     // order they follow it in its sheet's element list. They are children of the instrument
     // and die with it.
     virtual std::vector<GXElement*> SubElements() const { return {}; }
+    // The formulas whose compile state counts for this instrument as it is set up: its own and
+    // its sub-elements'. An instrument whose mode leaves one of them unused (an analog display
+    // that only sends) leaves that one out. The project check judges the instrument by them.
+    virtual std::vector<const GXElement*> FormulasInUse() const;
 
     // Posts HandlePosted(argument) to the user-interface thread. Any thread; never blocks.
     // Posts coalesce: while one is pending, later ones only replace its argument, so a flood

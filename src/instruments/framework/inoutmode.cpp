@@ -35,4 +35,12 @@ Color InOutCompileColor(bool disabled, int mode, const FormulaElement& input,
     return inputFine && outputFine ? GXElement::kCompiledColor : GXElement::kErrorColor;
 }
 
+std::vector<const GXElement*> InOutFormulas(int mode, const GXElement& input,
+                                            const GXElement& output) {
+    std::vector<const GXElement*> formulas;
+    if (ShowsInput(mode)) formulas.push_back(&input);
+    if (SendsOutput(mode)) formulas.push_back(&output);
+    return formulas;
+}
+
 }  // namespace gaugix

@@ -8,6 +8,7 @@
 namespace gaugix {
 
 class FormulaElement;
+class GXElement;
 
 // The modes of the instruments that show a value, send one, or both (analog display and
 // slider, bargraph), as the files and the pages number them.
@@ -29,5 +30,10 @@ inline bool SendsOutput(int mode) {
 // empty, green when each is compiled or empty, else red.
 Color InOutCompileColor(bool disabled, int mode, const FormulaElement& input,
                         const FormulaElement& output);
+
+// The formulas such an instrument uses in `mode`: the input in "in", the output in "out", both
+// in "inOut".
+std::vector<const GXElement*> InOutFormulas(int mode, const GXElement& input,
+                                            const GXElement& output);
 
 }  // namespace gaugix

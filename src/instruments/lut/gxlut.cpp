@@ -65,22 +65,23 @@ GXLUT::GXLUT(Terminal& hub, QWidget* parent)
 // --- The table ---
 
 std::string GXLUT::TablePath() const {
-    return AbsoluteName(fileName_, ProjectPath());
+    return FindProjectFile(fileName_, ProjectPath());
 }
 
 bool GXLUT::PrepareLUT() {
     if (Hub().Connected.load()) return loaded_;
-    LutStatus status = LutStatus::NoFileName;
+    LutResult result{LutStatus::NoFileName};
     auto table = std::make_shared<LutTable>();
     if (!fileName_.empty()) {
         LutColumns columns;
-        status = LutTable::ReadFile(TablePath(), columns);
-        if (status == LutStatus::Ok) status = table->Build(std::move(columns));
+        result = LutTable::ReadFile(TablePath(), columns);
+        if (result.status == LutStatus::Ok) result = table->Build(std::move(columns));
     }
-    status_ = status;
+    result_ = result;
     // A table that failed is no table: formulas compiled before give NaN until the next pass.
-    const bool loaded = status == LutStatus::Ok;
+    const bool loaded = result.status == LutStatus::Ok;
     Install(loaded ? std::move(table) : std::make_shared<LutTable>(), loaded);
+    CompileError = Problem().toStdString();
     UpdateEditFrame();
     return loaded;
 }
@@ -99,8 +100,8 @@ double GXLUT::Lookup(double x) const noexcept {
 }
 
 QString GXLUT::StatusText() const {
-    if (!status_) return {};
-    switch (*status_) {
+    if (!result_) return {};
+    switch (result_->status) {
         case LutStatus::Ok:
             return tr("Anforderungen erfüllt.");
         case LutStatus::NoFileName:
@@ -115,6 +116,44 @@ QString GXLUT::StatusText() const {
             return tr("Fehler: Indexwerte müssen aufsteigend sein.");
     }
     return {};
+}
+
+QString GXLUT::Reason() const {
+    if (!result_ || result_->status == LutStatus::Ok) return {};
+    QString fault;
+    switch (result_->fault) {
+        case LutFault::None:
+            return StatusText();
+        case LutFault::NoSeparator:
+            fault = tr("kein Leerzeichen oder Tabulator zwischen X und Y");
+            break;
+        case LutFault::BadX:
+            fault = tr("X ist keine Zahl");
+            break;
+        case LutFault::BadY:
+            fault = tr("Y ist keine Zahl");
+            break;
+        case LutFault::LineTooLong:
+            fault = tr("länger als %1 Zeichen").arg(LutTable::kMaxLineLength);
+            break;
+        case LutFault::TooManyLines:
+            fault = tr("mehr als %1 Zeilen").arg(LutTable::kMaxLines);
+            break;
+        case LutFault::NotAscending:
+            fault = tr("X nicht aufsteigend");
+            break;
+    }
+    return tr("Zeile %1: %2").arg(QString::number(result_->line), fault);
+}
+
+QString GXLUT::Problem() const {
+    if (Disabled || Denom.empty() || (loaded_ && Compiled)) return {};
+    // A usable table that is not callable shares its name with another one.
+    return loaded_ ? tr("Der Name ist nicht eindeutig.") : Reason();
+}
+
+void GXLUT::BeforeCompile() {
+    CompileError = Problem().toStdString();
 }
 
 // --- Properties ---
@@ -163,10 +202,8 @@ void GXLUT::ShowCompileState() {
         setToolTip(QString());
         return;
     }
-    const bool ready = loaded_ && Compiled;
-    SetPenColor(ready ? kCompiledColor : kErrorColor);
-    // A usable table that is not callable shares its name with another one.
-    setToolTip(ready ? QString() : (loaded_ ? tr("Der Name ist nicht eindeutig.") : StatusText()));
+    SetPenColor(loaded_ && Compiled ? kCompiledColor : kErrorColor);
+    setToolTip(Problem());
 }
 
 void GXLUT::paintEvent(QPaintEvent* event) {

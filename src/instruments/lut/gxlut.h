@@ -26,7 +26,7 @@ class PropertyEditor;
 // the table is usable.
 //
 // The function manager loads the table (PrepareLUT, through LoadTable) in every compile pass
-// and registers the function while the table is usable and the name is unique. A bare file
+// and registers the function while the table is usable and the name is unique. A relative file
 // name lives in the project directory, which the file set and the page hand in.
 //
 // Threads: PrepareLUT, the setters and the display run on the user-interface thread. The
@@ -66,8 +66,9 @@ class GXLUT : public GXElement {
     const std::string& FileName() const { return fileName_; }
     // Stores the name without leading and trailing characters below code 33.
     void SetFileName(std::string_view name);
-    // The file PrepareLUT reads: the name as it is when it has a directory, else in the project
-    // directory (ProjectPath()).
+    // The file PrepareLUT reads: an absolute name as it is, a relative one in the project
+    // directory (ProjectPath()), or in the working directory when it is only there
+    // (FindProjectFile).
     std::string TablePath() const;
     bool Interpolate() const { return interpolate_.load(std::memory_order_relaxed); }
     void SetInterpolate(bool interpolate);
@@ -76,7 +77,18 @@ class GXLUT : public GXElement {
 
     // The result of the last load and check ("" before the first).
     QString StatusText() const;
-    std::optional<LutStatus> Status() const { return status_; }
+    // Why the last load or check refused the table, as precisely as it is known: the line
+    // and what is wrong with it ("Zeile 7: X nicht aufsteigend"), else the status text; ""
+    // for a usable table and before the first load.
+    QString Reason() const;
+    // What keeps the table from being callable ("" when it is, when it is disabled or has no
+    // name): the reason, or that another table has the same name. The tool tip of the compile
+    // state, and kept as CompileError, where the function manager hands it to the formulas
+    // that call the table and the project check prints it.
+    QString Problem() const;
+    std::optional<LutStatus> Status() const {
+        return result_ ? std::optional<LutStatus>(result_->status) : std::nullopt;
+    }
     bool TableLoaded() const { return loaded_; }
     // The loaded table (empty when none); shared with the page's grid, never null.
     std::shared_ptr<const LutTable> Table() const { return table_; }
@@ -90,6 +102,9 @@ class GXLUT : public GXElement {
     const Label& FileLabel() const { return fileLabel_; }
     static QRect IconRect() { return {4, 4, 20, 24}; }
 
+    // Runs after the compile pass registered the tables, so Compiled tells whether the table
+    // is callable.
+    void BeforeCompile() override;
     void DenomChanged() override;
     void PanelResize() override;
     void ShowCompileState() override;
@@ -103,7 +118,7 @@ class GXLUT : public GXElement {
     DynaFunction function_;
     std::shared_ptr<const LutTable> table_;
     std::string fileName_;
-    std::optional<LutStatus> status_;
+    std::optional<LutResult> result_;
     bool loaded_ = false;
     bool showName_ = true;
     std::atomic<bool> interpolate_{false};

@@ -49,7 +49,11 @@ void GXLUT::BuildPage(PropertyEditor& editor, const QString& title) {
         },
         [](const Persistent& object) {
             const auto* table = dynamic_cast<const GXLUT*>(&object);
-            return table != nullptr ? table->StatusText() : QString();
+            if (table == nullptr) return QString();
+            // The status, and below it the line at fault when one is.
+            const QString reason = table->Reason();
+            const QString status = table->StatusText();
+            return reason.isEmpty() || reason == status ? status : status + '\n' + reason;
         });
     editor.Add<LutGridRow>(
         {ListingTexts::tr("Tabellenwerte"), ListingTexts::tr("X"), ListingTexts::tr("Y")},
@@ -74,9 +78,10 @@ void GXLUT::BuildPage(PropertyEditor& editor, const QString& title) {
             "Zeile. Unterhalb der Tabelle gilt die erste Zeile, oberhalb die letzte.\n"
             "Jede Zeile der Datei enthält X und Y, getrennt durch ein Leerzeichen oder einen "
             "Tabulator; Dezimalpunkt oder -komma. Die X-Werte müssen aufsteigen. Eine leere "
-            "Zeile beendet die Tabelle. Ein Dateiname ohne Verzeichnis liegt im "
-            "Projektverzeichnis. Die Datei wird bei jedem Wechsel in den Ausführmodus neu "
-            "gelesen.\nBeispiel (Datei kennlinie.txt):\n0 0\n10 100\n20 400\n"
+            "Zeile beendet die Tabelle. Ein relativer Dateiname, auch mit Verzeichnis, bezieht "
+            "sich auf das Projektverzeichnis; fehlt die Datei dort, wird sie im "
+            "Arbeitsverzeichnis gesucht. Die Datei wird bei jedem Wechsel in den Ausführmodus "
+            "neu gelesen.\nBeispiel (Datei kennlinie.txt):\n0 0\n10 100\n20 400\n"
             "kennlinie(15) ergibt 100, interpoliert 250.")},
         kDescriptionHeight);
     editor.Add<LineRow>({});

@@ -20,42 +20,60 @@ constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 // table needs none, a moderately uneven one one or two.
 constexpr std::int32_t kScanSteps = 4;
 
-enum class LineResult { Next, EndOfTable, Fault };
+// Some editors put this before UTF-8 text; it is no part of the first number.
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
-// One non-empty line "X<blank or TAB>Y" into the columns.
-LineResult TakeLine(std::string_view line, LutColumns& columns) {
-    if (line.empty()) return LineResult::EndOfTable;
+// The file line that is read next: every line before it is a table line.
+std::int32_t NextLine(const LutColumns& columns) {
+    return static_cast<std::int32_t>(columns.x.size()) + 1;
+}
+
+// One line "X<blank or TAB>Y" into the columns; an empty one ends the table (`ended`). A fault
+// names the line.
+LutResult TakeLine(std::string_view line, LutColumns& columns, bool& ended) {
+    ended = line.empty();
+    if (ended) return {};
+    const auto fault = [&columns](LutFault what) {
+        return LutResult{LutStatus::LoadError, what, NextLine(columns)};
+    };
     if (columns.x.size() >= static_cast<std::size_t>(LutTable::kMaxLines)) {
-        return LineResult::Fault;
+        return fault(LutFault::TooManyLines);
     }
     const std::size_t separator = line.find_first_of(" \t");
-    if (separator == std::string_view::npos) return LineResult::Fault;
+    if (separator == std::string_view::npos) return fault(LutFault::NoSeparator);
     double x = 0.0;
     double y = 0.0;
-    if (!ParseNumber(line.substr(0, separator), x) || !ParseNumber(line.substr(separator + 1), y)) {
-        return LineResult::Fault;
-    }
+    if (!ParseNumber(line.substr(0, separator), x)) return fault(LutFault::BadX);
+    if (!ParseNumber(line.substr(separator + 1), y)) return fault(LutFault::BadY);
     columns.x.push_back(x);
     columns.y.push_back(y);
-    return LineResult::Next;
+    return {};
 }
 
 }  // namespace
 
-LutStatus LutTable::ReadText(std::istream& in, LutColumns& columns) {
+LutResult LutTable::ReadText(std::istream& in, LutColumns& columns) {
     columns = {};
-    const auto fail = [&columns] {
+    const auto fail = [&columns](LutResult result) {
         columns = {};
-        return LutStatus::LoadError;
+        return result;
     };
     std::array<char, kMaxLineLength> line{};
     std::size_t length = 0;
     bool afterCR = false;
+    bool first = true;
+    bool ended = false;
     std::vector<char> chunk(std::size_t{1} << 16);
     while (in) {
         in.read(chunk.data(), static_cast<std::streamsize>(chunk.size()));
         const auto count = static_cast<std::size_t>(in.gcount());
-        for (std::size_t i = 0; i < count; ++i) {
+        std::size_t start = 0;
+        // The first chunk holds the whole mark unless the file is shorter.
+        if (first && std::string_view(chunk.data(), count).starts_with(kByteOrderMark)) {
+            start = kByteOrderMark.size();
+        }
+        first = false;
+        for (std::size_t i = start; i < count; ++i) {
             const char ch = chunk[i];
             // CR LF is one line end, also when a chunk ends between the two.
             if (afterCR) {
@@ -64,50 +82,49 @@ LutStatus LutTable::ReadText(std::istream& in, LutColumns& columns) {
             }
             if (ch == '\n' || ch == '\r') {
                 afterCR = ch == '\r';
-                switch (TakeLine(std::string_view(line.data(), length), columns)) {
-                    case LineResult::Next:
-                        length = 0;
-                        continue;
-                    case LineResult::EndOfTable:
-                        return LutStatus::Ok;
-                    case LineResult::Fault:
-                        return fail();
-                }
+                const LutResult taken =
+                    TakeLine(std::string_view(line.data(), length), columns, ended);
+                if (taken.status != LutStatus::Ok) return fail(taken);
+                if (ended) return {};
+                length = 0;
+                continue;
             }
-            if (length == line.size()) return fail();
+            if (length == line.size()) {
+                return fail({LutStatus::LoadError, LutFault::LineTooLong, NextLine(columns)});
+            }
             line[length++] = ch;
         }
     }
-    if (in.bad()) return fail();
+    if (in.bad()) return fail({LutStatus::LoadError});
     // The last line needs no line end.
-    if (length > 0 &&
-        TakeLine(std::string_view(line.data(), length), columns) == LineResult::Fault) {
-        return fail();
-    }
-    return LutStatus::Ok;
+    const LutResult taken = TakeLine(std::string_view(line.data(), length), columns, ended);
+    return taken.status == LutStatus::Ok ? LutResult{} : fail(taken);
 }
 
-LutStatus LutTable::ReadFile(const std::string& path, LutColumns& columns) {
+LutResult LutTable::ReadFile(const std::string& path, LutColumns& columns) {
     columns = {};
     const std::filesystem::path file(std::u8string(path.begin(), path.end()));
     std::error_code error;
-    if (!std::filesystem::is_regular_file(file, error)) return LutStatus::OpenError;
+    if (!std::filesystem::is_regular_file(file, error)) return {LutStatus::OpenError};
     std::ifstream in(file, std::ios::binary);
-    if (!in) return LutStatus::OpenError;
+    if (!in) return {LutStatus::OpenError};
     return ReadText(in, columns);
 }
 
-LutStatus LutTable::Build(LutColumns columns) {
+LutResult LutTable::Build(LutColumns columns) {
     *this = LutTable();
-    if (columns.x.empty() || columns.x.size() != columns.y.size()) return LutStatus::Empty;
+    if (columns.x.empty() || columns.x.size() != columns.y.size()) return {LutStatus::Empty};
     for (std::size_t i = 1; i < columns.x.size(); ++i) {
         // Written so that a NaN fails too.
-        if (!(columns.x[i] > columns.x[i - 1])) return LutStatus::NotAscending;
+        if (!(columns.x[i] > columns.x[i - 1])) {
+            return {LutStatus::NotAscending, LutFault::NotAscending,
+                    static_cast<std::int32_t>(i) + 1};
+        }
     }
     x_ = std::move(columns.x);
     y_ = std::move(columns.y);
     BuildGrid();
-    return LutStatus::Ok;
+    return {};
 }
 
 // grid_[m] is the last line at or below the grid point first X + m * step; the search for
@@ -179,11 +196,16 @@ double LutTable::Lookup(double x, bool interpolate) const noexcept {
     const double x1 = x_[at + 1];
     const double y0 = y_[at];
     const double y1 = y_[at + 1];
-    const double result = y0 + (y1 - y0) * (x - x0) / (x1 - x0);
-    if (std::isfinite(result)) return result;
-    // A difference overflowed (values near 1E308): the same line from halved values.
-    const double t = (x * 0.5 - x0 * 0.5) / (x1 * 0.5 - x0 * 0.5);
-    return y0 * (1.0 - t) + y1 * t;
+    // The way from x0 to x1 as a fraction in [0, 1]; from halved values where x1 - x0
+    // overflows (X near 1E308), which would make it a wrong 0.
+    const double span = x1 - x0;
+    const double t =
+        std::isfinite(span) ? (x - x0) / span : (x * 0.5 - x0 * 0.5) / (x1 * 0.5 - x0 * 0.5);
+    // Where y1 - y0 overflows, the weighted sum of the two values stays in their range. A
+    // result that is still not finite goes on as the formula's value, as any overflow in a
+    // formula does; it is never turned into a finite one.
+    const double result = y0 + t * (y1 - y0);
+    return std::isfinite(result) ? result : y0 * (1.0 - t) + y1 * t;
 }
 
 }  // namespace gaugix

@@ -18,7 +18,29 @@ enum class LutStatus {
     NotAscending,  // "Fehler: Indexwerte müssen aufsteigend sein."
 };
 
-// The two columns of a table file as read, before any check.
+// What is wrong with the one line of a table file that made it fail (LoadError, NotAscending).
+enum class LutFault {
+    None,
+    NoSeparator,   // no blank or TAB between X and Y
+    BadX,          // X is no number
+    BadY,          // Y is no number
+    LineTooLong,   // over kMaxLineLength characters
+    TooManyLines,  // the line after kMaxLines
+    NotAscending,  // X not above the X of the line before
+};
+
+// The outcome of reading or checking a table: its status and, when one line is at fault, that
+// line (counted from 1 in the file) and what is wrong with it.
+struct LutResult {
+    LutStatus status = LutStatus::Ok;
+    LutFault fault = LutFault::None;
+    std::int32_t line = 0;
+
+    bool operator==(const LutResult&) const = default;
+};
+
+// The two columns of a table file as read, before any check. Line i of the table is line
+// i + 1 of the file: the table ends at the first empty line.
 struct LutColumns {
     std::vector<double> x;
     std::vector<double> y;
@@ -45,19 +67,21 @@ class LutTable {
 
     // Reads the table text: one line per table line, X and Y separated by the first blank or
     // TAB, each number read by the hub's number rule (the first "," or "." is the decimal
-    // point). An empty line ends the table. LF, CR and CR LF end lines. Gives LoadError,
+    // point). An empty line ends the table. LF, CR and CR LF end lines; a UTF-8 byte-order
+    // mark before the first line is skipped. Gives LoadError with the line and its fault,
     // emptying `columns`, for a line without separator, a number that does not read (NaN and
-    // infinity included), a line over kMaxLineLength or more than kMaxLines lines; Ok else,
-    // also for an empty table.
-    static LutStatus ReadText(std::istream& in, LutColumns& columns);
+    // infinity included), a line over kMaxLineLength or more than kMaxLines lines, and
+    // LoadError without a line when the stream fails; Ok else, also for an empty table.
+    static LutResult ReadText(std::istream& in, LutColumns& columns);
     // Opens and reads the file `path` (UTF-8). Only a regular file is opened: a directory, a
     // device or a pipe gives OpenError, never a hang.
-    static LutStatus ReadFile(const std::string& path, LutColumns& columns);
+    static LutResult ReadFile(const std::string& path, LutColumns& columns);
 
     LutTable() = default;
-    // Checks the columns and builds the grid table: Empty for no line, NotAscending when an X
-    // is not strictly above the one before (the table then stays empty), Ok else.
-    LutStatus Build(LutColumns columns);
+    // Checks the columns and builds the grid table: Empty for no line, NotAscending with the
+    // line when an X is not strictly above the one before (the table then stays empty), Ok
+    // else.
+    LutResult Build(LutColumns columns);
 
     // The value at x (NaN for an empty table or an x that is no number).
     double Lookup(double x, bool interpolate) const noexcept;

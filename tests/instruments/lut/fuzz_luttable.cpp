@@ -14,9 +14,9 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));
     gaugix::LutColumns columns;
-    if (gaugix::LutTable::ReadText(in, columns) != gaugix::LutStatus::Ok) return 0;
+    if (gaugix::LutTable::ReadText(in, columns).status != gaugix::LutStatus::Ok) return 0;
     gaugix::LutTable table;
-    if (table.Build(std::move(columns)) != gaugix::LutStatus::Ok) return 0;
+    if (table.Build(std::move(columns)).status != gaugix::LutStatus::Ok) return 0;
     const std::vector<double>& xs = table.X();
     std::vector<double> probes = {std::numeric_limits<double>::infinity(),
                                   -std::numeric_limits<double>::infinity(),

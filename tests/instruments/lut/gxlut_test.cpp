@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "formula/lexer.h"
 #include "instruments/led/ledtesting.h"
 #include "instruments/lut/gxlut.h"
 #include "instruments/lut/lutproperties.h"
@@ -32,10 +33,10 @@ using testing::LinkedRig;
 // A project directory of its own with the table files a test writes, removed afterwards.
 class ProjectDir {
   public:
-    ProjectDir() {
+    explicit ProjectDir(const std::string& suffix = "") {
         const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir_ = std::filesystem::temp_directory_path() /
-               ("gaugix-lut-" + std::string(test->name()) + "-" + std::to_string(::getpid()));
+        dir_ = std::filesystem::temp_directory_path() / ("gaugix-lut-" + std::string(test->name()) +
+                                                         suffix + "-" + std::to_string(::getpid()));
         std::filesystem::create_directories(dir_);
     }
     ~ProjectDir() { std::filesystem::remove_all(dir_); }
@@ -80,31 +81,46 @@ TEST(GXLUT, LoadingGivesItsStatusText) {
         std::string name;  // as typed
         std::string text;  // written to "t.txt" in the project directory, if not empty
         const char* status;
+        const char* reason;  // the line at fault where there is one
         int lines;
     } cases[] = {
-        {"no name", "", good, "Keine Datei angegeben!", 0},
-        {"only blanks", " \t ", good, "Keine Datei angegeben!", 0},
-        {"missing file", "missing.txt", good, "Fehler beim Öffnen der Datei.", 0},
-        {"a directory", "folder.txt", good, "Fehler beim Öffnen der Datei.", 0},
-        {"a bare name in the project directory", "t.txt", good, "Anforderungen erfüllt.", 3},
-        {"blanks and TAB around the name", "\t t.txt \r\n", good, "Anforderungen erfüllt.", 3},
-        {"a path used as it is", project.Path() + "t.txt", good, "Anforderungen erfüllt.", 3},
-        {"semicolon", "t.txt", "1,5;2,5\n", "Fehler beim Laden der Datei", 0},
+        {"no name", "", good, "Keine Datei angegeben!", "Keine Datei angegeben!", 0},
+        {"only blanks", " \t ", good, "Keine Datei angegeben!", "Keine Datei angegeben!", 0},
+        {"missing file", "missing.txt", good, "Fehler beim Öffnen der Datei.",
+         "Fehler beim Öffnen der Datei.", 0},
+        {"a directory", "folder.txt", good, "Fehler beim Öffnen der Datei.",
+         "Fehler beim Öffnen der Datei.", 0},
+        {"a bare name in the project directory", "t.txt", good, "Anforderungen erfüllt.", "", 3},
+        {"blanks and TAB around the name", "\t t.txt \r\n", good, "Anforderungen erfüllt.", "", 3},
+        {"a path used as it is", project.Path() + "t.txt", good, "Anforderungen erfüllt.", "", 3},
+        {"saved with a byte-order mark", "t.txt", "\xEF\xBB\xBF" + good, "Anforderungen erfüllt.",
+         "", 3},
+        {"semicolon", "t.txt", "1,5;2,5\n", "Fehler beim Laden der Datei",
+         "Zeile 1: kein Leerzeichen oder Tabulator zwischen X und Y", 0},
+        {"X no number", "t.txt", "0 0\n1 1\nzwei 2\n", "Fehler beim Laden der Datei",
+         "Zeile 3: X ist keine Zahl", 0},
+        {"Y no number", "t.txt", "0 0\n1 1e999\n", "Fehler beim Laden der Datei",
+         "Zeile 2: Y ist keine Zahl", 0},
+        {"a line too long", "t.txt", "0 0\n1 " + std::string(2000, '1') + "\n",
+         "Fehler beim Laden der Datei", "Zeile 2: länger als 1024 Zeichen", 0},
         {"not ascending", "t.txt", "1 1\n1 2\n2 3\n", "Fehler: Indexwerte müssen aufsteigend sein.",
-         0},
-        {"empty file", "t.txt", "", "Fehler: Die Datei enthält keine Tabellenwerte.", 0},
+         "Zeile 2: X nicht aufsteigend", 0},
+        {"empty file", "t.txt", "", "Fehler: Die Datei enthält keine Tabellenwerte.",
+         "Fehler: Die Datei enthält keine Tabellenwerte.", 0},
         {"too many lines", "t.txt", ManyLines(LutTable::kMaxLines + 1),
-         "Fehler beim Laden der Datei", 0},
+         "Fehler beim Laden der Datei", "Zeile 1000001: mehr als 1000000 Zeilen", 0},
     };
     InstrumentRig rig;
     GXLUT* table = project.AddTable(rig, "Kennlinie", "");
     EXPECT_EQ(table->StatusText(), "");
+    EXPECT_EQ(table->Reason().toStdString(), "");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         project.Write("t.txt", c.text);
         table->SetFileName(c.name);
         EXPECT_EQ(table->PrepareLUT(), c.lines > 0);
         EXPECT_EQ(table->StatusText(), c.status);
+        EXPECT_EQ(table->Reason().toStdString(), c.reason);
         EXPECT_EQ(table->TableLoaded(), c.lines > 0);
         EXPECT_EQ(table->Table()->Size(), c.lines);
         EXPECT_EQ(std::isnan(table->Lookup(5)), c.lines == 0);
@@ -233,8 +249,9 @@ TEST(GXLUT, FrameShowsWhetherTheTableIsCallable) {
         {"disabled", "Aus", "bad.txt", true, kSilver, ""},
         {"no name", "", "good.txt", false, kSilver, ""},
         {"no file", "Leer", "", false, kRed, "Keine Datei angegeben!"},
-        {"file not ascending", "Falsch", "bad.txt", false, kRed,
-         "Fehler: Indexwerte müssen aufsteigend sein."},
+        {"file not ascending", "Falsch", "bad.txt", false, kRed, "Zeile 2: X nicht aufsteigend"},
+        {"file with a broken line", "Kaputt", "broken.txt", false, kRed,
+         "Zeile 3: Y ist keine Zahl"},
         {"same name as the next", "Doppelt", "good.txt", false, kRed,
          "Der Name ist nicht eindeutig."},
         {"same name as the one before", "doppelt", "good.txt", false, kRed,
@@ -243,6 +260,7 @@ TEST(GXLUT, FrameShowsWhetherTheTableIsCallable) {
     ProjectDir project;
     project.Write("good.txt", "0 0\n1 1\n");
     project.Write("bad.txt", "1 0\n0 1\n");
+    project.Write("broken.txt", "0 0\n1 1\n2 zwei\n");
     InstrumentRig rig;
     std::vector<GXLUT*> tables;
     for (const auto& c : cases) {
@@ -258,6 +276,88 @@ TEST(GXLUT, FrameShowsWhetherTheTableIsCallable) {
     }
     rig.walks.HideAllCompileStates();
     EXPECT_EQ(tables[0]->PenColor(), kSilver);
+}
+
+// A formula that calls a table whose file was refused fails with the table's own reason, which
+// its instrument shows as its tool tip; a word that names no refused table keeps the lexer's
+// message.
+TEST(GXLUT, FormulasCallingARefusedTableTellItsReason) {
+    const std::string unknown(Lexer::kUnclassifiable);
+    const struct {
+        const char* formula;
+        std::string tip;  // "": compiled
+    } cases[] = {
+        {"gut(#1)", ""},
+        {"falsch(#1)", "Zeile 2: X nicht aufsteigend"},
+        {"1 + FALSCH(#1) * 2", "Zeile 2: X nicht aufsteigend"},
+        {"gut(#1) + kaputt(#1)", "Zeile 3: Y ist keine Zahl"},
+        {"ohnedatei(#1)", "Keine Datei angegeben!"},
+        {"falschx(#1)", unknown},
+        {"fals(#1)", unknown},
+        {"doppelt(#1)", unknown},
+        {"aus(#1)", unknown},
+    };
+    ProjectDir project;
+    project.Write("good.txt", "0 0\n1 1\n");
+    project.Write("bad.txt", "1 0\n0 1\n");
+    project.Write("broken.txt", "0 0\n1 1\n2 zwei\n");
+    InstrumentRig rig;
+    project.AddTable(rig, "Gut", "good.txt");
+    project.AddTable(rig, "Falsch", "bad.txt");
+    project.AddTable(rig, "Kaputt", "broken.txt");
+    project.AddTable(rig, "OhneDatei", "");
+    project.AddTable(rig, "Doppelt", "good.txt");
+    project.AddTable(rig, "doppelt", "good.txt");
+    project.AddTable(rig, "Aus", "bad.txt")->SetDisabled(true);
+    std::vector<GXNumericDisp*> displays;
+    for (const auto& c : cases)
+        displays.push_back(rig.Add<GXNumericDisp>(c.formula));
+    rig.manager.CompileAll();
+    rig.walks.ShowAllCompileStates(true, false, false);
+    for (std::size_t i = 0; i < displays.size(); ++i) {
+        SCOPED_TRACE(cases[i].formula);
+        EXPECT_EQ(displays[i]->Compiled, cases[i].tip.empty());
+        EXPECT_EQ(displays[i]->CompileError, cases[i].tip);
+        EXPECT_EQ(displays[i]->toolTip().toStdString(), cases[i].tip);
+    }
+}
+
+// Every file a project names lies in the project directory, also with directories in its name
+// ("\" as well as "/"); a table file only in the working directory is taken from there.
+TEST(GXLUT, TableFileLiesInTheProjectDirectory) {
+    ProjectDir project;
+    ProjectDir work("-work");
+    std::filesystem::create_directories(project.Path() + "tabellen");
+    project.Write("tabellen/k.txt", "0 0\n10 100\n");
+    project.Write("both.txt", "0 0\n10 100\n");
+    work.Write("both.txt", "0 0\n10 200\n");
+    work.Write("work.txt", "0 0\n10 300\n");
+    const struct {
+        const char* what;
+        const char* name;
+        double at10;  // NaN: not loaded
+    } cases[] = {
+        {"with a directory", "tabellen/k.txt", 100},
+        {"with a Windows directory", "tabellen\\k.txt", 100},
+        {"in both places", "both.txt", 100},
+        {"only in the working directory", "work.txt", 300},
+        {"nowhere", "tabellen/missing.txt", NAN},
+    };
+    const std::filesystem::path previous = std::filesystem::current_path();
+    std::filesystem::current_path(work.Path());
+    InstrumentRig rig;
+    GXLUT* table = project.AddTable(rig, "Kennlinie", "");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        table->SetFileName(c.name);
+        EXPECT_EQ(table->PrepareLUT(), !std::isnan(c.at10)) << table->TablePath();
+        if (std::isnan(c.at10)) {
+            EXPECT_EQ(table->StatusText().toStdString(), "Fehler beim Öffnen der Datei.");
+        } else {
+            EXPECT_EQ(table->Lookup(10), c.at10);
+        }
+    }
+    std::filesystem::current_path(previous);
 }
 
 // While the hub is connected the lookups read the table: loading then changes nothing.

@@ -106,14 +106,19 @@ TEST_F(LutPageTest, CheckLoadsTheFileAndShowsStatusAndValues) {
         const char* what;
         const char* typed;  // nullptr: chosen in the dialog
         const char* status;
+        const char* shown;  // the status, and the line at fault below it
         int lines;
         const char* lastY;
     } steps[] = {
-        {"nothing typed yet", "", "Keine Datei angegeben!", 0, ""},
-        {"a bare name", "kennlinie.txt", "Anforderungen erfüllt.", 3, "400"},
-        {"not ascending", "falsch.txt", "Fehler: Indexwerte müssen aufsteigend sein.", 0, ""},
-        {"missing", "fehlt.txt", "Fehler beim Öffnen der Datei.", 0, ""},
-        {"chosen in the dialog", nullptr, "Anforderungen erfüllt.", 3, "400"},
+        {"nothing typed yet", "", "Keine Datei angegeben!", "Keine Datei angegeben!", 0, ""},
+        {"a bare name", "kennlinie.txt", "Anforderungen erfüllt.", "Anforderungen erfüllt.", 3,
+         "400"},
+        {"not ascending", "falsch.txt", "Fehler: Indexwerte müssen aufsteigend sein.",
+         "Fehler: Indexwerte müssen aufsteigend sein.\nZeile 2: X nicht aufsteigend", 0, ""},
+        {"missing", "fehlt.txt", "Fehler beim Öffnen der Datei.", "Fehler beim Öffnen der Datei.",
+         0, ""},
+        {"chosen in the dialog", nullptr, "Anforderungen erfüllt.", "Anforderungen erfüllt.", 3,
+         "400"},
     };
     editor.Dialogs().file = [this](QWidget*, const EditorDialogs::FileRequest& request) {
         EXPECT_EQ(request.directory.toStdString(), Project());
@@ -130,7 +135,7 @@ TEST_F(LutPageTest, CheckLoadsTheFileAndShowsStatusAndValues) {
         }
         QTest::mouseClick(file.CheckButton(), Qt::LeftButton);
         QCoreApplication::processEvents();
-        EXPECT_EQ(file.StatusLabel()->text(), s.status);
+        EXPECT_EQ(file.StatusLabel()->text(), s.shown);
         EXPECT_EQ(table->StatusText(), s.status);
         const QAbstractItemModel* model = grid.Grid()->model();
         ASSERT_EQ(model->rowCount(), s.lines);

@@ -17,18 +17,19 @@ namespace {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInf = std::numeric_limits<double>::infinity();
+const std::string kBom = "\xEF\xBB\xBF";
 
-LutStatus ReadAndBuild(const std::string& text, LutTable& table) {
+LutResult ReadAndBuild(const std::string& text, LutTable& table) {
     std::istringstream in(text);
     LutColumns columns;
-    const LutStatus read = LutTable::ReadText(in, columns);
-    if (read != LutStatus::Ok) return read;
+    const LutResult read = LutTable::ReadText(in, columns);
+    if (read.status != LutStatus::Ok) return read;
     return table.Build(std::move(columns));
 }
 
 LutTable Made(const std::string& text) {
     LutTable table;
-    EXPECT_EQ(ReadAndBuild(text, table), LutStatus::Ok) << text;
+    EXPECT_EQ(ReadAndBuild(text, table).status, LutStatus::Ok) << text;
     return table;
 }
 
@@ -72,6 +73,12 @@ TEST(LutTable, LookupsWithAndWithoutInterpolation) {
         {"blanks around Y", "0    0  \n10\t\t100\n", 5, 0, 50},
         {"huge values", "-1E308 -1E308\n1E308 1E308\n", 0, -1E308, 0},
         {"huge values off the middle", "-1E308 -1E308\n1E308 1E308\n", 5E307, -1E308, 5E307},
+        // X - X0 is finite where X1 - X0 overflows: the fraction must not come out as 0.
+        {"huge X, small Y", "-1E308 0\n1E308 1\n", 0, 0, 0.5},
+        {"huge X, small Y off the middle", "-1E308 0\n1E308 1\n", -5E307, 0, 0.25},
+        {"huge X and Y", "-1,7E308 -1,7E308\n1,7E308 1,7E308\n", 1E308, -1.7E308, 1E308},
+        {"Y from one end of the range to the other", "0 -1,7E308\n10 1,7E308\n", 7.5, -1.7E308,
+         0.85E308},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -90,63 +97,83 @@ TEST(LutTable, NoNumberGivesNoNumber) {
     EXPECT_TRUE(std::isnan(none.Lookup(1, true)));
 }
 
+// What is read, and for a refused file the line at fault and what is wrong with it.
 TEST(LutTable, ReadingAndCheckingRules) {
+    constexpr LutResult kOk{};
+    constexpr auto load = [](LutFault fault, std::int32_t line) {
+        return LutResult{LutStatus::LoadError, fault, line};
+    };
+    constexpr auto unordered = [](std::int32_t line) {
+        return LutResult{LutStatus::NotAscending, LutFault::NotAscending, line};
+    };
     const struct {
         const char* what;
         std::string text;
-        LutStatus status;
+        LutResult result;
         std::vector<double> x;
         std::vector<double> y;
     } cases[] = {
-        {"TAB and comma read like blank and point", "1,5\t2,5\n", LutStatus::Ok, {1.5}, {2.5}},
-        {"semicolon is no separator", "1,5;2,5\n", LutStatus::LoadError, {}, {}},
-        {"a line without separator", "0 0\n5\n", LutStatus::LoadError, {}, {}},
+        {"TAB and comma read like blank and point", "1,5\t2,5\n", kOk, {1.5}, {2.5}},
+        {"semicolon is no separator", "1,5;2,5\n", load(LutFault::NoSeparator, 1), {}, {}},
+        {"a line without separator", "0 0\n5\n", load(LutFault::NoSeparator, 2), {}, {}},
         {"an empty third line ends the table",
          "1 10\n2 20\n\n3 30\nrubbish\n",
-         LutStatus::Ok,
+         kOk,
          {1, 2},
          {10, 20}},
-        {"an empty CR LF line ends it too",
-         "1 10\r\n2 20\r\n\r\n3 30\r\n",
-         LutStatus::Ok,
-         {1, 2},
-         {10, 20}},
-        {"the last line needs no line end", "1 10\n2 20", LutStatus::Ok, {1, 2}, {10, 20}},
-        {"ascending check", "1 1\n1 2\n2 3\n", LutStatus::NotAscending, {}, {}},
-        {"falling X", "2 1\n1 2\n", LutStatus::NotAscending, {}, {}},
-        {"an empty file", "", LutStatus::Empty, {}, {}},
-        {"an empty first line", "\n1 2\n", LutStatus::Empty, {}, {}},
-        {"a third column", "1 2 3\n", LutStatus::LoadError, {}, {}},
-        {"a leading blank leaves X empty", " 1 2\n", LutStatus::LoadError, {}, {}},
-        {"NaN text", "nan 1\n", LutStatus::LoadError, {}, {}},
-        {"infinity text", "1 inf\n", LutStatus::LoadError, {}, {}},
-        {"out of range", "1 1E400\n", LutStatus::LoadError, {}, {}},
-        {"German thousands", "1.000,5 1\n", LutStatus::LoadError, {}, {}},
+        {"an empty CR LF line ends it too", "1 10\r\n2 20\r\n\r\n3 30\r\n", kOk, {1, 2}, {10, 20}},
+        {"the last line needs no line end", "1 10\n2 20", kOk, {1, 2}, {10, 20}},
+        {"ascending check", "1 1\n1 2\n2 3\n", unordered(2), {}, {}},
+        {"falling X late in the file",
+         "0 0\n1 1\n2 2\n3 3\n4 4\n5 5\n4,5 6\n",
+         unordered(7),
+         {},
+         {}},
+        {"an empty file", "", {LutStatus::Empty}, {}, {}},
+        {"an empty first line", "\n1 2\n", {LutStatus::Empty}, {}, {}},
+        {"a third column", "1 2\n2 2 3\n", load(LutFault::BadY, 2), {}, {}},
+        {"a leading blank leaves X empty", " 1 2\n", load(LutFault::BadX, 1), {}, {}},
+        {"NaN text", "0 0\r\nnan 1\r\n", load(LutFault::BadX, 2), {}, {}},
+        {"infinity text", "1 inf\n", load(LutFault::BadY, 1), {}, {}},
+        {"out of range", "1 1E400\n", load(LutFault::BadY, 1), {}, {}},
+        {"German thousands", "1.000,5 1\n", load(LutFault::BadX, 1), {}, {}},
         {"binary garbage",
          std::string("\x7F"
                      "ELF\x02\x01\x00\x00 \xFF\xFE",
                      12),
-         LutStatus::LoadError,
+         load(LutFault::BadX, 1),
          {},
          {}},
-        {"a NUL inside a number", std::string("1\0 2\n", 5), LutStatus::LoadError, {}, {}},
-        {"a very long line", std::string(5000000, '1') + " 2\n", LutStatus::LoadError, {}, {}},
-        {"a line of the longest length",
-         "1" + std::string(1022, ' ') + "2\n",
-         LutStatus::Ok,
-         {1},
-         {2}},
+        {"a NUL inside a number", std::string("1\0 2\n", 5), load(LutFault::BadX, 1), {}, {}},
+        {"a very long line",
+         "0 0\n" + std::string(5000000, '1') + " 2\n",
+         load(LutFault::LineTooLong, 2),
+         {},
+         {}},
+        {"a line of the longest length", "1" + std::string(1022, ' ') + "2\n", kOk, {1}, {2}},
         {"one character longer",
          "1" + std::string(1023, ' ') + "2\n",
-         LutStatus::LoadError,
+         load(LutFault::LineTooLong, 1),
          {},
          {}},
-        {"exponents and signs", "-1E3 +2,5e-1\n+0 -0\n", LutStatus::Ok, {-1000, 0}, {0.25, 0}},
+        {"exponents and signs", "-1E3 +2,5e-1\n+0 -0\n", kOk, {-1000, 0}, {0.25, 0}},
+        // Editors that save UTF-8 with a byte-order mark put it before the first line.
+        {"a UTF-8 byte-order mark", kBom + "0 0\r\n10 100\r\n", kOk, {0, 10}, {0, 100}},
+        {"a byte-order mark alone", kBom, {LutStatus::Empty}, {}, {}},
+        {"a byte-order mark only counts at the start",
+         "0 0\n" + kBom + "1 1\n",
+         load(LutFault::BadX, 2),
+         {},
+         {}},
+        {"half a byte-order mark", kBom.substr(0, 2) + "0 0\n", load(LutFault::BadX, 1), {}, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         LutTable table;
-        EXPECT_EQ(ReadAndBuild(c.text, table), c.status);
+        const LutResult result = ReadAndBuild(c.text, table);
+        EXPECT_EQ(result.status, c.result.status);
+        EXPECT_EQ(result.fault, c.result.fault);
+        EXPECT_EQ(result.line, c.result.line);
         EXPECT_EQ(table.X(), c.x);
         EXPECT_EQ(table.Y(), c.y);
     }
@@ -162,14 +189,15 @@ TEST(LutTable, AMillionLinesAreTheLimit) {
     }
     {
         LutTable table;
-        EXPECT_EQ(ReadAndBuild(text, table), LutStatus::Ok);
+        EXPECT_EQ(ReadAndBuild(text, table).status, LutStatus::Ok);
         EXPECT_EQ(table.Size(), LutTable::kMaxLines);
         EXPECT_EQ(table.Lookup(999999.5, false), 1);
     }
     text += "1000000 2\n";
     std::istringstream in(text);
     LutColumns columns;
-    EXPECT_EQ(LutTable::ReadText(in, columns), LutStatus::LoadError);
+    EXPECT_EQ(LutTable::ReadText(in, columns),
+              (LutResult{LutStatus::LoadError, LutFault::TooManyLines, LutTable::kMaxLines + 1}));
     EXPECT_TRUE(columns.x.empty());
     EXPECT_TRUE(columns.y.empty());
 }
@@ -222,7 +250,7 @@ TEST(LutTable, FindsTheSameLineAsABinarySearchOnEveryShape) {
             const std::vector<double> xs = build(shape, n);
             LutColumns columns{xs, xs};
             LutTable table;
-            ASSERT_EQ(table.Build(columns), LutStatus::Ok);
+            ASSERT_EQ(table.Build(columns).status, LutStatus::Ok);
             std::vector<double> probes;
             for (std::size_t i = 0; i < xs.size(); ++i) {
                 probes.push_back(xs[i]);
