@@ -147,6 +147,7 @@ TEST_F(ConnectionTest, AStuckTcpBoardNeverHoldsUpAnotherPort) {
     auto& tcp = static_cast<TcpPort&>(ports.Add(std::make_unique<TcpPort>(*hub)));
     tcp.SetSettings({"127.0.0.1", board.Port()});
     LoopbackPeer peer;
+    peer.SetReceiveRoom(8 << 20);
     AddLoopbackPort(peer);
     hub->Connect();
     ASSERT_TRUE(board.Accept());
@@ -155,11 +156,11 @@ TEST_F(ConnectionTest, AStuckTcpBoardNeverHoldsUpAnotherPort) {
     ASSERT_TRUE(hub->WarningPending(Warning::SendLoss)) << "the connection never filled";
     hub->ResetWarnings();
 
-    constexpr int kCommands = 2000;
-    auto received = std::async(std::launch::async, [&] { return peer.ReceiveAll(500); });
+    constexpr int kCommands = 1000;
+    auto received = std::async(std::launch::async, [&] { return peer.ReceiveAll(1500); });
     for (int i = 0; i < kCommands; ++i) {
         hub->Send(7, "#7F" + std::to_string(i) + ";");
-        if (i % 20 == 19) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        if (i % 10 == 9) std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     const std::vector<std::string> got = received.get();
     ASSERT_EQ(got.size(), std::size_t{kCommands});

@@ -36,6 +36,13 @@ class LoopbackPeer {
     int Port() const { return port_; }
     std::string PortText() const { return std::to_string(port_); }
 
+    // Room for `bytes` of datagrams waiting to be read, so a busy machine that schedules the
+    // reader late loses none (beyond the system's usual limit where the test may raise it).
+    void SetReceiveRoom(int bytes) const {
+        if (::setsockopt(fd_, SOL_SOCKET, SO_RCVBUFFORCE, &bytes, sizeof bytes) != 0)
+            ::setsockopt(fd_, SOL_SOCKET, SO_RCVBUF, &bytes, sizeof bytes);
+    }
+
     void SendTo(int port, const std::string& datagram) const {
         const sockaddr_in address = Address(port);
         ::sendto(fd_, datagram.data(), datagram.size(), 0,
