@@ -30,9 +30,9 @@ bool OutputBacklog::Flush(int fd, WriteNow write) {
 OutputBacklog::Result OutputBacklog::Offer(int fd, WriteNow write, std::string_view text) {
     if (!Flush(fd, write)) return Result::Broken;
     if (!Empty()) {
-        if (Waiting() + text.size() > capacity_) return Result::Refused;
+        if (Waiting() + text.size() > capacity_) return Result::Blocked;
         Keep(text);
-        return Result::Waiting;
+        return Result::Sent;
     }
     while (!text.empty()) {
         const long n = write(fd, text.data(), text.size());
@@ -41,7 +41,7 @@ OutputBacklog::Result OutputBacklog::Offer(int fd, WriteNow write, std::string_v
             // Begun or not, the rest is kept: it fits the empty room unless the command alone
             // is longer than the room, and a begun command must be finished.
             Keep(text);
-            return Result::Waiting;
+            return Result::Sent;
         }
         text.remove_prefix(static_cast<std::size_t>(n));
     }

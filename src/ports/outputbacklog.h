@@ -24,9 +24,8 @@ class OutputBacklog {
     explicit OutputBacklog(std::size_t capacity);
 
     enum class Result {
-        Sent,     // everything went out
-        Waiting,  // queued (in part or whole) behind what the device has not taken yet
-        Refused,  // no room: the command is lost, nothing of it went out
+        Sent,     // went out, or waits (in part or whole) behind what the device has not taken
+        Blocked,  // no room: the command is lost, nothing of it went out
         Broken,   // the device is gone
     };
 

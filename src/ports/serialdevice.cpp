@@ -175,16 +175,7 @@ SerialDevice::ReadResult SerialDevice::Read(char* buffer, std::size_t size, int 
 SerialDevice::WriteResult SerialDevice::Write(std::string_view text) {
     std::lock_guard lock(writeLock_);
     if (fd_ < 0) return WriteResult::Broken;
-    switch (backlog_.Offer(fd_, &WriteNow, text)) {
-        case OutputBacklog::Result::Sent:
-        case OutputBacklog::Result::Waiting:
-            return WriteResult::Sent;
-        case OutputBacklog::Result::Refused:
-            return WriteResult::Blocked;
-        case OutputBacklog::Result::Broken:
-            break;
-    }
-    return WriteResult::Broken;
+    return backlog_.Offer(fd_, &WriteNow, text);
 }
 
 bool SerialDevice::Flush() {

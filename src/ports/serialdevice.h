@@ -40,7 +40,7 @@ class SerialDevice {
     enum class ReadResult { Data, Timeout, Lost };
     // Waits up to `timeoutMs` for input and reads what is there (at most `size` bytes).
     ReadResult Read(char* buffer, std::size_t size, int timeoutMs, std::size_t& received);
-    enum class WriteResult { Sent, Blocked, Broken };
+    using WriteResult = OutputBacklog::Result;
     // Writes `text` or queues it behind what the line has not taken yet; never waits. The
     // queue holds about a quarter of a second of the line's time. Blocked: the queue is full
     // and `text` is lost whole; Broken: the device is gone.

@@ -125,16 +125,7 @@ TcpStream::ReadResult TcpStream::Read(char* buffer, std::size_t size, int timeou
 TcpStream::WriteResult TcpStream::Write(std::string_view text) {
     std::lock_guard lock(writeLock_);
     if (fd_ < 0) return WriteResult::Broken;
-    switch (backlog_.Offer(fd_, &SendNow, text)) {
-        case OutputBacklog::Result::Sent:
-        case OutputBacklog::Result::Waiting:
-            return WriteResult::Sent;
-        case OutputBacklog::Result::Refused:
-            return WriteResult::Blocked;
-        case OutputBacklog::Result::Broken:
-            break;
-    }
-    return WriteResult::Broken;
+    return backlog_.Offer(fd_, &SendNow, text);
 }
 
 bool TcpStream::Flush() {

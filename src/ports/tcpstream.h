@@ -42,7 +42,7 @@ class TcpStream {
     // when the peer closed the connection or it broke.
     ReadResult Read(char* buffer, std::size_t size, int timeoutMs, std::size_t& received);
 
-    enum class WriteResult { Sent, Blocked, Broken };
+    using WriteResult = OutputBacklog::Result;
     // Writes `text` or queues it behind what is still waiting; never waits. Blocked: the peer
     // stopped reading and the backlog is full, so `text` is lost whole; Broken: the connection
     // is gone.
