@@ -12,6 +12,7 @@
 #include "editmode/copypaste.h"
 #include "editmode/editmenus.h"
 #include "editmode/editmode.h"
+#include "editmode/history/edithistory.h"
 #include "instruments/framework/elementwalks.h"
 #include "instruments/instrumentcatalogue.h"
 #include "mainwindow/about.h"
@@ -89,6 +90,8 @@ MainForm::~MainForm() {
     editor_->Close();
     channelTable_.reset();
     editMode_.reset();
+    // Steps name sheets and instruments: they go before them.
+    history_->Clear();
     sheets_.reset();
 }
 
@@ -97,6 +100,7 @@ void MainForm::BuildEditing() {
     editor_ = std::make_unique<PropertyEditor>(propertyPanel_, this);
     // File rows start their dialogs in the project directory and store files there bare.
     editor_->Dialogs().projectPath = [this] { return core_.Project().ProjectPath(); };
+    history_ = std::make_unique<EditHistory>();
     copyPaste_ = std::make_unique<CopyPaste>(*sheets_, core_.Project());
     editMode_ = std::make_unique<EditMode>(*sheets_, *editor_, *copyPaste_);
     // Children of the window besides being owned here, so that they are found in its tree.

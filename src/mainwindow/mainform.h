@@ -20,6 +20,7 @@ class ConnectionDisplay;
 class HubDisplays;
 class ChannelTable;
 class CopyPaste;
+class EditHistory;
 class EditMode;
 class InWindowDialog;
 class InWindowDialogHost;
@@ -163,6 +164,7 @@ class MainForm : public QMainWindow {
 
     std::unique_ptr<SheetList> sheets_;
     std::unique_ptr<PropertyEditor> editor_;
+    std::unique_ptr<EditHistory> history_;
     std::unique_ptr<CopyPaste> copyPaste_;
     std::unique_ptr<EditMode> editMode_;
     std::unique_ptr<ChannelTable> channelTable_;
