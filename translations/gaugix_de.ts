@@ -893,6 +893,10 @@ kennlinie(15) ergibt 100, interpoliert 250.</translation>
         <source>Gaugix Projekt</source>
         <translation>Gaugix Projekt</translation>
     </message>
+    <message>
+        <source>Verschieben</source>
+        <translation>Verschieben</translation>
+    </message>
 </context>
 <context>
     <name>gaugix::About</name>
@@ -1022,6 +1026,65 @@ kennlinie(15) ergibt 100, interpoliert 250.</translation>
     <message>
         <source>Löschen</source>
         <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Rückgängig</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>Rückgängig: %1</source>
+        <translation>Rückgängig: %1</translation>
+    </message>
+    <message>
+        <source>Wiederholen</source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <source>Wiederholen: %1</source>
+        <translation>Wiederholen: %1</translation>
+    </message>
+</context>
+<context>
+    <name>gaugix::EditMode</name>
+    <message>
+        <source>Eigenschaft ändern</source>
+        <translation>Eigenschaft ändern</translation>
+    </message>
+    <message>
+        <source>Neues Blatt</source>
+        <translation>Neues Blatt</translation>
+    </message>
+    <message>
+        <source>Blatt löschen</source>
+        <translation>Blatt löschen</translation>
+    </message>
+    <message>
+        <source>Blatt verschieben</source>
+        <translation>Blatt verschieben</translation>
+    </message>
+    <message>
+        <source>Blatt umbenennen</source>
+        <translation>Blatt umbenennen</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Einfügen</source>
+        <translation>Einfügen</translation>
+    </message>
+    <message>
+        <source>Hinzufügen</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Nach Vorne</source>
+        <translation>Nach Vorne</translation>
+    </message>
+    <message>
+        <source>Nach Hinten</source>
+        <translation>Nach Hinten</translation>
     </message>
 </context>
 <context>
@@ -1520,6 +1583,26 @@ kennlinie(15) ergibt 100, interpoliert 250.</translation>
         <source>Globale Einstellungen</source>
         <translation>Globale Einstellungen</translation>
     </message>
+    <message>
+        <source>Rückgängig: %1</source>
+        <translation>Rückgängig: %1</translation>
+    </message>
+    <message>
+        <source>Rückgängig</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>Wiederholen: %1</source>
+        <translation>Wiederholen: %1</translation>
+    </message>
+    <message>
+        <source>Wiederholen</source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <source>Markierte Instrumente entfernen</source>
+        <translation>Markierte Instrumente entfernen</translation>
+    </message>
 </context>
 <context>
     <name>gaugix::MqttPortBox</name>
@@ -1886,6 +1969,14 @@ kennlinie(15) ergibt 100, interpoliert 250.</translation>
     <message>
         <source>Aufzeichnung gestoppt</source>
         <translation>Aufzeichnung gestoppt</translation>
+    </message>
+    <message>
+        <source>Rückgängig</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>Wiederholen</source>
+        <translation>Wiederholen</translation>
     </message>
 </context>
 <context>

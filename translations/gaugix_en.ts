@@ -893,6 +893,10 @@ kennlinie(15) gives 100, interpolated 250.</translation>
         <source>Gaugix Projekt</source>
         <translation>Gaugix project</translation>
     </message>
+    <message>
+        <source>Verschieben</source>
+        <translation>Move</translation>
+    </message>
 </context>
 <context>
     <name>gaugix::About</name>
@@ -1022,6 +1026,65 @@ kennlinie(15) gives 100, interpolated 250.</translation>
     <message>
         <source>Löschen</source>
         <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Rückgängig</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Rückgängig: %1</source>
+        <translation>Undo: %1</translation>
+    </message>
+    <message>
+        <source>Wiederholen</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>Wiederholen: %1</source>
+        <translation>Redo: %1</translation>
+    </message>
+</context>
+<context>
+    <name>gaugix::EditMode</name>
+    <message>
+        <source>Eigenschaft ändern</source>
+        <translation>Change property</translation>
+    </message>
+    <message>
+        <source>Neues Blatt</source>
+        <translation>New sheet</translation>
+    </message>
+    <message>
+        <source>Blatt löschen</source>
+        <translation>Delete sheet</translation>
+    </message>
+    <message>
+        <source>Blatt verschieben</source>
+        <translation>Move sheet</translation>
+    </message>
+    <message>
+        <source>Blatt umbenennen</source>
+        <translation>Rename sheet</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Einfügen</source>
+        <translation>Paste</translation>
+    </message>
+    <message>
+        <source>Hinzufügen</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Nach Vorne</source>
+        <translation>Bring to front</translation>
+    </message>
+    <message>
+        <source>Nach Hinten</source>
+        <translation>Send to back</translation>
     </message>
 </context>
 <context>
@@ -1520,6 +1583,26 @@ kennlinie(15) gives 100, interpolated 250.</translation>
         <source>Globale Einstellungen</source>
         <translation>Global settings</translation>
     </message>
+    <message>
+        <source>Rückgängig: %1</source>
+        <translation>Undo: %1</translation>
+    </message>
+    <message>
+        <source>Rückgängig</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Wiederholen: %1</source>
+        <translation>Redo: %1</translation>
+    </message>
+    <message>
+        <source>Wiederholen</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>Markierte Instrumente entfernen</source>
+        <translation>Remove the selected instruments</translation>
+    </message>
 </context>
 <context>
     <name>gaugix::MqttPortBox</name>
@@ -1886,6 +1969,14 @@ kennlinie(15) gives 100, interpolated 250.</translation>
     <message>
         <source>Aufzeichnung gestoppt</source>
         <translation>Recording stopped</translation>
+    </message>
+    <message>
+        <source>Rückgängig</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Wiederholen</source>
+        <translation>Redo</translation>
     </message>
 </context>
 <context>

@@ -893,6 +893,10 @@ kennlinie(15) 得 100，插值得 250。</translation>
         <source>Gaugix Projekt</source>
         <translation>Gaugix 项目</translation>
     </message>
+    <message>
+        <source>Verschieben</source>
+        <translation>移动</translation>
+    </message>
 </context>
 <context>
     <name>gaugix::About</name>
@@ -1022,6 +1026,65 @@ kennlinie(15) 得 100，插值得 250。</translation>
     <message>
         <source>Löschen</source>
         <translation>删除</translation>
+    </message>
+    <message>
+        <source>Rückgängig</source>
+        <translation>撤销</translation>
+    </message>
+    <message>
+        <source>Rückgängig: %1</source>
+        <translation>撤销：%1</translation>
+    </message>
+    <message>
+        <source>Wiederholen</source>
+        <translation>重做</translation>
+    </message>
+    <message>
+        <source>Wiederholen: %1</source>
+        <translation>重做：%1</translation>
+    </message>
+</context>
+<context>
+    <name>gaugix::EditMode</name>
+    <message>
+        <source>Eigenschaft ändern</source>
+        <translation>更改属性</translation>
+    </message>
+    <message>
+        <source>Neues Blatt</source>
+        <translation>新建工作表</translation>
+    </message>
+    <message>
+        <source>Blatt löschen</source>
+        <translation>删除工作表</translation>
+    </message>
+    <message>
+        <source>Blatt verschieben</source>
+        <translation>移动工作表</translation>
+    </message>
+    <message>
+        <source>Blatt umbenennen</source>
+        <translation>重命名工作表</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Einfügen</source>
+        <translation>粘贴</translation>
+    </message>
+    <message>
+        <source>Hinzufügen</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Nach Vorne</source>
+        <translation>置于顶层</translation>
+    </message>
+    <message>
+        <source>Nach Hinten</source>
+        <translation>置于底层</translation>
     </message>
 </context>
 <context>
@@ -1520,6 +1583,26 @@ kennlinie(15) 得 100，插值得 250。</translation>
         <source>Globale Einstellungen</source>
         <translation>全局设置</translation>
     </message>
+    <message>
+        <source>Rückgängig: %1</source>
+        <translation>撤销：%1</translation>
+    </message>
+    <message>
+        <source>Rückgängig</source>
+        <translation>撤销</translation>
+    </message>
+    <message>
+        <source>Wiederholen: %1</source>
+        <translation>重做：%1</translation>
+    </message>
+    <message>
+        <source>Wiederholen</source>
+        <translation>重做</translation>
+    </message>
+    <message>
+        <source>Markierte Instrumente entfernen</source>
+        <translation>删除所选仪表</translation>
+    </message>
 </context>
 <context>
     <name>gaugix::MqttPortBox</name>
@@ -1886,6 +1969,14 @@ kennlinie(15) 得 100，插值得 250。</translation>
     <message>
         <source>Aufzeichnung gestoppt</source>
         <translation>记录已停止</translation>
+    </message>
+    <message>
+        <source>Rückgängig</source>
+        <translation>撤销</translation>
+    </message>
+    <message>
+        <source>Wiederholen</source>
+        <translation>重做</translation>
     </message>
 </context>
 <context>

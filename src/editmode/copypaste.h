@@ -33,6 +33,8 @@ class CopyPaste {
     // The copy of the instrument named on the clipboard, or nullptr when the clipboard holds
     // no identifier of an instrument that still lies on a sheet.
     GXElement* Paste();
+    // The instrument copied last, while it exists.
+    const GXElement* Copied() const { return copied_; }
 
     // The clipboard format: on Windows the registered format "CF_GXELEMENT", elsewhere a
     // MIME type of that name.

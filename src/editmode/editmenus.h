@@ -18,15 +18,26 @@ class EditMenus : public QObject {
     // Sets every text again (construction and language switch).
     void Retranslate();
 
+    // Sets the undo and redo entries' texts (what they undo, or disabled when nothing).
+    void SetHistoryTexts(const QString& undoText, const QString& redoText);
+
     QMenu* instrument = nullptr;
     QAction* toFront = nullptr;
     QAction* toBack = nullptr;
     QAction* copy = nullptr;
     QAction* paste = nullptr;
     QAction* remove = nullptr;
+    QAction* undo = nullptr;
+    QAction* redo = nullptr;
 
     QMenu* sheet = nullptr;
     QAction* sheetPaste = nullptr;
+    QAction* sheetUndo = nullptr;
+    QAction* sheetRedo = nullptr;
+
+  private:
+    QString undoText_;
+    QString redoText_;
 };
 
 }  // namespace gaugix

@@ -11,11 +11,20 @@
 #include "editmode/editmenus.h"
 #include "editmode/editoverlay.h"
 #include "editmode/editstandin.h"
+#include "editmode/freespot.h"
+#include "editmode/history/edithistory.h"
+#include "editmode/history/elementsstep.h"
+#include "editmode/history/movestep.h"
+#include "editmode/history/propertystep.h"
+#include "editmode/history/sheetorderstep.h"
+#include "editmode/history/sheetstep.h"
+#include "editmode/history/stackstep.h"
 #include "instruments/framework/elementeditor.h"
 #include "instruments/framework/gxelement.h"
 #include "propertyeditor/propertyeditor.h"
 #include "sheets/sheet.h"
 #include "sheets/sheetlist.h"
+#include "sheets/tabstrip/sheettabstrip.h"
 
 namespace gaugix {
 
@@ -32,12 +41,42 @@ void PlaceElement(GXElement& element, QPoint position) {
     if (position.y() != element.y()) element.SetPositionY(position.y());
 }
 
+// A property caption as a step's name: without a trailing colon.
+QString StepName(QString caption) {
+    caption = caption.trimmed();
+    while (caption.endsWith(u':'))
+        caption.chop(1);
+    return caption.isEmpty() ? EditMode::tr("Eigenschaft ändern") : caption;
+}
+
+// The rectangles of a sheet's instruments, but for `except`.
+std::vector<QRect> Taken(const Sheet& sheet, const GXElement* except) {
+    std::vector<QRect> taken;
+    for (const GXElement* element : sheet.Elements().Elements()) {
+        if (!element->IsSubElement && element != except) taken.push_back(element->geometry());
+    }
+    return taken;
+}
+
+// The part of the sheet the user sees, in sheet coordinates.
+QRect VisibleArea(const Sheet& sheet) {
+    const QWidget* surface = sheet.Surface();
+    const QPoint topLeft = surface->mapFrom(sheet.viewport(), QPoint(0, 0));
+    return QRect(topLeft, sheet.viewport()->size());
+}
+
+constexpr int kPasteOffset = 20;
+constexpr int kGap = 10;
+
 }  // namespace
 
-EditMode::EditMode(SheetList& sheets, PropertyEditor& editor, CopyPaste& clipboard)
+EditMode::EditMode(SheetList& sheets, PropertyEditor& editor, CopyPaste& clipboard,
+                   EditHistory& history, ProjectFile& project)
     : sheets_(sheets),
       editor_(editor),
       clipboard_(clipboard),
+      history_(history),
+      workspace_(sheets, project, editor),
       menus_(new EditMenus(&sheets.Host())) {
     openMenu = [](QMenu& menu, const QPoint& globalPosition) { menu.popup(globalPosition); };
     connect(&sheets_, &SheetList::aboutToChangeSheet, this, [this] {
@@ -48,6 +87,79 @@ EditMode::EditMode(SheetList& sheets, PropertyEditor& editor, CopyPaste& clipboa
         if (on_) RefreshSheet(sheets_.Current());
     });
     WireMenus();
+    WireHistory();
+}
+
+void EditMode::WireHistory() {
+    workspace_.sheetChanged = [this](Sheet& sheet) {
+        auto it = panels_.find(&sheet);
+        if (it != panels_.end()) {
+            it->second->Sync(false);
+            it->second->Restack();
+        }
+        UpdateFrames();
+    };
+    editor_.SetWriteRecorder([this](Persistent& object, const QString& what,
+                                    PropertyEditor::ObjectEdit undo,
+                                    PropertyEditor::ObjectEdit redo) {
+        const EditTarget target = workspace_.TargetOf(object);
+        if (target.sheet == 0) return;
+        history_.Push(new PropertyStep(history_, workspace_, StepName(what), target,
+                                       std::move(undo), std::move(redo)));
+    });
+    connect(&history_.Stack(), &QUndoStack::indexChanged, this, [this] {
+        const QUndoStack& stack = history_.Stack();
+        menus_->SetHistoryTexts(stack.canUndo() ? stack.undoText() : QString(),
+                                stack.canRedo() ? stack.redoText() : QString());
+        emit historyChanged();
+    });
+    SheetTabStrip& strip = sheets_.Strip();
+    // The sheet list made the sheet before this runs (it connected first).
+    connect(&strip, &SheetTabStrip::tabAdded, this, [this] {
+        if (history_.Replaying()) return;
+        Sheet& added = sheets_.At(sheets_.Count() - 1);
+        history_.Push(new SheetStep(history_, workspace_, tr("Neues Blatt"),
+                                    workspace_.Capture(added), true));
+    });
+    connect(&strip, &SheetTabStrip::aboutToDeleteTab, this, [this](int index) {
+        if (history_.Replaying() || index < 0 || index >= sheets_.Count()) return;
+        history_.Push(new SheetStep(history_, workspace_, tr("Blatt löschen"),
+                                    workspace_.Capture(sheets_.At(index)), false));
+    });
+    connect(&strip, &SheetTabStrip::tabsExchanged, this, [this](int first, int second) {
+        if (history_.Replaying()) return;
+        // The sheet list exchanged them already: the sheet from `first` is at `second`.
+        const quint64 moved = workspace_.IdOf(sheets_.At(second));
+        history_.Push(new SheetOrderStep(history_, workspace_, tr("Blatt verschieben"), moved,
+                                         first, second));
+    });
+    connect(&strip, &SheetTabStrip::tabRenamed, this, [this](int index, const QString& oldCaption) {
+        if (history_.Replaying() || index < 0 || index >= sheets_.Count()) return;
+        Sheet& sheet = sheets_.At(index);
+        const QString newCaption = sheets_.Caption(sheet);
+        SheetList& sheets = sheets_;
+        auto setCaption = [&sheets](const QString& caption) {
+            return [&sheets, caption](Persistent& object) {
+                if (auto* renamed = dynamic_cast<Sheet*>(&object))
+                    sheets.SetCaption(*renamed, caption);
+            };
+        };
+        history_.Push(new PropertyStep(history_, workspace_, tr("Blatt umbenennen"),
+                                       workspace_.TargetOf(sheet), setCaption(oldCaption),
+                                       setCaption(newCaption)));
+    });
+}
+
+void EditMode::Undo() {
+    editor_.Close();
+    history_.Undo();
+    UpdateFrames();
+}
+
+void EditMode::Redo() {
+    editor_.Close();
+    history_.Redo();
+    UpdateFrames();
 }
 
 EditMode::~EditMode() {
@@ -62,7 +174,11 @@ void EditMode::WireMenus() {
     connect(menus_->copy, &QAction::triggered, this, [this] { CopyContextTarget(); });
     connect(menus_->paste, &QAction::triggered, this, [this] { Paste(); });
     connect(menus_->remove, &QAction::triggered, this, [this] { DeleteSelection(); });
-    connect(menus_->sheetPaste, &QAction::triggered, this, [this] { Paste(); });
+    connect(menus_->sheetPaste, &QAction::triggered, this, [this] { Paste(menuPosition_); });
+    for (QAction* undo : {menus_->undo, menus_->sheetUndo})
+        connect(undo, &QAction::triggered, this, [this] { Undo(); });
+    for (QAction* redo : {menus_->redo, menus_->sheetRedo})
+        connect(redo, &QAction::triggered, this, [this] { Redo(); });
 }
 
 EditOverlay& EditMode::PanelFor(Sheet& sheet) {
@@ -164,6 +280,14 @@ void EditMode::DeleteSelection() {
     editor_.Close();
     const std::vector<GXElement*> elements = Selection();
     select_.Clear();
+    std::vector<ElementSnapshot> snapshots;
+    for (GXElement* element : elements) {
+        if (sheets_.IndexOfElement(element) >= 0) snapshots.push_back(workspace_.Capture(*element));
+    }
+    if (!snapshots.empty()) {
+        history_.Push(
+            new ElementsStep(history_, workspace_, tr("Löschen"), std::move(snapshots), false));
+    }
     for (GXElement* element : elements) {
         // Each instrument leaves the hub's lists, its sheet and the overlay as it goes.
         const int index = sheets_.IndexOfElement(element);
@@ -177,10 +301,68 @@ void EditMode::Copy(GXElement& element) {
     clipboard_.Copy(element);
 }
 
-GXElement* EditMode::Paste() {
+GXElement* EditMode::Paste(std::optional<QPoint> position) {
+    const GXElement* original = clipboard_.Copied();
     GXElement* copy = clipboard_.Paste();
-    if (copy != nullptr && on_) AddNewComponents(sheets_.Current());
+    if (copy == nullptr) return nullptr;
+    QPoint place = position.value_or(original != nullptr ? original->pos() : QPoint());
+    if (!position) {
+        // Off the original, and off any copy pasted before at the same offset.
+        const auto startsAt = [this, copy](QPoint point) {
+            for (const GXElement* element : sheets_.Current().Elements().Elements()) {
+                if (element != copy && !element->IsSubElement && element->pos() == point) {
+                    return true;
+                }
+            }
+            return false;
+        };
+        do {
+            place += QPoint(kPasteOffset, kPasteOffset);
+        } while (startsAt(place) && place.x() < GXElement::kMaxCoordinate &&
+                 place.y() < GXElement::kMaxCoordinate);
+    }
+    PlaceElement(*copy, QPoint(std::clamp(place.x(), 0, int{GXElement::kMaxCoordinate}),
+                               std::clamp(place.y(), 0, int{GXElement::kMaxCoordinate})));
+    history_.Push(
+        new ElementsStep(history_, workspace_, tr("Einfügen"), {workspace_.Capture(*copy)}, true));
+    if (on_) {
+        AddNewComponents(sheets_.Current());
+        SelectOnly(copy);
+    }
     return copy;
+}
+
+void EditMode::TakeNew(GXElement& element, std::optional<QPoint> position) {
+    Sheet& sheet = sheets_.Current();
+    if (!sheet.Holds(&element)) return;
+    QPoint place;
+    if (position) {
+        place = *position;
+    } else {
+        QRect area = VisibleArea(sheet);
+        // Room for the property editor at the right, when the sheet is wide enough for both.
+        if (area.width() - PropertyEditor::kPanelWidth >= element.width()) {
+            area.setWidth(area.width() - PropertyEditor::kPanelWidth);
+        }
+        place = FindFreeSpot(area, element.size(), Taken(sheet, &element), kGrid, kGap,
+                             GXElement::kMaxCoordinate);
+    }
+    PlaceElement(element, QPoint(std::clamp(place.x(), 0, int{GXElement::kMaxCoordinate}),
+                                 std::clamp(place.y(), 0, int{GXElement::kMaxCoordinate})));
+    history_.Push(new ElementsStep(history_, workspace_, tr("Hinzufügen"),
+                                   {workspace_.Capture(element)}, true));
+    if (!on_) return;
+    AddNewComponents(sheet);
+    sheet.ensureWidgetVisible(&element, 0, 0);
+    SelectOnly(&element);
+    emit closeChannelTable();
+    EditElement(editor_, &element);
+}
+
+void EditMode::SelectOnly(GXElement* element) {
+    ClearSelection();
+    AddToSelection(element);
+    UpdateFrames();
 }
 
 void EditMode::CopyContextTarget() {
@@ -191,17 +373,41 @@ void EditMode::CopyContextTarget() {
 void EditMode::BringToFront(GXElement* element) {
     const int index = sheets_.IndexOfElement(element);
     if (index < 0) return;
+    const int from = sheets_.At(index).StackIndex(element);
     if (EditStandIn* comp = ComponentOf(element)) comp->raise();
     sheets_.At(index).BringToFront(element);
+    RecordStack(element, from, tr("Nach Vorne"));
     UpdateFrames();
 }
 
 void EditMode::SendToBack(GXElement* element) {
     const int index = sheets_.IndexOfElement(element);
     if (index < 0) return;
+    const int from = sheets_.At(index).StackIndex(element);
     if (EditStandIn* comp = ComponentOf(element)) comp->lower();
     sheets_.At(index).SendToBack(element);
+    RecordStack(element, from, tr("Nach Hinten"));
     UpdateFrames();
+}
+
+void EditMode::RecordStack(GXElement* element, int from, const QString& text) {
+    const int index = sheets_.IndexOfElement(element);
+    if (index < 0) return;
+    const int to = sheets_.At(index).StackIndex(element);
+    if (from == to || from < 0) return;
+    history_.Push(
+        new StackStep(history_, workspace_, text, workspace_.TargetOf(*element), from, to));
+}
+
+void EditMode::RecordMoves(const std::vector<std::pair<GXElement*, QPoint>>& from, bool byKey) {
+    std::vector<MoveStep::Move> moves;
+    for (const auto& [element, position] : from) {
+        if (sheets_.IndexOfElement(element) < 0 || element->pos() == position) continue;
+        moves.push_back({workspace_.TargetOf(*element), position, element->pos()});
+    }
+    if (!moves.empty()) {
+        history_.Push(new MoveStep(history_, workspace_, std::move(moves), byKey));
+    }
 }
 
 GXElement* EditMode::ContextTarget() const {
@@ -269,9 +475,14 @@ void EditMode::MoveSelectionByKey(int key) {
         comp->move(position);
     }
     UpdateFrames();
+    std::vector<std::pair<GXElement*, QPoint>> from;
     for (EditStandIn* comp : comps) {
-        if (GXElement* element = comp->Element()) PlaceElement(*element, comp->pos());
+        if (GXElement* element = comp->Element()) {
+            from.emplace_back(element, element->pos());
+            PlaceElement(*element, comp->pos());
+        }
     }
+    RecordMoves(from, true);
 }
 
 void EditMode::Pressed(EditStandIn* comp, QMouseEvent* event) {
@@ -335,11 +546,14 @@ void EditMode::Released(EditStandIn* comp, QMouseEvent* event) {
     UpdateFrames();
     if (event->button() == Qt::LeftButton && leftPressed_) {
         if (moved_) {
+            std::vector<std::pair<GXElement*, QPoint>> from;
             for (EditStandIn* selected : select_.Components()) {
                 if (GXElement* element = selected->Element()) {
+                    from.emplace_back(element, element->pos());
                     PlaceElement(*element, selected->pos());
                 }
             }
+            RecordMoves(from, false);
             UpdateFrames();
         } else {
             emit closeChannelTable();
@@ -370,6 +584,8 @@ void EditMode::EmptySpotPressed() {
 
 void EditMode::EmptySpotReleased(QMouseEvent* event) {
     if (!on_ || event->button() != Qt::RightButton) return;
+    // The overlay covers the surface from its origin: its coordinates are the sheet's.
+    menuPosition_ = event->position().toPoint();
     openMenu(*menus_->sheet, event->globalPosition().toPoint());
 }
 

@@ -6,9 +6,11 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "editmode/editsheetselect.h"
+#include "editmode/history/editworkspace.h"
 
 class QKeyEvent;
 class QMenu;
@@ -18,10 +20,12 @@ class QWidget;
 namespace gaugix {
 
 class CopyPaste;
+class EditHistory;
 class EditStandIn;
 class EditMenus;
 class EditOverlay;
 class GXElement;
+class ProjectFile;
 class PropertyEditor;
 class Sheet;
 class SheetList;
@@ -37,12 +41,17 @@ class SheetList;
 // selection on a 10-pixel grid. While a selection exists the key handler takes every key that
 // reaches the sheet; the window's save and open shortcuts still work.
 //
-// Uses the sheet list, the property editor and the clipboard object, which must outlive it.
-// User-interface thread only.
+// Every edit made here, in the property editor or on the sheet strip goes into the edit
+// history as one step; Undo and Redo walk it. A new or pasted instrument is placed where it
+// covers no other and becomes the selection.
+//
+// Uses the sheet list, the property editor, the clipboard object, the history and the project
+// file, which must outlive it. User-interface thread only.
 class EditMode : public QObject {
     Q_OBJECT
   public:
-    EditMode(SheetList& sheets, PropertyEditor& editor, CopyPaste& clipboard);
+    EditMode(SheetList& sheets, PropertyEditor& editor, CopyPaste& clipboard, EditHistory& history,
+             ProjectFile& project);
     ~EditMode() override;
 
     void SetEditMode(bool on);
@@ -63,13 +72,21 @@ class EditMode : public QObject {
     // Re-places the frames around their components.
     void UpdateFrames();
 
-    // Closes the property editor and deletes every selected instrument (no undo).
+    // Closes the property editor and deletes every selected instrument (one step).
     void DeleteSelection();
     // Puts the instrument on the clipboard.
     void Copy(GXElement& element);
-    // Creates a copy of the instrument named on the clipboard at (0, 0) of the current sheet;
-    // returns it, or nullptr when the clipboard names no existing instrument.
-    GXElement* Paste();
+    // Creates a copy of the instrument named on the clipboard on the current sheet, at
+    // `position` or, without one, offset from the original to a place no instrument starts at;
+    // selects it and returns it, or nullptr when the clipboard names no existing instrument.
+    GXElement* Paste(std::optional<QPoint> position = std::nullopt);
+    // Takes an instrument just created on the current sheet: places it in the visible part
+    // of the sheet where it overlaps no other (or at `position`), records the step, selects
+    // it and opens its properties.
+    void TakeNew(GXElement& element, std::optional<QPoint> position = std::nullopt);
+    // Undo and redo of the history (the property editor closes first, applying its field).
+    void Undo();
+    void Redo();
     void BringToFront(GXElement* element);
     void SendToBack(GXElement* element);
 
@@ -91,6 +108,8 @@ class EditMode : public QObject {
   signals:
     // The channel table closes whenever the property editor would open or close.
     void closeChannelTable();
+    // A step was recorded, undone or redone, or the history was cleared.
+    void historyChanged();
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -107,10 +126,16 @@ class EditMode : public QObject {
     QPoint ClampedDelta(QPoint delta) const;
     void CopyContextTarget();
     EditStandIn* ComponentOf(GXElement* element);
+    void WireHistory();
+    void RecordMoves(const std::vector<std::pair<GXElement*, QPoint>>& from, bool byKey);
+    void RecordStack(GXElement* element, int from, const QString& text);
+    void SelectOnly(GXElement* element);
 
     SheetList& sheets_;
     PropertyEditor& editor_;
     CopyPaste& clipboard_;
+    EditHistory& history_;
+    EditWorkspace workspace_;
     EditMenus* menus_;  // a child of the sheet host
     bool on_ = false;
     std::map<Sheet*, EditOverlay*> panels_;
@@ -122,6 +147,7 @@ class EditMode : public QObject {
     bool moved_ = false;
     QPoint start_;  // press point in sheet coordinates
     QPointer<EditStandIn> contextTarget_;
+    QPoint menuPosition_;  // where the sheet menu was opened, in sheet coordinates
 };
 
 }  // namespace gaugix

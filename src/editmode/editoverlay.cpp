@@ -59,6 +59,12 @@ void EditOverlay::Sync(bool refreshAll) {
     }
 }
 
+void EditOverlay::Restack() {
+    for (GXElement* element : sheet_.Elements().Elements()) {
+        if (EditStandIn* comp = ComponentFor(element)) comp->raise();
+    }
+}
+
 void EditOverlay::Remove(const GXElement* element) {
     const auto it = byElement_.find(element);
     if (it == byElement_.end()) return;

@@ -23,6 +23,8 @@ class EditOverlay : public QWidget {
     Sheet& OwnerSheet() const { return sheet_; }
     // Brings the components in line with the sheet's instruments (new ones get a component,
     // those of deleted instruments go); `refreshAll` also takes every snapshot again.
+    // Stacks the components like their instruments.
+    void Restack();
     void Sync(bool refreshAll = true);
     EditStandIn* ComponentFor(const GXElement* element) const;
     const std::vector<EditStandIn*>& Components() const { return comps_; }

@@ -102,7 +102,8 @@ void MainForm::BuildEditing() {
     editor_->Dialogs().projectPath = [this] { return core_.Project().ProjectPath(); };
     history_ = std::make_unique<EditHistory>();
     copyPaste_ = std::make_unique<CopyPaste>(*sheets_, core_.Project());
-    editMode_ = std::make_unique<EditMode>(*sheets_, *editor_, *copyPaste_);
+    editMode_ =
+        std::make_unique<EditMode>(*sheets_, *editor_, *copyPaste_, *history_, core_.Project());
     // Children of the window besides being owned here, so that they are found in its tree.
     sheets_->setParent(this);
     editMode_->setParent(this);
@@ -146,6 +147,17 @@ void MainForm::BuildProjectCommands() {
     new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_O), this, [this] {
         if (!dialogFrame_->IsOpen()) files_->OpenProject();
     });
+    // Undo and redo act on the project, so only while it is edited.
+    const auto undo = [this] {
+        if (!dialogFrame_->IsOpen() && CurrentMode() == kEdit) editMode_->Undo();
+    };
+    const auto redo = [this] {
+        if (!dialogFrame_->IsOpen() && CurrentMode() == kEdit) editMode_->Redo();
+    };
+    new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z), this, undo);
+    new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), this, redo);
+    new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Y), this, redo);
+    connect(editMode_.get(), &EditMode::historyChanged, this, &MainForm::UpdateHistoryButtons);
 }
 
 void MainForm::AfterProjectLoad() {
@@ -337,6 +349,9 @@ void MainForm::WireRibbon() {
     });
     connect(r.deleteSelection, &RibbonButton::clicked, this,
             [this] { editMode_->DeleteSelection(); });
+    connect(r.undo, &RibbonButton::clicked, this, [this] { editMode_->Undo(); });
+    connect(r.redo, &RibbonButton::clicked, this, [this] { editMode_->Redo(); });
+    UpdateHistoryButtons();
 }
 
 void MainForm::EnterFullScreen() {
@@ -378,8 +393,32 @@ void MainForm::ConnectFromBar() {
 
 GXElement* MainForm::AddInstrument(const char* className) {
     GXElement* element = core_.Factory().Create(className);
-    if (element != nullptr && editMode_->IsOn()) editMode_->AddNewComponents(sheets_->Current());
+    if (element != nullptr) {
+        channelTable_->Hide();
+        editMode_->TakeNew(*element);
+    }
     return element;
+}
+
+// The ribbon's undo and redo buttons name what they act on, with their shortcuts.
+void MainForm::UpdateHistoryButtons() {
+    const QUndoStack& stack = history_->Stack();
+    const auto shortcut = [](const QKeySequence& keys) {
+        return keys.toString(QKeySequence::NativeText);
+    };
+    ribbon_->undo->setEnabled(stack.canUndo());
+    ribbon_->redo->setEnabled(stack.canRedo());
+    ribbon_->undo->setToolTip(
+        (stack.canUndo() ? tr("Rückgängig: %1").arg(stack.undoText()) : tr("Rückgängig")) +
+        QStringLiteral(" (%1)").arg(shortcut(QKeySequence(Qt::CTRL | Qt::Key_Z))));
+    ribbon_->redo->setToolTip(
+        (stack.canRedo() ? tr("Wiederholen: %1").arg(stack.redoText()) : tr("Wiederholen")) +
+        QStringLiteral(" (%1, %2)")
+            .arg(shortcut(QKeySequence(Qt::CTRL | Qt::Key_Y)),
+                 shortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z))));
+    ribbon_->deleteSelection->setToolTip(
+        tr("Markierte Instrumente entfernen") +
+        QStringLiteral(" (%1)").arg(shortcut(QKeySequence(Qt::Key_Delete))));
 }
 
 void MainForm::ResetValues() {
@@ -460,6 +499,7 @@ void MainForm::RetranslateAll() {
     connection_->Retranslate();
     sheets_->Retranslate();
     editMode_->Menus().Retranslate();
+    UpdateHistoryButtons();
     InstrumentFactory::BuildListings(*editor_);
     monitors_->Retranslate();
     editor_->Retranslate();

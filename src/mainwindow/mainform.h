@@ -128,6 +128,7 @@ class MainForm : public QMainWindow {
     void SetCompileStateShown(bool on);
     // The sheet host and the three monitor pages, which share the work area.
     std::array<QWidget*, 4> MonitorAndSheetPages() const;
+    void UpdateHistoryButtons();
     void RetranslateAll();
     void RetranslateModeTabs();
     void RetranslateMenus();

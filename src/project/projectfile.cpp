@@ -1,5 +1,6 @@
 #include "project/projectfile.h"
 
+#include <sstream>
 #include <stdexcept>
 
 #include "project/valuetext.h"
@@ -30,6 +31,21 @@ bool ProjectFile::SaveProject(const std::vector<SetBlock>& blocks) const {
     const std::string_view name = TrimControls(projectFileName_);
     if (name.empty()) return false;
     return WriteFileReplacing(std::string(name), RenderSetFile(blocks));
+}
+
+ReadResult ProjectFile::ReadBlocks(std::string_view text, const KeptBlockSink& keep) {
+    const bool was = loading_;
+    loading_ = true;
+    std::istringstream in{std::string(text), std::ios::binary};
+    ReadResult result = ReadResult::kUnreadable;
+    try {
+        result = ReadSetStream(in, sets_, limits_, keep);
+    } catch (...) {
+        loading_ = was;
+        throw;
+    }
+    loading_ = was;
+    return result;
 }
 
 bool ProjectFile::LoadProject() {

@@ -45,6 +45,11 @@ class ProjectFile {
     // loads what it can and returns true.
     bool LoadProject();
 
+    // Reads blocks from `text` through the sets' providers as a load does (Loading() is true
+    // meanwhile), within the same caps; unknown blocks go to `keep`. For putting back parts
+    // of the project that were taken out of it (undo).
+    ReadResult ReadBlocks(std::string_view text, const KeptBlockSink& keep);
+
     // Places a block of an unknown set that was read: the workspace keeps it after the object
     // of the known block it followed (`after`) and returns true. A block it does not take
     // (one before the first sheet) becomes a leading block, written after the port blocks.

@@ -120,6 +120,20 @@ class PropertyEditor : public QObject {
         reportError_ = std::move(report);
     }
 
+    // --- Recording ---
+    // Undoes or redoes one write on the object it was made to (or on the object that took
+    // its place after an undo).
+    using ObjectEdit = std::function<void(Persistent&)>;
+    // Receives every value a row wrote that changed the object, after the write; `what` is
+    // the row's caption.
+    using WriteRecorder = std::function<void(Persistent& object, const QString& what,
+                                             ObjectEdit undo, ObjectEdit redo)>;
+    void SetWriteRecorder(WriteRecorder recorder) { recorder_ = std::move(recorder); }
+    void RecordWrite(Persistent& object, const QString& what, ObjectEdit undo,
+                     ObjectEdit redo) const {
+        if (recorder_) recorder_(object, what, std::move(undo), std::move(redo));
+    }
+
   signals:
     // The panel was docked to `side` (by ShowFor or Show).
     void docked(gaugix::PanelSide side);
@@ -165,6 +179,7 @@ class PropertyEditor : public QObject {
     PanelSide side_ = PanelSide::Right;
     EditorDialogs dialogs_;
     std::function<void(const QString&)> reportError_;
+    WriteRecorder recorder_;
 };
 
 template <class Widget, class Signal>

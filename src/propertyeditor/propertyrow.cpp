@@ -38,6 +38,12 @@ Persistent* PropertyRow::Target() const {
     return owner_.Editor().CurrentObject();
 }
 
+void PropertyRow::Recorded(Persistent& object, std::function<void(Persistent&)> undo,
+                           std::function<void(Persistent&)> redo) const {
+    const QString what = caption_ != nullptr ? caption_->text() : QString();
+    owner_.Editor().RecordWrite(object, what, std::move(undo), std::move(redo));
+}
+
 void PropertyRow::Written() const {
     owner_.Editor().ObjectChanged();
 }

@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <concepts>
 #include <functional>
 #include <utility>
 
@@ -68,12 +69,23 @@ class PropertyRow : public QWidget {
 
     // Writes `value` through `accessor` to the edited object, if any. The page is then read
     // again (on the next turn of the event loop), since a setter may limit the value or derive
-    // others from it.
+    // others from it. A write that changed the value is recorded with the value it replaced,
+    // read through the same accessor, so that it can be undone.
     template <class V>
     void Write(const Accessor<V>& accessor, V value) const {
         Persistent* object = Target();
         if (object == nullptr) return;
-        accessor.write(*object, EffectiveIndex(), std::move(value));
+        const int index = EffectiveIndex();
+        V old = accessor.read(*object, index);
+        accessor.write(*object, index, value);
+        bool changed = true;
+        if constexpr (std::equality_comparable<V>)
+            changed = !(accessor.read(*object, index) == old);
+        if (changed) {
+            Recorded(
+                *object, [accessor, index, old](Persistent& o) { accessor.write(o, index, old); },
+                [accessor, index, value](Persistent& o) { accessor.write(o, index, value); });
+        }
         Written();
     }
     template <class V>
@@ -95,6 +107,8 @@ class PropertyRow : public QWidget {
 
   private:
     void Written() const;
+    void Recorded(Persistent& object, std::function<void(Persistent&)> undo,
+                  std::function<void(Persistent&)> redo) const;
 
     PropertyListing& owner_;
     QLabel* caption_ = nullptr;

@@ -197,6 +197,35 @@ void DrawLeaveView(Canvas& c) {
     c.Arrow(QPointF(78, 28), QPointF(60, 44), kBlue, 5);
 }
 
+// A hooked arrow turning back to the left (undo) or, mirrored, to the right (redo).
+void DrawTurnArrow(Canvas& c, bool right) {
+    c.P().save();
+    if (right) {
+        c.P().translate(100, 0);
+        c.P().scale(-1, 1);
+    }
+    QPainterPath hook;
+    hook.moveTo(30, 40);
+    hook.lineTo(62, 40);
+    hook.cubicTo(84, 40, 84, 76, 62, 76);
+    hook.lineTo(40, 76);
+    c.Pen(kBlue, 9);
+    c.NoFill();
+    c.P().drawPath(hook);
+    c.NoPen();
+    c.Fill(kBlue);
+    c.P().drawPolygon(QPolygonF({QPointF(12, 40), QPointF(36, 22), QPointF(36, 58)}));
+    c.P().restore();
+}
+
+void DrawUndo(Canvas& c) {
+    DrawTurnArrow(c, false);
+}
+
+void DrawRedo(Canvas& c) {
+    DrawTurnArrow(c, true);
+}
+
 void DrawCross(Canvas& c) {
     c.Pen(kRed, 10);
     c.P().drawLine(QPointF(26, 26), QPointF(74, 74));
@@ -349,6 +378,8 @@ constexpr std::pair<Icon, Painter> kPainters[] = {
     {Icon::TcpPort, DrawTcpPort},
     {Icon::MqttPort, DrawMqttPort},
     {Icon::ConnectionTest, DrawConnectionTest},
+    {Icon::Undo, DrawUndo},
+    {Icon::Redo, DrawRedo},
     {Icon::Send, DrawSend},
 };
 

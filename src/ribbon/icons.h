@@ -36,6 +36,8 @@ enum class Icon {
     TcpPort,
     MqttPort,
     ConnectionTest,
+    Undo,
+    Redo,
     // Last on purpose: an icon added before it moves its value, against which icons.cpp checks
     // that its painter table is complete.
     Send,

@@ -154,9 +154,11 @@ void RibbonPages::BuildWarnings(QWidget* g) {
 // "Bearbeiten"
 void RibbonPages::BuildEditPage() {
     QWidget* page = AddPage();
-    QWidget* g = AddGroup(page, 4, 90, QT_TR_NOOP("Bearbeiten"));
+    QWidget* g = AddGroup(page, 4, 226, QT_TR_NOOP("Bearbeiten"));
     deleteSelection = Button(g, QRect(4, 4, 82, 67), Icon::Delete, true);
-    g = AddGroup(page, 100, 4 * 154 + 8, QT_TR_NOOP("Instrumente Hinzufügen"));
+    undo = Button(g, QRect(90, 4, 132, 32), Icon::Undo);
+    redo = Button(g, QRect(90, 39, 132, 32), Icon::Redo);
+    g = AddGroup(page, 236, 4 * 154 + 8, QT_TR_NOOP("Instrumente Hinzufügen"));
     const std::array<Icon, 7> groupIcons = {
         Icon::AnalogDigital, Icon::Charts,   Icon::TextInstruments, Icon::Switches,
         Icon::Optical,       Icon::Extended, Icon::Bitmap};
@@ -166,7 +168,7 @@ void RibbonPages::BuildEditPage() {
         instrumentGroups[i] =
             Button(g, QRect(4 + column * 154, 4 + row * 35, 150, 32), groupIcons[i]);
     }
-    g = AddGroup(page, 730, 130, QT_TR_NOOP("Hilfsmittel"));
+    g = AddGroup(page, 866, 130, QT_TR_NOOP("Hilfsmittel"));
     channelList = Button(g, QRect(4, 4, 122, 32), Icon::ChannelList);
     background = Button(g, QRect(4, 39, 122, 32), Icon::Background);
 }
@@ -246,6 +248,8 @@ void RibbonPages::Retranslate() {
     warnings[static_cast<std::size_t>(Warning::RecordingStopped)]->setText(
         tr("Aufzeichnung gestoppt"));
     deleteSelection->SetCaption(tr("Entfernen"));
+    undo->SetCaption(tr("Rückgängig"));
+    redo->SetCaption(tr("Wiederholen"));
     instrumentGroups[0]->SetCaption(tr("Analog/Digital"));
     instrumentGroups[1]->SetCaption(tr("Diagramme"));
     instrumentGroups[2]->SetCaption(tr("Textinstrumente"));

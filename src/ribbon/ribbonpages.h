@@ -44,6 +44,8 @@ class RibbonPages : public QStackedWidget {
 
     // Edit page.
     RibbonButton* deleteSelection = nullptr;
+    RibbonButton* undo = nullptr;
+    RibbonButton* redo = nullptr;
     std::array<RibbonButton*, 7> instrumentGroups{};  // in catalogue group order
     RibbonButton* channelList = nullptr;
     RibbonButton* background = nullptr;

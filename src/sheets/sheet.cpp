@@ -146,6 +146,38 @@ void Sheet::SendToBack(GXElement* element) {
     if (overlay_) overlay_->raise();
 }
 
+int Sheet::StackIndex(const GXElement* element) const {
+    if (element == nullptr || element->IsSubElement) return -1;
+    int index = 0;
+    for (const GXElement* listed : elements_.Elements()) {
+        if (listed->IsSubElement) continue;
+        if (listed == element) return index;
+        ++index;
+    }
+    return -1;
+}
+
+void Sheet::MoveToStackIndex(GXElement* element, int index) {
+    if (StackIndex(element) < 0) return;
+    // The instrument that will stand right after it, counted without the instrument itself.
+    const GXElement* anchor = nullptr;
+    int at = 0;
+    for (GXElement* listed : elements_.Elements()) {
+        if (listed->IsSubElement || listed == element) continue;
+        if (at++ == index) {
+            anchor = listed;
+            break;
+        }
+    }
+    elements_.MoveBefore(WithSubElements(element), anchor);
+    if (anchor != nullptr) {
+        element->stackUnder(const_cast<GXElement*>(anchor));
+    } else {
+        element->raise();
+    }
+    if (overlay_) overlay_->raise();
+}
+
 void Sheet::SetOverlay(QWidget* overlay) {
     overlay_ = overlay;
     if (overlay == nullptr) return;

@@ -65,6 +65,11 @@ class Sheet : public QScrollArea, public Persistent {
     // The overlay stays on top. Ignored for a sub-element or an instrument of another sheet.
     void BringToFront(GXElement* element);
     void SendToBack(GXElement* element);
+    // The instrument's place among the sheet's instruments (sub-elements not counted), from
+    // the back; -1 for a sub-element or an instrument of another sheet.
+    int StackIndex(const GXElement* element) const;
+    // Puts the instrument at that place (clamped), on the surface and in the element list.
+    void MoveToStackIndex(GXElement* element, int index);
 
     // Puts `overlay` on top of the surface (nullptr removes the current one, which then stays
     // with its owner). Showing and hiding it is the caller's (edit mode). The sheet does not delete

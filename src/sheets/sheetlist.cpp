@@ -205,21 +205,24 @@ void SheetList::SetCaption(const Sheet& sheet, const QString& caption) {
 }
 
 void SheetList::AppendSaveBlocks(const ProjectFile& fileLoad, std::vector<SetBlock>& blocks) const {
-    const FLSet* sheetSet = fileLoad.FindSet("GXSHEET");
-    for (const Sheet* sheet : sheets_) {
-        const auto keptAfter = [&](const GXElement* anchor) {
-            for (const Sheet::Kept& kept : sheet->KeptBlocks()) {
-                if (kept.after == anchor) blocks.push_back({nullptr, nullptr, &kept.block});
-            }
-        };
-        blocks.push_back({sheetSet, sheet});
-        keptAfter(nullptr);
-        for (const GXElement* element : sheet->Elements().Elements()) {
-            if (element->IsSubElement) continue;
-            if (const FLSet* set = fileLoad.FindSet(element->FileSection()))
-                blocks.push_back({set, element});
-            keptAfter(element);
+    for (const Sheet* sheet : sheets_)
+        AppendSheetBlocks(fileLoad, *sheet, blocks);
+}
+
+void SheetList::AppendSheetBlocks(const ProjectFile& fileLoad, const Sheet& sheet,
+                                  std::vector<SetBlock>& blocks) {
+    const auto keptAfter = [&](const GXElement* anchor) {
+        for (const Sheet::Kept& kept : sheet.KeptBlocks()) {
+            if (kept.after == anchor) blocks.push_back({nullptr, nullptr, &kept.block});
         }
+    };
+    blocks.push_back({fileLoad.FindSet("GXSHEET"), &sheet});
+    keptAfter(nullptr);
+    for (const GXElement* element : sheet.Elements().Elements()) {
+        if (element->IsSubElement) continue;
+        if (const FLSet* set = fileLoad.FindSet(element->FileSection()))
+            blocks.push_back({set, element});
+        keptAfter(element);
     }
 }
 

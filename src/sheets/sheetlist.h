@@ -107,6 +107,9 @@ class SheetList : public QObject, public ElementLists {
     // instruments in creation order (sub-elements are saved by their owner; kinds without a
     // registered set are skipped).
     void AppendSaveBlocks(const ProjectFile& fileLoad, std::vector<SetBlock>& blocks) const;
+    // The same for one sheet.
+    static void AppendSheetBlocks(const ProjectFile& fileLoad, const Sheet& sheet,
+                                  std::vector<SetBlock>& blocks);
 
   signals:
     // Before the current sheet changes: the main window closes the property editor and clears

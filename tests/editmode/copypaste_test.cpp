@@ -27,7 +27,7 @@ class CopyPasteTest : public EditModeFixture {
     }
 };
 
-TEST_F(CopyPasteTest, PasteCreatesAnUnselectedCopyAtTheTopLeftOfTheCurrentSheet) {
+TEST_F(CopyPasteTest, PasteCreatesASelectedCopyOffTheOriginalsPlace) {
     auto* original = static_cast<GXNumericDisp*>(Add({50, 60}, "#5*2"));
     original->SetDenom("Kessel");
     original->SetBackColor(0x00123456);
@@ -44,20 +44,21 @@ TEST_F(CopyPasteTest, PasteCreatesAnUnselectedCopyAtTheTopLeftOfTheCurrentSheet)
     auto* copy = dynamic_cast<GXNumericDisp*>(Elements()[0]);
     ASSERT_NE(copy, nullptr);
     EXPECT_NE(copy, original);
-    EXPECT_EQ(copy->pos(), QPoint(0, 0));
+    EXPECT_EQ(copy->pos(), QPoint(70, 80));
     EXPECT_EQ(copy->width(), 230);
     EXPECT_EQ(copy->Denom, "Kessel");
     EXPECT_EQ(copy->Source, "#5*2");
     EXPECT_EQ(copy->BackColor(), 0x00123456u);
     EXPECT_EQ(copy->Decimals(), 4);
     EXPECT_FALSE(copy->Compiled) << "a copy is compiled with the next compile pass";
-    EXPECT_TRUE(Edit().Selection().empty());
+    EXPECT_EQ(Edit().Selection(), std::vector<GXElement*>{copy});
     ASSERT_NE(Comp(copy), nullptr) << "the copy can be clicked at once";
     EXPECT_EQ(Comp(copy)->geometry(), copy->geometry());
     EXPECT_EQ(original->pos(), QPoint(50, 60));
 
-    Key(Qt::Key_V, Qt::ControlModifier);  // every paste makes another copy
-    EXPECT_EQ(Elements().size(), 2u);
+    Key(Qt::Key_V, Qt::ControlModifier);  // every paste makes another copy, off the last one
+    ASSERT_EQ(Elements().size(), 2u);
+    EXPECT_EQ(Elements()[1]->pos(), QPoint(90, 100));
     EXPECT_EQ(Sheets().At(0).Elements().Elements().size(), 1u);
 }
 
@@ -73,8 +74,9 @@ TEST_F(CopyPasteTest, ContextMenusCopyAndPaste) {
     for (GXElement* copy : {Elements()[1], Elements()[2]}) {
         EXPECT_NE(dynamic_cast<GXNumericOut*>(copy), nullptr);
         EXPECT_EQ(copy->Source, "#9");
-        EXPECT_EQ(copy->pos(), QPoint(0, 0));
     }
+    EXPECT_EQ(Elements()[1]->pos(), QPoint(320, 220)) << "beside the original";
+    EXPECT_EQ(Elements()[2]->pos(), QPoint(600, 500)) << "where the sheet menu was opened";
 }
 
 TEST_F(CopyPasteTest, PasteAfterDeletingTheOriginalDoesNothing) {

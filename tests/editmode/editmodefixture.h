@@ -17,6 +17,7 @@
 #include "comm/terminal.h"
 #include "editmode/copypaste.h"
 #include "editmode/editmodedriver.h"
+#include "editmode/history/edithistory.h"
 #include "instruments/framework/elementwalks.h"
 #include "project/filenames.h"
 #include "propertyeditor/propertyeditor.h"
@@ -95,7 +96,8 @@ class EditModeFixture : public ::testing::Test, public testing::EditModeDriver {
     SheetList sheets{core.Hub(), *host};
     PropertyEditor editor{panel};
     CopyPaste copyPaste{sheets, core.Project()};
-    EditMode edit{sheets, editor, copyPaste};
+    EditHistory history;
+    EditMode edit{sheets, editor, copyPaste, history, core.Project()};
     QMenu* openedMenu = nullptr;
 };
 

@@ -16,6 +16,21 @@ void ElementList::MoveToEnd(const std::vector<GXElement*>& block) {
                           [&inBlock](const GXElement* element) { return !inBlock(element); });
 }
 
+void ElementList::MoveBefore(const std::vector<GXElement*>& block, const GXElement* anchor) {
+    if (anchor == nullptr || std::find(block.begin(), block.end(), anchor) != block.end()) {
+        MoveToEnd(block);
+        return;
+    }
+    std::vector<GXElement*> rest;
+    rest.reserve(elements_.size());
+    for (GXElement* element : elements_) {
+        if (std::find(block.begin(), block.end(), element) == block.end()) rest.push_back(element);
+    }
+    auto at = std::find(rest.begin(), rest.end(), anchor);
+    rest.insert(at, block.begin(), block.end());
+    elements_ = std::move(rest);
+}
+
 void ElementList::MoveToStart(const std::vector<GXElement*>& block) {
     auto inBlock = [&block](const GXElement* element) {
         return std::find(block.begin(), block.end(), element) != block.end();

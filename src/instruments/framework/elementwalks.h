@@ -28,6 +28,9 @@ class ElementList : public ElementLists {
     // to the end or the start of the list: the stacking and save order of a sheet.
     void MoveToEnd(const std::vector<GXElement*>& block);
     void MoveToStart(const std::vector<GXElement*>& block);
+    // Moves the block so that it starts in front of `anchor` (at the end when `anchor` is null
+    // or part of the block).
+    void MoveBefore(const std::vector<GXElement*>& block, const GXElement* anchor);
     const std::vector<GXElement*>& Elements() const { return elements_; }
     void ForEach(const std::function<void(GXElement&)>& visit) const override;
 

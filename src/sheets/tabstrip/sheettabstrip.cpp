@@ -129,6 +129,7 @@ void SheetTabStrip::Reset() {
 
 void SheetTabStrip::DeleteTab(int index) {
     if (Count() <= 1 || index < 0 || index >= Count()) return;
+    emit aboutToDeleteTab(index);
     if (index != selected_) {
         if (index < selected_) --selected_;
     } else if (index > 0) {
@@ -186,9 +187,12 @@ void SheetTabStrip::FinishRename() {
     Tab* tab = renameTab_;
     renameTab_ = nullptr;  // before hiding: losing the focus comes back here
     if (tab == nullptr) return;
+    const QString oldCaption = tab->Caption();
     tab->SetCaption(renameField_->text());  // an empty caption is accepted
     renameField_->hide();
     Layout();
+    const auto index = static_cast<int>(std::find(tabs_.begin(), tabs_.end(), tab) - tabs_.begin());
+    if (index < Count() && oldCaption != tab->Caption()) emit tabRenamed(index, oldCaption);
 }
 
 void SheetTabStrip::CancelRename() {

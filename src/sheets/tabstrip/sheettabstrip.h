@@ -95,7 +95,11 @@ class SheetTabStrip : public QWidget {
   signals:
     void selectionChanged(int index);
     void tabAdded();
+    // Before anything of the tab at `index` changes (its sheet is still there).
+    void aboutToDeleteTab(int index);
     void tabDeleted(int index);
+    // The user renamed the tab at `index`; it was called `oldCaption`.
+    void tabRenamed(int index, const QString& oldCaption);
     void tabsExchanged(int first, int second);
     // The number of tabs or the selected index changed without selectionChanged (new, delete,
     // reset, exchange); for observers such as the `sheet` switch.
