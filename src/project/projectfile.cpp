@@ -1,6 +1,9 @@
 #include "project/projectfile.h"
 
+#include <filesystem>
+#include <fstream>
 #include <stdexcept>
+#include <system_error>
 
 #include "project/valuetext.h"
 
@@ -27,14 +30,28 @@ const FLSet* ProjectFile::FindSet(std::string_view name) const {
 }
 
 bool ProjectFile::SaveProject(const std::vector<SetBlock>& blocks) const {
+    return SaveProjectText(RenderSetFile(blocks));
+}
+
+bool ProjectFile::SaveProjectText(std::string_view text) const {
     const std::string_view name = TrimControls(projectFileName_);
     if (name.empty()) return false;
-    return WriteFileReplacing(std::string(name), RenderSetFile(blocks));
+    return WriteFileReplacing(std::string(name), text);
 }
 
 bool ProjectFile::LoadProject() {
     const std::string_view name = TrimControls(projectFileName_);
     if (name.empty()) return false;
+    keptNotices_.clear();
+    std::error_code error;
+    // Directories open as empty streams on some systems; they are not project files.
+    if (std::filesystem::is_directory(std::string(name), error)) return false;
+    std::ifstream in(std::string(name), std::ios::binary);
+    if (!in) return false;
+    return LoadProjectFrom(in);
+}
+
+bool ProjectFile::LoadProjectFrom(std::istream& in) {
     // Cleared again on every way out, an exception from a provider included.
     struct LoadingFlag {
         bool& flag;
@@ -46,7 +63,7 @@ bool ProjectFile::LoadProject() {
         keptNotices_.push_back({block.Section(), block.lineNumber});
         if (!keepBlock_ || !keepBlock_(block, after)) leadingBlocks_.push_back(std::move(block));
     };
-    return ReadSetFile(std::string(name), sets_, limits_, keep) == ReadResult::kLoaded;
+    return ReadSetStream(in, sets_, limits_, keep) == ReadResult::kLoaded;
 }
 
 }  // namespace gaugix
