@@ -899,6 +899,33 @@ kennlinie(15) ergibt 100, interpoliert 250.</translation>
     </message>
 </context>
 <context>
+    <name>RecoveryFile</name>
+    <message>
+        <source>die Datei kann nicht gelesen werden</source>
+        <translation>die Datei kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>die Datei ist leer</source>
+        <translation>die Datei ist leer</translation>
+    </message>
+    <message>
+        <source>der Kopf der Datei ist ungültig</source>
+        <translation>der Kopf der Datei ist ungültig</translation>
+    </message>
+    <message>
+        <source>die Datei ist größer, als eine Projektdatei sein darf</source>
+        <translation>die Datei ist größer, als eine Projektdatei sein darf</translation>
+    </message>
+    <message>
+        <source>die Datei ist unvollständig oder verlängert</source>
+        <translation>die Datei ist unvollständig oder verlängert</translation>
+    </message>
+    <message>
+        <source>die Prüfsumme stimmt nicht, die Datei wurde verändert</source>
+        <translation>die Prüfsumme stimmt nicht, die Datei wurde verändert</translation>
+    </message>
+</context>
+<context>
     <name>gaugix::About</name>
     <message>
         <source>Version: </source>
@@ -1112,6 +1139,26 @@ kennlinie(15) ergibt 100, interpoliert 250.</translation>
     <message>
         <source>Gaugix</source>
         <translation>Gaugix</translation>
+    </message>
+    <message>
+        <source>Änderungen an &quot;%1&quot; speichern?</source>
+        <translation>Änderungen an &quot;%1&quot; speichern?</translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Verwerfen</source>
+        <translation>Verwerfen</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Unbenannt</source>
+        <translation>Unbenannt</translation>
     </message>
 </context>
 <context>
@@ -1719,6 +1766,29 @@ kennlinie(15) ergibt 100, interpoliert 250.</translation>
     <message>
         <source>Eine verlorene Verbindung wird wieder aufgebaut, sobald das Gerät wieder da ist.</source>
         <translation>Eine verlorene Verbindung wird wieder aufgebaut, sobald das Gerät wieder da ist.</translation>
+    </message>
+</context>
+<context>
+    <name>gaugix::ProjectRecovery</name>
+    <message>
+        <source>Gaugix wurde nicht normal beendet. Die ungespeicherten Änderungen an &quot;%1&quot; wiederherstellen?</source>
+        <translation>Gaugix wurde nicht normal beendet. Die ungespeicherten Änderungen an &quot;%1&quot; wiederherstellen?</translation>
+    </message>
+    <message>
+        <source>Wiederherstellen</source>
+        <translation>Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Verwerfen</source>
+        <translation>Verwerfen</translation>
+    </message>
+    <message>
+        <source>das Projekt darin kann nicht geladen werden</source>
+        <translation>das Projekt darin kann nicht geladen werden</translation>
+    </message>
+    <message>
+        <source>Die Wiederherstellungsdatei &quot;%1&quot; wurde nicht geladen: %2. Sie ist aufbewahrt unter &quot;%3&quot;.</source>
+        <translation>Die Wiederherstellungsdatei &quot;%1&quot; wurde nicht geladen: %2. Sie ist aufbewahrt unter &quot;%3&quot;.</translation>
     </message>
 </context>
 <context>

@@ -899,6 +899,33 @@ kennlinie(15) gives 100, interpolated 250.</translation>
     </message>
 </context>
 <context>
+    <name>RecoveryFile</name>
+    <message>
+        <source>die Datei kann nicht gelesen werden</source>
+        <translation>the file cannot be read</translation>
+    </message>
+    <message>
+        <source>die Datei ist leer</source>
+        <translation>the file is empty</translation>
+    </message>
+    <message>
+        <source>der Kopf der Datei ist ungültig</source>
+        <translation>the file's header is invalid</translation>
+    </message>
+    <message>
+        <source>die Datei ist größer, als eine Projektdatei sein darf</source>
+        <translation>the file is larger than a project file may be</translation>
+    </message>
+    <message>
+        <source>die Datei ist unvollständig oder verlängert</source>
+        <translation>the file is incomplete or has been extended</translation>
+    </message>
+    <message>
+        <source>die Prüfsumme stimmt nicht, die Datei wurde verändert</source>
+        <translation>the checksum does not match, the file has been changed</translation>
+    </message>
+</context>
+<context>
     <name>gaugix::About</name>
     <message>
         <source>Version: </source>
@@ -1112,6 +1139,26 @@ kennlinie(15) gives 100, interpolated 250.</translation>
     <message>
         <source>Gaugix</source>
         <translation>Gaugix</translation>
+    </message>
+    <message>
+        <source>Änderungen an &quot;%1&quot; speichern?</source>
+        <translation>Save changes to &quot;%1&quot;?</translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Verwerfen</source>
+        <translation>Discard</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Unbenannt</source>
+        <translation>Untitled</translation>
     </message>
 </context>
 <context>
@@ -1719,6 +1766,29 @@ kennlinie(15) gives 100, interpolated 250.</translation>
     <message>
         <source>Eine verlorene Verbindung wird wieder aufgebaut, sobald das Gerät wieder da ist.</source>
         <translation>A lost connection is made again as soon as the device is back.</translation>
+    </message>
+</context>
+<context>
+    <name>gaugix::ProjectRecovery</name>
+    <message>
+        <source>Gaugix wurde nicht normal beendet. Die ungespeicherten Änderungen an &quot;%1&quot; wiederherstellen?</source>
+        <translation>Gaugix did not end normally. Restore the unsaved changes to &quot;%1&quot;?</translation>
+    </message>
+    <message>
+        <source>Wiederherstellen</source>
+        <translation>Restore</translation>
+    </message>
+    <message>
+        <source>Verwerfen</source>
+        <translation>Discard</translation>
+    </message>
+    <message>
+        <source>das Projekt darin kann nicht geladen werden</source>
+        <translation>the project in it cannot be loaded</translation>
+    </message>
+    <message>
+        <source>Die Wiederherstellungsdatei &quot;%1&quot; wurde nicht geladen: %2. Sie ist aufbewahrt unter &quot;%3&quot;.</source>
+        <translation>The recovery file &quot;%1&quot; was not loaded: %2. It has been kept as &quot;%3&quot;.</translation>
     </message>
 </context>
 <context>

@@ -899,6 +899,33 @@ kennlinie(15) 得 100，插值得 250。</translation>
     </message>
 </context>
 <context>
+    <name>RecoveryFile</name>
+    <message>
+        <source>die Datei kann nicht gelesen werden</source>
+        <translation>无法读取该文件</translation>
+    </message>
+    <message>
+        <source>die Datei ist leer</source>
+        <translation>该文件为空</translation>
+    </message>
+    <message>
+        <source>der Kopf der Datei ist ungültig</source>
+        <translation>文件头无效</translation>
+    </message>
+    <message>
+        <source>die Datei ist größer, als eine Projektdatei sein darf</source>
+        <translation>该文件超过了项目文件允许的大小</translation>
+    </message>
+    <message>
+        <source>die Datei ist unvollständig oder verlängert</source>
+        <translation>该文件不完整或被加长</translation>
+    </message>
+    <message>
+        <source>die Prüfsumme stimmt nicht, die Datei wurde verändert</source>
+        <translation>校验和不符，该文件已被修改</translation>
+    </message>
+</context>
+<context>
     <name>gaugix::About</name>
     <message>
         <source>Version: </source>
@@ -1112,6 +1139,26 @@ kennlinie(15) 得 100，插值得 250。</translation>
     <message>
         <source>Gaugix</source>
         <translation>Gaugix</translation>
+    </message>
+    <message>
+        <source>Änderungen an &quot;%1&quot; speichern?</source>
+        <translation>保存对“%1”的更改？</translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Verwerfen</source>
+        <translation>放弃</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Unbenannt</source>
+        <translation>未命名</translation>
     </message>
 </context>
 <context>
@@ -1719,6 +1766,29 @@ kennlinie(15) 得 100，插值得 250。</translation>
     <message>
         <source>Eine verlorene Verbindung wird wieder aufgebaut, sobald das Gerät wieder da ist.</source>
         <translation>设备恢复后，丢失的连接会自动重新建立。</translation>
+    </message>
+</context>
+<context>
+    <name>gaugix::ProjectRecovery</name>
+    <message>
+        <source>Gaugix wurde nicht normal beendet. Die ungespeicherten Änderungen an &quot;%1&quot; wiederherstellen?</source>
+        <translation>Gaugix 未正常退出。是否恢复对“%1”的未保存更改？</translation>
+    </message>
+    <message>
+        <source>Wiederherstellen</source>
+        <translation>恢复</translation>
+    </message>
+    <message>
+        <source>Verwerfen</source>
+        <translation>放弃</translation>
+    </message>
+    <message>
+        <source>das Projekt darin kann nicht geladen werden</source>
+        <translation>其中的项目无法加载</translation>
+    </message>
+    <message>
+        <source>Die Wiederherstellungsdatei &quot;%1&quot; wurde nicht geladen: %2. Sie ist aufbewahrt unter &quot;%3&quot;.</source>
+        <translation>未加载恢复文件“%1”：%2。该文件已保留为“%3”。</translation>
     </message>
 </context>
 <context>

@@ -191,7 +191,7 @@ int RunWindow(int argc, char* argv[]) {
     gaugix::MainForm window(core);
     window.show();
     QTimer::singleShot(0, &window, [&window, &args, script] {
-        window.DeferredStartup();
+        window.DeferredStartup(gaugix::StartsUnattended(args));
         const std::string workingDirectory =
             QDir::toNativeSeparators(QDir::currentPath()).toStdString();
         gaugix::ApplyStartOptions(window, args, workingDirectory);

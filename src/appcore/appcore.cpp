@@ -2,6 +2,7 @@
 
 #include <QLocale>
 
+#include <sstream>
 #include <stdexcept>
 #include <vector>
 
@@ -87,17 +88,34 @@ void AppCore::ClearProject() {
     project_.SetProjectFileName({});
 }
 
+namespace {
+
+// Ends the sheets' load however the load ends.
+class SheetLoad {
+  public:
+    explicit SheetLoad(SheetList& sheets) : sheets_(sheets) { sheets_.BeginLoad(); }
+    ~SheetLoad() { sheets_.EndLoad(); }
+    SheetLoad(const SheetLoad&) = delete;
+    SheetLoad& operator=(const SheetLoad&) = delete;
+
+  private:
+    SheetList& sheets_;
+};
+
+}  // namespace
+
 bool AppCore::LoadProject() {
-    // Ends the sheets' load however the load ends.
-    struct SheetLoad {
-        SheetList& sheets;
-        explicit SheetLoad(SheetList& s) : sheets(s) { sheets.BeginLoad(); }
-        ~SheetLoad() { sheets.EndLoad(); }
-    } sheetLoad(*sheets_);
+    SheetLoad sheetLoad(*sheets_);
     return project_.LoadProject();
 }
 
-bool AppCore::SaveProject() {
+bool AppCore::LoadProjectText(const std::string& text) {
+    SheetLoad sheetLoad(*sheets_);
+    std::istringstream in(text, std::ios::binary);
+    return project_.LoadProjectFrom(in);
+}
+
+std::string AppCore::RenderProject() {
     std::vector<SetBlock> blocks;
     blocks.push_back({generalSet_, &general_});
     for (const SetBlock& block : portSets_->Blocks(*ports_))
@@ -105,7 +123,11 @@ bool AppCore::SaveProject() {
     for (const KeptBlock& kept : project_.LeadingBlocks())
         blocks.push_back({nullptr, nullptr, &kept});
     sheets_->AppendSaveBlocks(project_, blocks);
-    return project_.SaveProject(blocks);
+    return RenderSetFile(blocks);
+}
+
+bool AppCore::SaveProject() {
+    return project_.SaveProjectText(RenderProject());
 }
 
 }  // namespace gaugix

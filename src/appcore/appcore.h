@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "comm/terminal.h"
 #include "formula/formulaengine.h"
@@ -67,6 +68,11 @@ class AppCore {
     // Reads the project file named in Project() into the cleared workspace, with the sheets
     // told of the load; false when it cannot be read.
     bool LoadProject();
+    // The same from `text`, a project file's content (a recovery copy), under the caps of a
+    // project file; the project's file name and path are neither used nor changed.
+    bool LoadProjectText(const std::string& text);
+    // The project file's text as SaveProject writes it.
+    std::string RenderProject();
     // Writes the project to the file named in Project(); false when that failed.
     bool SaveProject();
 

@@ -22,6 +22,7 @@
 #include "mainwindow/hubdisplays.h"
 #include "mainwindow/language.h"
 #include "mainwindow/modetabbar.h"
+#include "mainwindow/projectrecovery.h"
 #include "mainwindow/screenshottour.h"
 #include "mainwindow/viewmode.h"
 #include "monitor/channeltable.h"
@@ -76,6 +77,8 @@ MainForm::MainForm(AppCore& core, QWidget* parent)
 }
 
 MainForm::~MainForm() {
+    // A window that goes without being closed keeps its recovery copy, as after a crash.
+    recovery_.reset();
     // Port threads call into the hub and the instruments: stop them first.
     Terminal& hub = core_.Hub();
     hub.Disconnect();
@@ -131,8 +134,11 @@ void MainForm::ConnectHub() {
 
 // "Neu", "Öffnen", "Speichern" with their shortcuts, and what a load does to the window.
 void MainForm::BuildProjectCommands() {
-    files_ = std::make_unique<FileHandling>(this, core_, busyOverlay_);
+    files_ = std::make_unique<FileHandling>(this, core_, *history_, busyOverlay_);
     files_->setParent(this);
+    recovery_ =
+        std::make_unique<ProjectRecovery>(this, core_, *history_, *files_, settingsLocation_);
+    recovery_->setParent(this);
     connect(files_.get(), &FileHandling::aboutToClearWorkspace, this, [this] {
         editMode_->ClearSelection();
         editor_->Close();
@@ -562,6 +568,12 @@ void MainForm::SetCompileStateShown(bool on) {
 }
 
 void MainForm::closeEvent(QCloseEvent* event) {
+    // A changed project is saved or dropped first; "Abbrechen" keeps the window as it is.
+    if (!files_->SaveChangesFirst()) {
+        event->ignore();
+        return;
+    }
+    recovery_->Finish();
     core_.Hub().Disconnect();
     dialogFrame_->Close();
     SaveSettings();

@@ -29,6 +29,7 @@ class GlobalSettingsForm;
 class GXElement;
 class IconButton;
 class Language;
+class ProjectRecovery;
 class PropertyEditor;
 class RibbonPages;
 class SheetList;
@@ -54,9 +55,13 @@ class MainForm : public QMainWindow {
     explicit MainForm(AppCore& core, QWidget* parent = nullptr);
     ~MainForm() override;
 
-    // The deferred start-up, run once after the window is shown: settings file, automatic
-    // project load, start in run mode.
-    void DeferredStartup();
+    // The deferred start-up, run once after the window is shown: settings file, the offer of
+    // a recovery copy left by an abnormal end, automatic project load, start in run mode.
+    // `unattended` (a panel started with "-connect"): nothing is asked, now or later.
+    void DeferredStartup(bool unattended = false);
+    // Whether the start-up restored a recovery copy (the command line's project then stays
+    // closed, see ApplyStartOptions).
+    bool RestoredAtStart() const { return restoredAtStart_; }
 
     int CurrentMode() const;
     void SelectMode(int mode);
@@ -170,6 +175,8 @@ class MainForm : public QMainWindow {
     std::unique_ptr<EditMode> editMode_;
     std::unique_ptr<ChannelTable> channelTable_;
     std::unique_ptr<FileHandling> files_;
+    std::unique_ptr<ProjectRecovery> recovery_;
+    bool restoredAtStart_ = false;
     std::unique_ptr<ViewMode> view_;
     InWindowDialogHost* dialogFrame_ = nullptr;
     About* about_ = nullptr;

@@ -6,10 +6,12 @@
 #include "appcore/appcore.h"
 #include "comm/terminal.h"
 #include "editmode/editmode.h"
+#include "editmode/history/edithistory.h"
 #include "instruments/framework/elementwalks.h"
 #include "mainwindow/filehandling.h"
 #include "mainwindow/mainform.h"
 #include "mainwindow/modetabbar.h"
+#include "mainwindow/projectrecovery.h"
 #include "monitor/channeltable.h"
 #include "monitor/consolesheet.h"
 #include "monitor/interfacesheet.h"
@@ -98,11 +100,16 @@ void MainForm::ModeChanged(int mode) {
     }
 }
 
-void MainForm::DeferredStartup() {
+void MainForm::DeferredStartup(bool unattended) {
     if (sheets_->Count() > 0) editMode_->RefreshSheet(sheets_->Current());
     core_.Settings().LoadSettings(settingsLocation_.File());
     ApplyDecimalSeparator();
-    if (core_.Global().autoLoadProject && !core_.Project().ProjectFileName().empty()) {
+    files_->SetUnattended(unattended);
+    // The work an abnormal end left behind comes before the last project.
+    restoredAtStart_ = recovery_->Start(unattended);
+    if (restoredAtStart_) {
+        // The restored project is named and shown; it stays modified.
+    } else if (core_.Global().autoLoadProject && !core_.Project().ProjectFileName().empty()) {
         const std::string name = core_.Project().ProjectFileName();
         files_->NewProject();
         core_.Project().SetProjectFileName(name);
@@ -120,6 +127,8 @@ void MainForm::DeferredStartup() {
         // for a name instead of writing over the last project.
         core_.Project().SetProjectFileName({});
     }
+    // Whatever was loaded is the unchanged project.
+    if (!restoredAtStart_) history_->Clear();
     if (core_.Global().startInRunMode) SelectMode(kRun);
 }
 

@@ -14,7 +14,8 @@ void ApplyStartOptions(MainForm& window, const CmdArgs& args, const std::string&
     if (args.FullScreen()) window.EnterFullScreen();
     if (args.FullWindow()) window.EnterFullWindow();
     if (!args.FirstIsNoOption()) return;
-    if (const std::string project = args.ProjectParameter(); !project.empty()) {
+    if (const std::string project = args.ProjectParameter();
+        !project.empty() && !window.RestoredAtStart()) {
         const ProjectLocation location =
             LocateProject(project, workingDirectory, NativeSeparator());
         window.OpenFromCommandLine(location.fileName, location.path);
@@ -22,6 +23,10 @@ void ApplyStartOptions(MainForm& window, const CmdArgs& args, const std::string&
     if (args.RunMode()) window.SelectMode(MainForm::kRun);
     // To run mode, then connect; a connection that cannot be made shows the interface page.
     if (args.Connect()) window.ConnectFromBar();
+}
+
+bool StartsUnattended(const CmdArgs& args) {
+    return args.Connect();
 }
 
 }  // namespace gaugix

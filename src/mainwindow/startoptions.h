@@ -11,6 +11,12 @@ class MainForm;
 // (after the settings were read and the last project was loaded): language, full screen, full
 // window, then, when the first parameter is no option, the project, "-runmode" and "-connect".
 // A project without a directory lies in `workingDirectory`. User-interface thread only.
+// A project restored from its recovery copy at start-up is not replaced by the command line's
+// project (the user saves or drops the restored work first and opens the other by hand).
 void ApplyStartOptions(MainForm& window, const CmdArgs& args, const std::string& workingDirectory);
+
+// Whether the command line starts a panel that runs on its own ("-connect"): then the window
+// asks nothing (see MainForm::DeferredStartup).
+bool StartsUnattended(const CmdArgs& args);
 
 }  // namespace gaugix

@@ -1,7 +1,10 @@
 #include "project/projectfile.h"
 
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <system_error>
 
 #include "project/valuetext.h"
 
@@ -28,9 +31,13 @@ const FLSet* ProjectFile::FindSet(std::string_view name) const {
 }
 
 bool ProjectFile::SaveProject(const std::vector<SetBlock>& blocks) const {
+    return SaveProjectText(RenderSetFile(blocks));
+}
+
+bool ProjectFile::SaveProjectText(std::string_view text) const {
     const std::string_view name = TrimControls(projectFileName_);
     if (name.empty()) return false;
-    return WriteFileReplacing(std::string(name), RenderSetFile(blocks));
+    return WriteFileReplacing(std::string(name), text);
 }
 
 ReadResult ProjectFile::ReadBlocks(std::string_view text, const KeptBlockSink& keep) {
@@ -51,6 +58,16 @@ ReadResult ProjectFile::ReadBlocks(std::string_view text, const KeptBlockSink& k
 bool ProjectFile::LoadProject() {
     const std::string_view name = TrimControls(projectFileName_);
     if (name.empty()) return false;
+    keptNotices_.clear();
+    std::error_code error;
+    // Directories open as empty streams on some systems; they are not project files.
+    if (std::filesystem::is_directory(std::string(name), error)) return false;
+    std::ifstream in(std::string(name), std::ios::binary);
+    if (!in) return false;
+    return LoadProjectFrom(in);
+}
+
+bool ProjectFile::LoadProjectFrom(std::istream& in) {
     // Cleared again on every way out, an exception from a provider included.
     struct LoadingFlag {
         bool& flag;
@@ -62,7 +79,7 @@ bool ProjectFile::LoadProject() {
         keptNotices_.push_back({block.Section(), block.lineNumber});
         if (!keepBlock_ || !keepBlock_(block, after)) leadingBlocks_.push_back(std::move(block));
     };
-    return ReadSetFile(std::string(name), sets_, limits_, keep) == ReadResult::kLoaded;
+    return ReadSetStream(in, sets_, limits_, keep) == ReadResult::kLoaded;
 }
 
 }  // namespace gaugix

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <istream>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -38,12 +39,17 @@ class ProjectFile {
     // Returns false, leaving any previous file untouched, when no name is set or the file
     // cannot be written.
     bool SaveProject(const std::vector<SetBlock>& blocks) const;
+    // Writes `text` (blocks already rendered) to the project file name, as SaveProject does.
+    bool SaveProjectText(std::string_view text) const;
 
     // Reads the project file name into the (already cleared) workspace through the sets'
     // providers. Returns false when the name is empty after trimming, the file cannot be
     // opened, or it is over the size or block cap (then nothing is loaded); a damaged file
     // loads what it can and returns true.
     bool LoadProject();
+    // The same from `in` instead of the named file (the name is neither needed nor changed);
+    // `in` must be able to seek back to where it stands (see ReadSetStream).
+    bool LoadProjectFrom(std::istream& in);
 
     // Reads blocks from `text` through the sets' providers as a load does (Loading() is true
     // meanwhile), within the same caps; unknown blocks go to `keep`. For putting back parts

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QWindow>
 
 #include "appcore/appcore.h"
 #include "comm/terminal.h"
@@ -228,7 +229,7 @@ TEST_F(GlobalSettingsFormTest, SettingsFileRoundTripThroughTheProgram) {
     EXPECT_EQ(core->Hub().GetDecimalSetting(), DecimalSetting::Comma);
     EXPECT_EQ(FirstSheet(), "Kessel");
     EXPECT_EQ(core->Project().ProjectFileName(), Cwd() + "/kessel.gaux");
-    EXPECT_EQ(window->windowTitle(), "kessel - Gaugix");
+    EXPECT_EQ(window->windowHandle()->title(), "kessel - Gaugix");
     EXPECT_EQ(window->CurrentMode(), MainForm::kRun);
     EXPECT_TRUE(errors.isEmpty());
 }

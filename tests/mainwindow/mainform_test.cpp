@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -112,7 +113,7 @@ TEST_F(MainFormTest, StartsInEditModeWithOneSheetAndOneSerialPort) {
     EXPECT_NE(dynamic_cast<SerialPort*>(&core->Ports().At(0)), nullptr);
     EXPECT_EQ(FindPart<QLabel>(*window, QStringLiteral("connectStatus")).text(), "Getrennt");
     EXPECT_TRUE(FindPart<QWidget>(*window, QStringLiteral("propertyPanel")).isHidden());
-    EXPECT_EQ(window->windowTitle(), "Gaugix");
+    EXPECT_EQ(window->windowHandle()->title(), "Gaugix");
 }
 
 // Each catalogue row is one menu entry, in the row's ribbon group and in catalogue order, and
@@ -269,12 +270,12 @@ TEST_F(MainFormTest, SaveNewAndOpenRestoreTheProject) {
     output->SetSource("#8");
     FindPart<FileHandling>(*window).chooseSaveFile = [this] { return Path("panel.gaux"); };
     FindPart<FileHandling>(*window).SaveProjectFile();  // no name yet: "Speichern unter"
-    EXPECT_EQ(window->windowTitle(), "panel - Gaugix");
+    EXPECT_EQ(window->windowHandle()->title(), "panel - Gaugix");
 
     FindPart<FileHandling>(*window).NewProject();
     EXPECT_TRUE(FindPart<SheetList>(*window).Current().Elements().Elements().empty());
     EXPECT_EQ(core->Ports().Count(), 0) << "a new project has no port";
-    EXPECT_EQ(window->windowTitle(), "Gaugix");
+    EXPECT_EQ(window->windowHandle()->title(), "Gaugix");
 
     FindPart<FileHandling>(*window).chooseOpenFile = [this] { return Path("panel.gaux"); };
     FindPart<FileHandling>(*window).OpenProject();
@@ -290,7 +291,8 @@ TEST_F(MainFormTest, SaveNewAndOpenRestoreTheProject) {
 
     EXPECT_FALSE(FindPart<FileHandling>(*window).OpenFile(Path("missing.gaux")));
     EXPECT_EQ(errors, QStringList{"Fehler beim Öffnen der Datei."});
-    EXPECT_EQ(window->windowTitle(), "Gaugix") << "no project is open after a failed open";
+    EXPECT_EQ(window->windowHandle()->title(), "Gaugix")
+        << "no project is open after a failed open";
     EXPECT_TRUE(core->Project().ProjectFileName().empty());
 }
 

@@ -3,6 +3,7 @@
 // panel named with "-connect" that comes up connected on its own.
 #include <QProcess>
 #include <QRegularExpression>
+#include <QWindow>
 
 #include "appcore/appcore.h"
 #include "comm/terminal.h"
@@ -114,14 +115,14 @@ TEST_F(StartOptionsTest, ProjectReplacesTheAutomaticallyLoadedOneAndNamesTheTitl
     Start();
     EXPECT_EQ(FirstSheet(), "Anlage");
     EXPECT_EQ(window->CurrentMode(), MainForm::kRun);
-    EXPECT_EQ(window->windowTitle(), "anlage - Gaugix");
+    EXPECT_EQ(window->windowHandle()->title(), "anlage - Gaugix");
 
     // The project of the command line wins and comes up for editing; "-runmode" alone keeps
     // the stored start-up mode.
     StartWith({"kessel.gaux"});
     EXPECT_EQ(FirstSheet(), "Kessel");
     EXPECT_EQ(window->CurrentMode(), MainForm::kEdit);
-    EXPECT_EQ(window->windowTitle(), "kessel - Gaugix");
+    EXPECT_EQ(window->windowHandle()->title(), "kessel - Gaugix");
     StartWith({"-runmode"});
     EXPECT_EQ(FirstSheet(), "Anlage");
     EXPECT_EQ(window->CurrentMode(), MainForm::kRun);

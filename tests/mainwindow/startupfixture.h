@@ -23,6 +23,7 @@
 #include "appcore/appcore.h"
 #include "mainwindow/filehandling.h"
 #include "mainwindow/mainform.h"
+#include "mainwindow/projectrecovery.h"
 #include "mainwindow/startoptions.h"
 #include "ports/udpsocket.h"
 #include "project/cmdargs.h"
@@ -102,8 +103,10 @@ class StartupTest : public ::testing::Test {
         core.reset();
     }
 
-    // A new program window after the deferred start-up (settings read, last project loaded).
-    MainForm& Start() {
+    // A new program window after the deferred start-up (settings read, a recovery copy
+    // offered, last project loaded); `unattended` as for a panel started with "-connect". The
+    // questions are recorded and answered with `saveAnswer` and `restoreAnswer`.
+    MainForm& Start(bool unattended = false) {
         window.reset();
         core.reset();
         errors.clear();
@@ -113,14 +116,26 @@ class StartupTest : public ::testing::Test {
         window->show();
         window->activateWindow();
         (void)QTest::qWaitForWindowActive(window.get());
-        FindPart<FileHandling>(*window).showError = [this](const QString& text) { errors << text; };
-        window->DeferredStartup();
+        auto& files = FindPart<FileHandling>(*window);
+        files.showError = [this](const QString& text) { errors << text; };
+        files.askSave = [this](const QString& project) {
+            saveQuestions << project;
+            return saveAnswer;
+        };
+        auto& recovery = FindPart<ProjectRecovery>(*window);
+        recovery.showError = [this](const QString& text) { errors << text; };
+        recovery.askRestore = [this](const QString& project) {
+            restoreOffers << project;
+            return restoreAnswer;
+        };
+        window->DeferredStartup(unattended);
         return *window;
     }
-    // Start-up followed by the command line `parameters`.
+    // Start-up followed by the command line `parameters`, as the program does it.
     MainForm& StartWith(std::vector<std::string> parameters) {
-        Start();
-        ApplyStartOptions(*window, CmdArgs(std::move(parameters)), Cwd());
+        const CmdArgs args(std::move(parameters));
+        Start(StartsUnattended(args));
+        ApplyStartOptions(*window, args, Cwd());
         return *window;
     }
     // Closes the window as the user does (the settings file is written) and drops it.
@@ -147,6 +162,10 @@ class StartupTest : public ::testing::Test {
 
     std::unique_ptr<MainForm> window;
     QStringList errors;
+    QStringList saveQuestions;
+    FileHandling::SaveAnswer saveAnswer = FileHandling::SaveAnswer::kDiscard;
+    QStringList restoreOffers;
+    bool restoreAnswer = false;
 
   private:
     QTemporaryDir dir_;
