@@ -910,7 +910,7 @@ kennlinie(15) gives 100, interpolated 250.</translation>
     </message>
     <message>
         <source>der Kopf der Datei ist ungültig</source>
-        <translation>the file's header is invalid</translation>
+        <translation>the file&apos;s header is invalid</translation>
     </message>
     <message>
         <source>die Datei ist größer, als eine Projektdatei sein darf</source>

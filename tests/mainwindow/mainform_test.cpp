@@ -26,6 +26,7 @@
 #include "mainwindow/filehandling.h"
 #include "mainwindow/mainform.h"
 #include "mainwindow/modetabbar.h"
+#include "mainwindow/quietquestions.h"
 #include "mainwindow/viewmode.h"
 #include "ports/portlist.h"
 #include "ports/serialport.h"
@@ -65,6 +66,7 @@ class MainFormTest : public ::testing::Test {
     MainFormTest() {
         core = std::make_unique<AppCore>();
         window = std::make_unique<MainForm>(*core);
+        testing::AnswerQuestionsQuietly(*window);
         window->resize(1280, 800);
         window->show();
         window->DeferredStartup();

@@ -18,6 +18,7 @@
 #include "appcore/appcore.h"
 #include "comm/terminal.h"
 #include "mainwindow/mainform.h"
+#include "mainwindow/quietquestions.h"
 #include "monitor/interfacesheet.h"
 #include "monitor/monitorpages.h"
 #include "monitor/portbox.h"
@@ -46,6 +47,7 @@ class MonitorWindowTest : public ::testing::Test {
     MonitorWindowTest() {
         core = std::make_unique<AppCore>();
         window = std::make_unique<MainForm>(*core);
+        testing::AnswerQuestionsQuietly(*window);
         window->resize(1280, 800);
         window->show();
         // Focus changes (leaving a field applies it) need an active window.

@@ -19,6 +19,7 @@
 #include "instruments/framework/gxelement.h"
 #include "mainwindow/filehandling.h"
 #include "mainwindow/mainform.h"
+#include "mainwindow/quietquestions.h"
 #include "propertyeditor/propertyeditor.h"
 #include "sheets/sheet.h"
 #include "sheets/sheetlist.h"
@@ -35,6 +36,7 @@ class WindowEditFixture : public ::testing::Test, public testing::EditModeDriver
     WindowEditFixture() {
         core = std::make_unique<AppCore>();
         window = std::make_unique<MainForm>(*core);
+        testing::AnswerQuestionsQuietly(*window);
         window->resize(1280, 800);
         window->show();
         window->DeferredStartup();
