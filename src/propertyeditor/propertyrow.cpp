@@ -4,7 +4,6 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPalette>
-#include <QRegularExpression>
 #include <QToolButton>
 
 #include <algorithm>
@@ -91,13 +90,11 @@ int PropertyRow::TextRoom(const QFont& font, const QString& text) {
 }
 
 int PropertyRow::WrappedHeight(const QFont& font, const QString& text, int width) {
-    static const QRegularExpression space(QStringLiteral("\\s+"));
-    for (const QString& word : text.split(space, Qt::SkipEmptyParts)) {
-        if (TextRoom(font, word) > width) return -1;
-    }
-    return QFontMetrics(font)
-        .boundingRect(QRect(0, 0, width - 4, 100000), Qt::TextWordWrap, text)
-        .height();
+    // Lines break where the script allows (between words, between Chinese characters); a
+    // word that cannot be broken and is too wide makes the wrapped text wider than asked.
+    const QRect wrapped =
+        QFontMetrics(font).boundingRect(QRect(0, 0, width - 4, 100000), Qt::TextWordWrap, text);
+    return wrapped.width() > width - 4 ? -1 : wrapped.height();
 }
 
 void PropertyRow::Arrange() {

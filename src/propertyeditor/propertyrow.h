@@ -115,7 +115,8 @@ class PropertyRow : public QWidget {
 
     // The width `text` needs in a label of `font`, with the label's own margin.
     static int TextRoom(const QFont& font, const QString& text);
-    // The height of `text` wrapped at spaces into `width`, or -1 when a word is wider.
+    // The height of `text` wrapped into `width`, or -1 when a word that cannot be broken is
+    // wider.
     static int WrappedHeight(const QFont& font, const QString& text, int width);
 
     // The caption at `i`, or `fallback` when fewer were given.

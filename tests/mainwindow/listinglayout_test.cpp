@@ -44,16 +44,15 @@ bool InsideItemView(const QWidget* widget) {
     return false;
 }
 
-// Whether `label`'s text fits the label: on one line, or wrapped at spaces within its height.
+// Whether `label`'s text fits the label: on one line, or wrapped (where the script allows a
+// break) within its width and height.
 bool Fits(const QLabel& label) {
     const QFontMetrics metrics(label.font());
     if (!label.wordWrap()) return metrics.horizontalAdvance(label.text()) + kSlack <= label.width();
-    for (const QString& word : label.text().split(QRegularExpression(QStringLiteral("\\s+")))) {
-        if (metrics.horizontalAdvance(word) + kSlack > label.width()) return false;
-    }
-    const QRect needed = metrics.boundingRect(QRect(0, 0, label.width() - kSlack, 100000),
-                                              Qt::TextWordWrap, label.text());
-    return needed.height() <= label.height();
+    const int width = label.width() - kSlack;
+    const QRect needed =
+        metrics.boundingRect(QRect(0, 0, width, 100000), Qt::TextWordWrap, label.text());
+    return needed.width() <= width && needed.height() <= label.height();
 }
 
 class ListingWalk {
