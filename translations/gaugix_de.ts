@@ -4,16 +4,8 @@
 <context>
     <name>ListingTexts</name>
     <message>
-        <source>aktiv</source>
-        <translation>aktiv</translation>
-    </message>
-    <message>
         <source>Name</source>
         <translation>Name</translation>
-    </message>
-    <message>
-        <source>zeigen</source>
-        <translation>zeigen</translation>
     </message>
     <message>
         <source>Name Ausgang</source>
@@ -150,14 +142,6 @@ Beispiel: Bereich 0 bis 100, 20 Schritte, Ausgang #5: beim dritten Schritt losge
         <translation>Randabstand</translation>
     </message>
     <message>
-        <source>X=</source>
-        <translation>X=</translation>
-    </message>
-    <message>
-        <source>Y=</source>
-        <translation>Y=</translation>
-    </message>
-    <message>
         <source>Leuchteffekt</source>
         <translation>Leuchteffekt</translation>
     </message>
@@ -216,20 +200,12 @@ Beispiel: 10 Stufen, Bereich 0 bis 10: der Wert 2,5 lässt 2 Stufen leuchten, 7,
         <translation>Einzelimpuls</translation>
     </message>
     <message>
-        <source>Signaldauer (Sek)</source>
-        <translation>Signaldauer (Sek)</translation>
-    </message>
-    <message>
         <source>Tonfrequenz (Hz)</source>
         <translation>Tonfrequenz (Hz)</translation>
     </message>
     <message>
         <source>Beim Ausführen</source>
         <translation>Beim Ausführen</translation>
-    </message>
-    <message>
-        <source>ausblenden</source>
-        <translation>ausblenden</translation>
     </message>
     <message>
         <source>Tonausgabe</source>
@@ -258,14 +234,6 @@ Beispiel: Eingang #2, Dauerton: #2F1; startet den Ton, #2F0; beendet ihn. Der Ra
         <translation>Freitext Zahl (F)</translation>
     </message>
     <message>
-        <source>Ausgabetext (S):</source>
-        <translation>Ausgabetext (S):</translation>
-    </message>
-    <message>
-        <source>Ausgabewert (F):</source>
-        <translation>Ausgabewert (F):</translation>
-    </message>
-    <message>
         <source>Ein Taster, der an den Ausgangskanal sendet: im Standard-Modus bei jedem Klick eine 1, als Ein-Aus-Signal beim Drücken eine 1 und beim Loslassen eine 0, sonst einen festen Text oder eine feste Zahl. Mit Tab erreichbar, mit Leertaste oder Enter bedienbar. Der Text darf weder „;“ noch „#“ enthalten.
 Beispiel: Ausgang #7, Ein-Aus-Signal: Drücken sendet #7F1;, Loslassen #7F0;.</source>
         <translation>Ein Taster, der an den Ausgangskanal sendet: im Standard-Modus bei jedem Klick eine 1, als Ein-Aus-Signal beim Drücken eine 1 und beim Loslassen eine 0, sonst einen festen Text oder eine feste Zahl. Mit Tab erreichbar, mit Leertaste oder Enter bedienbar. Der Text darf weder „;“ noch „#“ enthalten.
@@ -274,10 +242,6 @@ Beispiel: Ausgang #7, Ein-Aus-Signal: Drücken sendet #7F1;, Loslassen #7F0;.</t
     <message>
         <source>Wert</source>
         <translation>Wert</translation>
-    </message>
-    <message>
-        <source>Takt in Sekunden</source>
-        <translation>Takt in Sekunden</translation>
     </message>
     <message>
         <source>Ausgabewert</source>
@@ -396,26 +360,10 @@ Beispiel: Eingang #5*10, Ausgang #6: auf #5F2; folgt #6F20;. Eingang #5, Ausgang
         <translation>Nachtfarbe (=0)</translation>
     </message>
     <message>
-        <source>LeuchtFarbe (=%1)</source>
-        <translation>LeuchtFarbe (=%1)</translation>
-    </message>
-    <message>
         <source>Eine Lampe, deren Farbe der Wert der Eingangsformel wählt: bis 0 leuchtet die Nachtfarbe, über 0 bis 1 Farbe 1, über 1 bis 2 Farbe 2 und so weiter; Werte über der letzten Grenze zeigen die letzte Farbe.
 Beispiel: 3 Farben, Eingang #5: #5F0; zeigt die Nachtfarbe, #5F0,4; und #5F1; Farbe 1, #5F2,7; und #5F9; Farbe 3.</source>
         <translation>Eine Lampe, deren Farbe der Wert der Eingangsformel wählt: bis 0 leuchtet die Nachtfarbe, über 0 bis 1 Farbe 1, über 1 bis 2 Farbe 2 und so weiter; Werte über der letzten Grenze zeigen die letzte Farbe.
 Beispiel: 3 Farben, Eingang #5: #5F0; zeigt die Nachtfarbe, #5F0,4; und #5F1; Farbe 1, #5F2,7; und #5F9; Farbe 3.</translation>
-    </message>
-    <message>
-        <source>Nachtfarbe  (=0)</source>
-        <translation>Nachtfarbe  (=0)</translation>
-    </message>
-    <message>
-        <source>LeuchtFarbe (=1)</source>
-        <translation>LeuchtFarbe (=1)</translation>
-    </message>
-    <message>
-        <source>Einschaltdauer/Sek.</source>
-        <translation>Einschaltdauer/Sek.</translation>
     </message>
     <message>
         <source>Blitzt bei jedem Wert über 0 für die Einschaltdauer auf, solange verbunden ist; danach bleibt sie mindestens ebenso lange dunkel. Werte während des Blitzes oder der Pause ergeben genau einen weiteren Blitz nach der Pause.
@@ -472,10 +420,6 @@ Beispiel: 8 Bit, #5F5; lässt die 1. und 3. Lampe von rechts leuchten; #5F300; z
     <message>
         <source>Zwischenwerte</source>
         <translation>Zwischenwerte</translation>
-    </message>
-    <message>
-        <source>linear interpolieren</source>
-        <translation>linear interpolieren</translation>
     </message>
     <message>
         <source>Zeigt das Ergebnis der Eingangsformel als Zahl an, mit wählbarer Zahl von Nachkommastellen und auf Wunsch mit Einheit. Die Stellen werden abgeschnitten, nicht gerundet.
@@ -604,24 +548,12 @@ Beispiel: Ausgang #5, Ein-Aus-Signal: Drücken sendet #5F1;, Loslassen #5F0;.</t
         <translation>Schieber</translation>
     </message>
     <message>
-        <source>Hintergr. markiert</source>
-        <translation>Hintergr. markiert</translation>
-    </message>
-    <message>
         <source>Schieber markiert</source>
         <translation>Schieber markiert</translation>
     </message>
     <message>
         <source>Versatz Anschlag</source>
         <translation>Versatz Anschlag</translation>
-    </message>
-    <message>
-        <source>oberer</source>
-        <translation>oberer</translation>
-    </message>
-    <message>
-        <source>unterer</source>
-        <translation>unterer</translation>
     </message>
     <message>
         <source>Achsenversatz</source>
@@ -684,20 +616,12 @@ Beispiel: Ausgang #5, Freitext Zahl 12: Einschalten sendet #5F121;, Ausschalten 
         <translation>Anordnung</translation>
     </message>
     <message>
-        <source>linksseitig</source>
-        <translation>linksseitig</translation>
-    </message>
-    <message>
         <source>Werteskala Y</source>
         <translation>Werteskala Y</translation>
     </message>
     <message>
         <source>Einstellungen Kurve %1</source>
         <translation>Einstellungen Kurve %1</translation>
-    </message>
-    <message>
-        <source>Kurvenfabe</source>
-        <translation>Kurvenfabe</translation>
     </message>
     <message>
         <source>Linienstärke</source>
@@ -752,16 +676,12 @@ Beispiel: Ausgang #5, Freitext Zahl 12: Einschalten sendet #5F121;, Ausschalten 
         <translation>Dateiformat</translation>
     </message>
     <message>
-        <source>csv-kompatibel</source>
-        <translation>csv-kompatibel</translation>
-    </message>
-    <message>
         <source>Schreibt für jeden Wert, der am Eingang (Spalte 1) eintrifft, eine Zeile in eine Textdatei: den Wert und daneben die letzten Werte der Spalten 2 bis zur Anzahl der Kanäle, Zahlen wie Texte. Davor stehen auf Wunsch eine laufende Nummer und die Sekunden seit Beginn der Aufzeichnung. Werte der übrigen Spalten allein schreiben keine Zeile.
 Die Datei wird beim ersten Verbinden nach dem Laden des Projekts oder nach „Werte löschen“ neu angelegt, bei jedem weiteren Verbinden fortgesetzt; jede Verbindung beginnt mit einer Zeile mit Datum und Uhrzeit. Ein Name ohne Verzeichnis liegt im Projektverzeichnis, ohne Namen heißt die Datei record.dat. Kann die Datei nicht angelegt oder geschrieben werden, wird der Rahmen rot und der Tooltip nennt den Grund.
-Beispiel: Eingang #5, Nummerierung an: auf #5F1,5; und #5SHallo; folgen die Zeilen „1 1,5“ und „2 Hallo“. „csv-kompatibel“ trennt die Spalten mit „;“.</source>
+Beispiel: Eingang #5, Nummerierung an: auf #5F1,5; und #5SHallo; folgen die Zeilen „1 1,5“ und „2 Hallo“. „CSV-kompatibel“ trennt die Spalten mit „;“.</source>
         <translation>Schreibt für jeden Wert, der am Eingang (Spalte 1) eintrifft, eine Zeile in eine Textdatei: den Wert und daneben die letzten Werte der Spalten 2 bis zur Anzahl der Kanäle, Zahlen wie Texte. Davor stehen auf Wunsch eine laufende Nummer und die Sekunden seit Beginn der Aufzeichnung. Werte der übrigen Spalten allein schreiben keine Zeile.
 Die Datei wird beim ersten Verbinden nach dem Laden des Projekts oder nach „Werte löschen“ neu angelegt, bei jedem weiteren Verbinden fortgesetzt; jede Verbindung beginnt mit einer Zeile mit Datum und Uhrzeit. Ein Name ohne Verzeichnis liegt im Projektverzeichnis, ohne Namen heißt die Datei record.dat. Kann die Datei nicht angelegt oder geschrieben werden, wird der Rahmen rot und der Tooltip nennt den Grund.
-Beispiel: Eingang #5, Nummerierung an: auf #5F1,5; und #5SHallo; folgen die Zeilen „1 1,5“ und „2 Hallo“. „csv-kompatibel“ trennt die Spalten mit „;“.</translation>
+Beispiel: Eingang #5, Nummerierung an: auf #5F1,5; und #5SHallo; folgen die Zeilen „1 1,5“ und „2 Hallo“. „CSV-kompatibel“ trennt die Spalten mit „;“.</translation>
     </message>
     <message>
         <source>Anzahl Kurven</source>
@@ -770,10 +690,6 @@ Beispiel: Eingang #5, Nummerierung an: auf #5F1,5; und #5SHallo; folgen die Zeil
     <message>
         <source>Eingang Kurve %1</source>
         <translation>Eingang Kurve %1</translation>
-    </message>
-    <message>
-        <source>Abtastperiode/Sek</source>
-        <translation>Abtastperiode/Sek</translation>
     </message>
     <message>
         <source>Zeitskala X</source>
@@ -836,20 +752,88 @@ Beispiel: Steuerkanal #7, das Gerät sendet #7SClear;</source>
 Beispiel: Steuerkanal #7, das Gerät sendet #7SClear;</translation>
     </message>
     <message>
-        <source>Lädt eine Tabelle aus zwei Zahlenspalten aus einer Textdatei und stellt sie allen Formeln als Funktion mit dem Namen des Instruments zur Verfügung: eine Tabelle namens „Kennlinie“ wird als kennlinie(#5) aufgerufen. Das Argument ist ein X-Wert, das Ergebnis der Y-Wert der Zeile mit dem nächstkleineren oder gleichen X, mit „linear interpolieren“ der Wert auf der Geraden zur nächsten Zeile. Unterhalb der Tabelle gilt die erste Zeile, oberhalb die letzte.
+        <source>Lädt eine Tabelle aus zwei Zahlenspalten aus einer Textdatei und stellt sie allen Formeln als Funktion mit dem Namen des Instruments zur Verfügung: eine Tabelle namens „Kennlinie“ wird als kennlinie(#5) aufgerufen. Das Argument ist ein X-Wert, das Ergebnis der Y-Wert der Zeile mit dem nächstkleineren oder gleichen X, mit „Linear interpolieren“ der Wert auf der Geraden zur nächsten Zeile. Unterhalb der Tabelle gilt die erste Zeile, oberhalb die letzte.
 Jede Zeile der Datei enthält X und Y, getrennt durch ein Leerzeichen oder einen Tabulator; Dezimalpunkt oder -komma. Die X-Werte müssen aufsteigen. Eine leere Zeile beendet die Tabelle. Ein relativer Dateiname, auch mit Verzeichnis, bezieht sich auf das Projektverzeichnis; fehlt die Datei dort, wird sie im Arbeitsverzeichnis gesucht. Die Datei wird bei jedem Wechsel in den Ausführmodus neu gelesen.
 Beispiel (Datei kennlinie.txt):
 0 0
 10 100
 20 400
 kennlinie(15) ergibt 100, interpoliert 250.</source>
-        <translation>Lädt eine Tabelle aus zwei Zahlenspalten aus einer Textdatei und stellt sie allen Formeln als Funktion mit dem Namen des Instruments zur Verfügung: eine Tabelle namens „Kennlinie“ wird als kennlinie(#5) aufgerufen. Das Argument ist ein X-Wert, das Ergebnis der Y-Wert der Zeile mit dem nächstkleineren oder gleichen X, mit „linear interpolieren“ der Wert auf der Geraden zur nächsten Zeile. Unterhalb der Tabelle gilt die erste Zeile, oberhalb die letzte.
+        <translation>Lädt eine Tabelle aus zwei Zahlenspalten aus einer Textdatei und stellt sie allen Formeln als Funktion mit dem Namen des Instruments zur Verfügung: eine Tabelle namens „Kennlinie“ wird als kennlinie(#5) aufgerufen. Das Argument ist ein X-Wert, das Ergebnis der Y-Wert der Zeile mit dem nächstkleineren oder gleichen X, mit „Linear interpolieren“ der Wert auf der Geraden zur nächsten Zeile. Unterhalb der Tabelle gilt die erste Zeile, oberhalb die letzte.
 Jede Zeile der Datei enthält X und Y, getrennt durch ein Leerzeichen oder einen Tabulator; Dezimalpunkt oder -komma. Die X-Werte müssen aufsteigen. Eine leere Zeile beendet die Tabelle. Ein relativer Dateiname, auch mit Verzeichnis, bezieht sich auf das Projektverzeichnis; fehlt die Datei dort, wird sie im Arbeitsverzeichnis gesucht. Die Datei wird bei jedem Wechsel in den Ausführmodus neu gelesen.
 Beispiel (Datei kennlinie.txt):
 0 0
 10 100
 20 400
 kennlinie(15) ergibt 100, interpoliert 250.</translation>
+    </message>
+    <message>
+        <source>Aktiv</source>
+        <translation>Aktiv</translation>
+    </message>
+    <message>
+        <source>Signaldauer (s)</source>
+        <translation>Signaldauer (s)</translation>
+    </message>
+    <message>
+        <source>Ausblenden</source>
+        <translation>Ausblenden</translation>
+    </message>
+    <message>
+        <source>Ausgabetext (S)</source>
+        <translation>Ausgabetext (S)</translation>
+    </message>
+    <message>
+        <source>Ausgabewert (F)</source>
+        <translation>Ausgabewert (F)</translation>
+    </message>
+    <message>
+        <source>Hintergrund markiert</source>
+        <translation>Hintergrund markiert</translation>
+    </message>
+    <message>
+        <source>Oberer</source>
+        <translation>Oberer</translation>
+    </message>
+    <message>
+        <source>Unterer</source>
+        <translation>Unterer</translation>
+    </message>
+    <message>
+        <source>Linksseitig</source>
+        <translation>Linksseitig</translation>
+    </message>
+    <message>
+        <source>Kurvenfarbe</source>
+        <translation>Kurvenfarbe</translation>
+    </message>
+    <message>
+        <source>Takt (s)</source>
+        <translation>Takt (s)</translation>
+    </message>
+    <message>
+        <source>CSV-kompatibel</source>
+        <translation>CSV-kompatibel</translation>
+    </message>
+    <message>
+        <source>Leuchtfarbe (=%1)</source>
+        <translation>Leuchtfarbe (=%1)</translation>
+    </message>
+    <message>
+        <source>Leuchtfarbe (=1)</source>
+        <translation>Leuchtfarbe (=1)</translation>
+    </message>
+    <message>
+        <source>Einschaltdauer (s)</source>
+        <translation>Einschaltdauer (s)</translation>
+    </message>
+    <message>
+        <source>Linear interpolieren</source>
+        <translation>Linear interpolieren</translation>
+    </message>
+    <message>
+        <source>Abtastperiode (s)</source>
+        <translation>Abtastperiode (s)</translation>
     </message>
 </context>
 <context>
@@ -941,6 +925,13 @@ kennlinie(15) ergibt 100, interpoliert 250.</translation>
     </message>
 </context>
 <context>
+    <name>gaugix::ActiveTitleRow</name>
+    <message>
+        <source>Instrument ein- oder ausschalten</source>
+        <translation>Instrument ein- oder ausschalten</translation>
+    </message>
+</context>
+<context>
     <name>gaugix::Background</name>
     <message>
         <source>Blatthintergrund</source>
@@ -1008,6 +999,17 @@ kennlinie(15) ergibt 100, interpoliert 250.</translation>
     <message>
         <source>Verwendete Ausgangskanäle</source>
         <translation>Verwendete Ausgangskanäle</translation>
+    </message>
+</context>
+<context>
+    <name>gaugix::ColorRow</name>
+    <message>
+        <source>Farbe wählen</source>
+        <translation>Farbe wählen</translation>
+    </message>
+    <message>
+        <source>#RRGGBB, ein Farbname (z. B. red) oder $00BBGGRR</source>
+        <translation>#RRGGBB, ein Farbname (z. B. red) oder $00BBGGRR</translation>
     </message>
 </context>
 <context>
@@ -1167,12 +1169,24 @@ kennlinie(15) ergibt 100, interpoliert 250.</translation>
         <source>Dateiname</source>
         <translation>Dateiname</translation>
     </message>
+    <message>
+        <source>Datei wählen</source>
+        <translation>Datei wählen</translation>
+    </message>
 </context>
 <context>
     <name>gaugix::FontRow</name>
     <message>
         <source>Größe</source>
         <translation>Größe</translation>
+    </message>
+    <message>
+        <source>Schriftfarbe wählen</source>
+        <translation>Schriftfarbe wählen</translation>
+    </message>
+    <message>
+        <source>Schriftart wählen</source>
+        <translation>Schriftart wählen</translation>
     </message>
 </context>
 <context>
@@ -1422,6 +1436,14 @@ kennlinie(15) ergibt 100, interpoliert 250.</translation>
         <source>Eingang</source>
         <translation>Eingang</translation>
     </message>
+    <message>
+        <source>Farbe wählen</source>
+        <translation>Farbe wählen</translation>
+    </message>
+    <message>
+        <source>Einstellungen öffnen</source>
+        <translation>Einstellungen öffnen</translation>
+    </message>
 </context>
 <context>
     <name>gaugix::InputRow</name>
@@ -1433,12 +1455,16 @@ kennlinie(15) ergibt 100, interpoliert 250.</translation>
 <context>
     <name>gaugix::LutFileRow</name>
     <message>
-        <source>Datei Öffnen</source>
-        <translation>Datei Öffnen</translation>
-    </message>
-    <message>
         <source>Datei prüfen</source>
         <translation>Datei prüfen</translation>
+    </message>
+    <message>
+        <source>Datei öffnen</source>
+        <translation>Datei öffnen</translation>
+    </message>
+    <message>
+        <source>Tabellendatei laden und prüfen</source>
+        <translation>Tabellendatei laden und prüfen</translation>
     </message>
 </context>
 <context>
@@ -1454,6 +1480,10 @@ kennlinie(15) ergibt 100, interpoliert 250.</translation>
     <message>
         <source>Y</source>
         <translation>Y</translation>
+    </message>
+    <message>
+        <source>Alle Werte markieren</source>
+        <translation>Alle Werte markieren</translation>
     </message>
 </context>
 <context>
@@ -1700,8 +1730,8 @@ kennlinie(15) ergibt 100, interpoliert 250.</translation>
 <context>
     <name>gaugix::OpenFileRow</name>
     <message>
-        <source>Datei Öffnen</source>
-        <translation>Datei Öffnen</translation>
+        <source>Datei öffnen</source>
+        <translation>Datei öffnen</translation>
     </message>
 </context>
 <context>
@@ -1800,6 +1830,10 @@ kennlinie(15) ergibt 100, interpoliert 250.</translation>
     <message>
         <source>Für diese Objektart ist keine Eigenschaftsseite angelegt.</source>
         <translation>Für diese Objektart ist keine Eigenschaftsseite angelegt.</translation>
+    </message>
+    <message>
+        <source>Zurück zur vorigen Seite</source>
+        <translation>Zurück zur vorigen Seite</translation>
     </message>
 </context>
 <context>
@@ -2143,6 +2177,13 @@ kennlinie(15) ergibt 100, interpoliert 250.</translation>
     </message>
 </context>
 <context>
+    <name>gaugix::SubListRow</name>
+    <message>
+        <source>Einstellungen öffnen</source>
+        <translation>Einstellungen öffnen</translation>
+    </message>
+</context>
+<context>
     <name>gaugix::TcpPortBox</name>
     <message>
         <source>TCP-Verbindung</source>
@@ -2294,6 +2335,10 @@ kennlinie(15) ergibt 100, interpoliert 250.</translation>
     <message>
         <source>Wert</source>
         <translation>Wert</translation>
+    </message>
+    <message>
+        <source>Alle Werte markieren</source>
+        <translation>Alle Werte markieren</translation>
     </message>
 </context>
 </TS>

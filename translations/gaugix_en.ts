@@ -4,16 +4,8 @@
 <context>
     <name>ListingTexts</name>
     <message>
-        <source>aktiv</source>
-        <translation>active</translation>
-    </message>
-    <message>
         <source>Name</source>
         <translation>Name</translation>
-    </message>
-    <message>
-        <source>zeigen</source>
-        <translation>show</translation>
     </message>
     <message>
         <source>Name Ausgang</source>
@@ -150,14 +142,6 @@ Example: range 0 to 100, 20 steps, output #5: released on the third step sends #
         <translation>Margin</translation>
     </message>
     <message>
-        <source>X=</source>
-        <translation>X=</translation>
-    </message>
-    <message>
-        <source>Y=</source>
-        <translation>Y=</translation>
-    </message>
-    <message>
         <source>Leuchteffekt</source>
         <translation>Glow effect</translation>
     </message>
@@ -216,20 +200,12 @@ Example: 10 steps, range 0 to 10: the value 2,5 lights 2 steps, 7,5 lights 8. Ou
         <translation>Single pulse</translation>
     </message>
     <message>
-        <source>Signaldauer (Sek)</source>
-        <translation>Signal duration (s)</translation>
-    </message>
-    <message>
         <source>Tonfrequenz (Hz)</source>
         <translation>Tone frequency (Hz)</translation>
     </message>
     <message>
         <source>Beim Ausführen</source>
         <translation>When running</translation>
-    </message>
-    <message>
-        <source>ausblenden</source>
-        <translation>hide</translation>
     </message>
     <message>
         <source>Tonausgabe</source>
@@ -258,14 +234,6 @@ Example: input #2, continuous tone: #2F1; starts the tone, #2F0; ends it. The fr
         <translation>Free number (F)</translation>
     </message>
     <message>
-        <source>Ausgabetext (S):</source>
-        <translation>Output text (S):</translation>
-    </message>
-    <message>
-        <source>Ausgabewert (F):</source>
-        <translation>Output value (F):</translation>
-    </message>
-    <message>
         <source>Ein Taster, der an den Ausgangskanal sendet: im Standard-Modus bei jedem Klick eine 1, als Ein-Aus-Signal beim Drücken eine 1 und beim Loslassen eine 0, sonst einen festen Text oder eine feste Zahl. Mit Tab erreichbar, mit Leertaste oder Enter bedienbar. Der Text darf weder „;“ noch „#“ enthalten.
 Beispiel: Ausgang #7, Ein-Aus-Signal: Drücken sendet #7F1;, Loslassen #7F0;.</source>
         <translation>A push button that sends to the output channel: in standard mode a 1 on every click, as an on-off signal a 1 when pressed and a 0 when released, otherwise a fixed text or a fixed number. Reachable with Tab, operated with Space or Enter. The text must contain neither “;” nor “#”.
@@ -274,10 +242,6 @@ Example: output #7, on-off signal: pressing sends #7F1;, releasing #7F0;.</trans
     <message>
         <source>Wert</source>
         <translation>Value</translation>
-    </message>
-    <message>
-        <source>Takt in Sekunden</source>
-        <translation>Interval in seconds</translation>
     </message>
     <message>
         <source>Ausgabewert</source>
@@ -396,26 +360,10 @@ Example: input #5*10, output #6: #5F2; is followed by #6F20;. Input #5, output #
         <translation>Off colour (=0)</translation>
     </message>
     <message>
-        <source>LeuchtFarbe (=%1)</source>
-        <translation>Lit colour (=%1)</translation>
-    </message>
-    <message>
         <source>Eine Lampe, deren Farbe der Wert der Eingangsformel wählt: bis 0 leuchtet die Nachtfarbe, über 0 bis 1 Farbe 1, über 1 bis 2 Farbe 2 und so weiter; Werte über der letzten Grenze zeigen die letzte Farbe.
 Beispiel: 3 Farben, Eingang #5: #5F0; zeigt die Nachtfarbe, #5F0,4; und #5F1; Farbe 1, #5F2,7; und #5F9; Farbe 3.</source>
         <translation>A lamp whose colour the value of the input formula chooses: up to 0 the off colour shows, above 0 up to 1 colour 1, above 1 up to 2 colour 2 and so on; values above the last limit show the last colour.
 Example: 3 colours, input #5: #5F0; shows the off colour, #5F0,4; and #5F1; colour 1, #5F2,7; and #5F9; colour 3.</translation>
-    </message>
-    <message>
-        <source>Nachtfarbe  (=0)</source>
-        <translation>Off colour  (=0)</translation>
-    </message>
-    <message>
-        <source>LeuchtFarbe (=1)</source>
-        <translation>Lit colour (=1)</translation>
-    </message>
-    <message>
-        <source>Einschaltdauer/Sek.</source>
-        <translation>On time/s</translation>
     </message>
     <message>
         <source>Blitzt bei jedem Wert über 0 für die Einschaltdauer auf, solange verbunden ist; danach bleibt sie mindestens ebenso lange dunkel. Werte während des Blitzes oder der Pause ergeben genau einen weiteren Blitz nach der Pause.
@@ -472,10 +420,6 @@ Example: 8 bits, #5F5; lights the 1st and 3rd lamp from the right; #5F300; shows
     <message>
         <source>Zwischenwerte</source>
         <translation>Intermediate values</translation>
-    </message>
-    <message>
-        <source>linear interpolieren</source>
-        <translation>interpolate linearly</translation>
     </message>
     <message>
         <source>Zeigt das Ergebnis der Eingangsformel als Zahl an, mit wählbarer Zahl von Nachkommastellen und auf Wunsch mit Einheit. Die Stellen werden abgeschnitten, nicht gerundet.
@@ -604,24 +548,12 @@ Example: output #5, on-off signal: pressing sends #5F1;, releasing #5F0;.</trans
         <translation>Handle</translation>
     </message>
     <message>
-        <source>Hintergr. markiert</source>
-        <translation>Background under the mouse</translation>
-    </message>
-    <message>
         <source>Schieber markiert</source>
         <translation>Handle under the mouse</translation>
     </message>
     <message>
         <source>Versatz Anschlag</source>
         <translation>End offset</translation>
-    </message>
-    <message>
-        <source>oberer</source>
-        <translation>upper</translation>
-    </message>
-    <message>
-        <source>unterer</source>
-        <translation>lower</translation>
     </message>
     <message>
         <source>Achsenversatz</source>
@@ -684,20 +616,12 @@ Example: output #5, free number 12: switching on sends #5F121;, switching off #5
         <translation>Placement</translation>
     </message>
     <message>
-        <source>linksseitig</source>
-        <translation>on the left</translation>
-    </message>
-    <message>
         <source>Werteskala Y</source>
         <translation>Y value scale</translation>
     </message>
     <message>
         <source>Einstellungen Kurve %1</source>
         <translation>Curve %1 settings</translation>
-    </message>
-    <message>
-        <source>Kurvenfabe</source>
-        <translation>Curve colour</translation>
     </message>
     <message>
         <source>Linienstärke</source>
@@ -752,13 +676,9 @@ Example: output #5, free number 12: switching on sends #5F121;, switching off #5
         <translation>File format</translation>
     </message>
     <message>
-        <source>csv-kompatibel</source>
-        <translation>CSV compatible</translation>
-    </message>
-    <message>
         <source>Schreibt für jeden Wert, der am Eingang (Spalte 1) eintrifft, eine Zeile in eine Textdatei: den Wert und daneben die letzten Werte der Spalten 2 bis zur Anzahl der Kanäle, Zahlen wie Texte. Davor stehen auf Wunsch eine laufende Nummer und die Sekunden seit Beginn der Aufzeichnung. Werte der übrigen Spalten allein schreiben keine Zeile.
 Die Datei wird beim ersten Verbinden nach dem Laden des Projekts oder nach „Werte löschen“ neu angelegt, bei jedem weiteren Verbinden fortgesetzt; jede Verbindung beginnt mit einer Zeile mit Datum und Uhrzeit. Ein Name ohne Verzeichnis liegt im Projektverzeichnis, ohne Namen heißt die Datei record.dat. Kann die Datei nicht angelegt oder geschrieben werden, wird der Rahmen rot und der Tooltip nennt den Grund.
-Beispiel: Eingang #5, Nummerierung an: auf #5F1,5; und #5SHallo; folgen die Zeilen „1 1,5“ und „2 Hallo“. „csv-kompatibel“ trennt die Spalten mit „;“.</source>
+Beispiel: Eingang #5, Nummerierung an: auf #5F1,5; und #5SHallo; folgen die Zeilen „1 1,5“ und „2 Hallo“. „CSV-kompatibel“ trennt die Spalten mit „;“.</source>
         <translation>For every value that arrives at the input (column 1), writes a line to a text file: the value and beside it the latest values of columns 2 up to the number of channels, numbers as well as texts. In front of it, if chosen, a running number and the seconds since recording began. Values of the other columns alone write no line.
 The file is created anew at the first connect after loading the project or after “Werte löschen” (clear values), and continued at every further connect; each connection begins with a line with date and time. A name without a folder lies in the project folder; without a name the file is called record.dat. If the file cannot be created or written, the frame turns red and the tooltip gives the reason.
 Example: input #5, numbering on: #5F1,5; and #5SHallo; give the lines “1 1,5” and “2 Hallo”. “CSV compatible” separates the columns with “;”.</translation>
@@ -770,10 +690,6 @@ Example: input #5, numbering on: #5F1,5; and #5SHallo; give the lines “1 1,5�
     <message>
         <source>Eingang Kurve %1</source>
         <translation>Input curve %1</translation>
-    </message>
-    <message>
-        <source>Abtastperiode/Sek</source>
-        <translation>Sampling period/s</translation>
     </message>
     <message>
         <source>Zeitskala X</source>
@@ -836,20 +752,88 @@ Beispiel: Steuerkanal #7, das Gerät sendet #7SClear;</source>
 Example: control channel #7, the device sends #7SClear;</translation>
     </message>
     <message>
-        <source>Lädt eine Tabelle aus zwei Zahlenspalten aus einer Textdatei und stellt sie allen Formeln als Funktion mit dem Namen des Instruments zur Verfügung: eine Tabelle namens „Kennlinie“ wird als kennlinie(#5) aufgerufen. Das Argument ist ein X-Wert, das Ergebnis der Y-Wert der Zeile mit dem nächstkleineren oder gleichen X, mit „linear interpolieren“ der Wert auf der Geraden zur nächsten Zeile. Unterhalb der Tabelle gilt die erste Zeile, oberhalb die letzte.
+        <source>Lädt eine Tabelle aus zwei Zahlenspalten aus einer Textdatei und stellt sie allen Formeln als Funktion mit dem Namen des Instruments zur Verfügung: eine Tabelle namens „Kennlinie“ wird als kennlinie(#5) aufgerufen. Das Argument ist ein X-Wert, das Ergebnis der Y-Wert der Zeile mit dem nächstkleineren oder gleichen X, mit „Linear interpolieren“ der Wert auf der Geraden zur nächsten Zeile. Unterhalb der Tabelle gilt die erste Zeile, oberhalb die letzte.
 Jede Zeile der Datei enthält X und Y, getrennt durch ein Leerzeichen oder einen Tabulator; Dezimalpunkt oder -komma. Die X-Werte müssen aufsteigen. Eine leere Zeile beendet die Tabelle. Ein relativer Dateiname, auch mit Verzeichnis, bezieht sich auf das Projektverzeichnis; fehlt die Datei dort, wird sie im Arbeitsverzeichnis gesucht. Die Datei wird bei jedem Wechsel in den Ausführmodus neu gelesen.
 Beispiel (Datei kennlinie.txt):
 0 0
 10 100
 20 400
 kennlinie(15) ergibt 100, interpoliert 250.</source>
-        <translation>Loads a table of two number columns from a text file and offers it to all formulas as a function named after the instrument: a table named “Kennlinie” is called as kennlinie(#5). The argument is an X value, the result the Y value of the row with the next smaller or equal X, with “interpolate linearly” the value on the straight line to the next row. Below the table the first row applies, above it the last.
+        <translation>Loads a table of two number columns from a text file and offers it to all formulas as a function named after the instrument: a table named “Kennlinie” is called as kennlinie(#5). The argument is an X value, the result the Y value of the row with the next smaller or equal X, with “Interpolate linearly” the value on the straight line to the next row. Below the table the first row applies, above it the last.
 Each line of the file holds X and Y, separated by a space or a tab; decimal point or comma. The X values must ascend. An empty line ends the table. A relative file name, also with a folder, refers to the project folder; a file missing there is looked for in the working folder. The file is read again at every change to run mode.
 Example (file kennlinie.txt):
 0 0
 10 100
 20 400
 kennlinie(15) gives 100, interpolated 250.</translation>
+    </message>
+    <message>
+        <source>Aktiv</source>
+        <translation>Active</translation>
+    </message>
+    <message>
+        <source>Signaldauer (s)</source>
+        <translation>Signal duration (s)</translation>
+    </message>
+    <message>
+        <source>Ausblenden</source>
+        <translation>Hide</translation>
+    </message>
+    <message>
+        <source>Ausgabetext (S)</source>
+        <translation>Output text (S)</translation>
+    </message>
+    <message>
+        <source>Ausgabewert (F)</source>
+        <translation>Output value (F)</translation>
+    </message>
+    <message>
+        <source>Hintergrund markiert</source>
+        <translation>Background under the mouse</translation>
+    </message>
+    <message>
+        <source>Oberer</source>
+        <translation>Upper</translation>
+    </message>
+    <message>
+        <source>Unterer</source>
+        <translation>Lower</translation>
+    </message>
+    <message>
+        <source>Linksseitig</source>
+        <translation>On the left</translation>
+    </message>
+    <message>
+        <source>Kurvenfarbe</source>
+        <translation>Curve colour</translation>
+    </message>
+    <message>
+        <source>Takt (s)</source>
+        <translation>Interval (s)</translation>
+    </message>
+    <message>
+        <source>CSV-kompatibel</source>
+        <translation>CSV compatible</translation>
+    </message>
+    <message>
+        <source>Leuchtfarbe (=%1)</source>
+        <translation>Lit colour (=%1)</translation>
+    </message>
+    <message>
+        <source>Leuchtfarbe (=1)</source>
+        <translation>Lit colour (=1)</translation>
+    </message>
+    <message>
+        <source>Einschaltdauer (s)</source>
+        <translation>On time (s)</translation>
+    </message>
+    <message>
+        <source>Linear interpolieren</source>
+        <translation>Interpolate linearly</translation>
+    </message>
+    <message>
+        <source>Abtastperiode (s)</source>
+        <translation>Sampling period (s)</translation>
     </message>
 </context>
 <context>
@@ -941,6 +925,13 @@ kennlinie(15) gives 100, interpolated 250.</translation>
     </message>
 </context>
 <context>
+    <name>gaugix::ActiveTitleRow</name>
+    <message>
+        <source>Instrument ein- oder ausschalten</source>
+        <translation>Switch the instrument on or off</translation>
+    </message>
+</context>
+<context>
     <name>gaugix::Background</name>
     <message>
         <source>Blatthintergrund</source>
@@ -1008,6 +999,17 @@ kennlinie(15) gives 100, interpolated 250.</translation>
     <message>
         <source>Verwendete Ausgangskanäle</source>
         <translation>Output channels in use</translation>
+    </message>
+</context>
+<context>
+    <name>gaugix::ColorRow</name>
+    <message>
+        <source>Farbe wählen</source>
+        <translation>Choose a colour</translation>
+    </message>
+    <message>
+        <source>#RRGGBB, ein Farbname (z. B. red) oder $00BBGGRR</source>
+        <translation>#RRGGBB, a colour name (e.g. red) or $00BBGGRR</translation>
     </message>
 </context>
 <context>
@@ -1167,12 +1169,24 @@ kennlinie(15) gives 100, interpolated 250.</translation>
         <source>Dateiname</source>
         <translation>File name</translation>
     </message>
+    <message>
+        <source>Datei wählen</source>
+        <translation>Choose a file</translation>
+    </message>
 </context>
 <context>
     <name>gaugix::FontRow</name>
     <message>
         <source>Größe</source>
         <translation>Size</translation>
+    </message>
+    <message>
+        <source>Schriftfarbe wählen</source>
+        <translation>Choose the text colour</translation>
+    </message>
+    <message>
+        <source>Schriftart wählen</source>
+        <translation>Choose the font</translation>
     </message>
 </context>
 <context>
@@ -1422,6 +1436,14 @@ kennlinie(15) gives 100, interpolated 250.</translation>
         <source>Eingang</source>
         <translation>Input</translation>
     </message>
+    <message>
+        <source>Farbe wählen</source>
+        <translation>Choose a colour</translation>
+    </message>
+    <message>
+        <source>Einstellungen öffnen</source>
+        <translation>Open the settings</translation>
+    </message>
 </context>
 <context>
     <name>gaugix::InputRow</name>
@@ -1433,12 +1455,16 @@ kennlinie(15) gives 100, interpolated 250.</translation>
 <context>
     <name>gaugix::LutFileRow</name>
     <message>
-        <source>Datei Öffnen</source>
+        <source>Datei prüfen</source>
+        <translation>Check file</translation>
+    </message>
+    <message>
+        <source>Datei öffnen</source>
         <translation>Open file</translation>
     </message>
     <message>
-        <source>Datei prüfen</source>
-        <translation>Check file</translation>
+        <source>Tabellendatei laden und prüfen</source>
+        <translation>Load and check the table file</translation>
     </message>
 </context>
 <context>
@@ -1454,6 +1480,10 @@ kennlinie(15) gives 100, interpolated 250.</translation>
     <message>
         <source>Y</source>
         <translation>Y</translation>
+    </message>
+    <message>
+        <source>Alle Werte markieren</source>
+        <translation>Select all values</translation>
     </message>
 </context>
 <context>
@@ -1700,7 +1730,7 @@ kennlinie(15) gives 100, interpolated 250.</translation>
 <context>
     <name>gaugix::OpenFileRow</name>
     <message>
-        <source>Datei Öffnen</source>
+        <source>Datei öffnen</source>
         <translation>Open file</translation>
     </message>
 </context>
@@ -1800,6 +1830,10 @@ kennlinie(15) gives 100, interpolated 250.</translation>
     <message>
         <source>Für diese Objektart ist keine Eigenschaftsseite angelegt.</source>
         <translation>No property page has been set up for this kind of object.</translation>
+    </message>
+    <message>
+        <source>Zurück zur vorigen Seite</source>
+        <translation>Back to the previous page</translation>
     </message>
 </context>
 <context>
@@ -2143,6 +2177,13 @@ kennlinie(15) gives 100, interpolated 250.</translation>
     </message>
 </context>
 <context>
+    <name>gaugix::SubListRow</name>
+    <message>
+        <source>Einstellungen öffnen</source>
+        <translation>Open the settings</translation>
+    </message>
+</context>
+<context>
     <name>gaugix::TcpPortBox</name>
     <message>
         <source>TCP-Verbindung</source>
@@ -2294,6 +2335,10 @@ kennlinie(15) gives 100, interpolated 250.</translation>
     <message>
         <source>Wert</source>
         <translation>Value</translation>
+    </message>
+    <message>
+        <source>Alle Werte markieren</source>
+        <translation>Select all values</translation>
     </message>
 </context>
 </TS>

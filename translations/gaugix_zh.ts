@@ -4,16 +4,8 @@
 <context>
     <name>ListingTexts</name>
     <message>
-        <source>aktiv</source>
-        <translation>激活</translation>
-    </message>
-    <message>
         <source>Name</source>
         <translation>名称</translation>
-    </message>
-    <message>
-        <source>zeigen</source>
-        <translation>显示</translation>
     </message>
     <message>
         <source>Name Ausgang</source>
@@ -150,14 +142,6 @@ Beispiel: Bereich 0 bis 100, 20 Schritte, Ausgang #5: beim dritten Schritt losge
         <translation>边距</translation>
     </message>
     <message>
-        <source>X=</source>
-        <translation>X=</translation>
-    </message>
-    <message>
-        <source>Y=</source>
-        <translation>Y=</translation>
-    </message>
-    <message>
         <source>Leuchteffekt</source>
         <translation>发光效果</translation>
     </message>
@@ -216,20 +200,12 @@ Beispiel: 10 Stufen, Bereich 0 bis 10: der Wert 2,5 lässt 2 Stufen leuchten, 7,
         <translation>单脉冲</translation>
     </message>
     <message>
-        <source>Signaldauer (Sek)</source>
-        <translation>信号时长（秒）</translation>
-    </message>
-    <message>
         <source>Tonfrequenz (Hz)</source>
         <translation>音频频率（Hz）</translation>
     </message>
     <message>
         <source>Beim Ausführen</source>
         <translation>运行时</translation>
-    </message>
-    <message>
-        <source>ausblenden</source>
-        <translation>隐藏</translation>
     </message>
     <message>
         <source>Tonausgabe</source>
@@ -258,14 +234,6 @@ Beispiel: Eingang #2, Dauerton: #2F1; startet den Ton, #2F0; beendet ihn. Der Ra
         <translation>自由数字（F）</translation>
     </message>
     <message>
-        <source>Ausgabetext (S):</source>
-        <translation>输出文本（S）：</translation>
-    </message>
-    <message>
-        <source>Ausgabewert (F):</source>
-        <translation>输出值（F）：</translation>
-    </message>
-    <message>
         <source>Ein Taster, der an den Ausgangskanal sendet: im Standard-Modus bei jedem Klick eine 1, als Ein-Aus-Signal beim Drücken eine 1 und beim Loslassen eine 0, sonst einen festen Text oder eine feste Zahl. Mit Tab erreichbar, mit Leertaste oder Enter bedienbar. Der Text darf weder „;“ noch „#“ enthalten.
 Beispiel: Ausgang #7, Ein-Aus-Signal: Drücken sendet #7F1;, Loslassen #7F0;.</source>
         <translation>向输出通道发送的按钮：标准模式下每次点击发送 1，作为通断信号时按下发送 1、松开发送 0，否则发送固定文本或固定数字。可用 Tab 键到达，用空格键或回车键操作。文本不得包含“;”或“#”。
@@ -274,10 +242,6 @@ Beispiel: Ausgang #7, Ein-Aus-Signal: Drücken sendet #7F1;, Loslassen #7F0;.</s
     <message>
         <source>Wert</source>
         <translation>值</translation>
-    </message>
-    <message>
-        <source>Takt in Sekunden</source>
-        <translation>周期（秒）</translation>
     </message>
     <message>
         <source>Ausgabewert</source>
@@ -396,26 +360,10 @@ Beispiel: Eingang #5*10, Ausgang #6: auf #5F2; folgt #6F20;. Eingang #5, Ausgang
         <translation>熄灭颜色（=0）</translation>
     </message>
     <message>
-        <source>LeuchtFarbe (=%1)</source>
-        <translation>点亮颜色（=%1）</translation>
-    </message>
-    <message>
         <source>Eine Lampe, deren Farbe der Wert der Eingangsformel wählt: bis 0 leuchtet die Nachtfarbe, über 0 bis 1 Farbe 1, über 1 bis 2 Farbe 2 und so weiter; Werte über der letzten Grenze zeigen die letzte Farbe.
 Beispiel: 3 Farben, Eingang #5: #5F0; zeigt die Nachtfarbe, #5F0,4; und #5F1; Farbe 1, #5F2,7; und #5F9; Farbe 3.</source>
         <translation>由输入公式的值选择颜色的指示灯：不大于 0 显示熄灭颜色，大于 0 至 1 显示颜色 1，大于 1 至 2 显示颜色 2，依此类推；超过最后界限的值显示最后一种颜色。
 示例：3 种颜色，输入 #5：#5F0; 显示熄灭颜色，#5F0,4; 和 #5F1; 显示颜色 1，#5F2,7; 和 #5F9; 显示颜色 3。</translation>
-    </message>
-    <message>
-        <source>Nachtfarbe  (=0)</source>
-        <translation>熄灭颜色 （=0）</translation>
-    </message>
-    <message>
-        <source>LeuchtFarbe (=1)</source>
-        <translation>点亮颜色（=1）</translation>
-    </message>
-    <message>
-        <source>Einschaltdauer/Sek.</source>
-        <translation>点亮时长/秒</translation>
     </message>
     <message>
         <source>Blitzt bei jedem Wert über 0 für die Einschaltdauer auf, solange verbunden ist; danach bleibt sie mindestens ebenso lange dunkel. Werte während des Blitzes oder der Pause ergeben genau einen weiteren Blitz nach der Pause.
@@ -472,10 +420,6 @@ Beispiel: 8 Bit, #5F5; lässt die 1. und 3. Lampe von rechts leuchten; #5F300; z
     <message>
         <source>Zwischenwerte</source>
         <translation>中间值</translation>
-    </message>
-    <message>
-        <source>linear interpolieren</source>
-        <translation>线性插值</translation>
     </message>
     <message>
         <source>Zeigt das Ergebnis der Eingangsformel als Zahl an, mit wählbarer Zahl von Nachkommastellen und auf Wunsch mit Einheit. Die Stellen werden abgeschnitten, nicht gerundet.
@@ -604,24 +548,12 @@ Beispiel: Ausgang #5, Ein-Aus-Signal: Drücken sendet #5F1;, Loslassen #5F0;.</s
         <translation>滑块</translation>
     </message>
     <message>
-        <source>Hintergr. markiert</source>
-        <translation>背景悬停</translation>
-    </message>
-    <message>
         <source>Schieber markiert</source>
         <translation>滑块悬停</translation>
     </message>
     <message>
         <source>Versatz Anschlag</source>
         <translation>端点偏移</translation>
-    </message>
-    <message>
-        <source>oberer</source>
-        <translation>上端</translation>
-    </message>
-    <message>
-        <source>unterer</source>
-        <translation>下端</translation>
     </message>
     <message>
         <source>Achsenversatz</source>
@@ -684,20 +616,12 @@ Beispiel: Ausgang #5, Freitext Zahl 12: Einschalten sendet #5F121;, Ausschalten 
         <translation>位置</translation>
     </message>
     <message>
-        <source>linksseitig</source>
-        <translation>左侧</translation>
-    </message>
-    <message>
         <source>Werteskala Y</source>
         <translation>Y 值刻度</translation>
     </message>
     <message>
         <source>Einstellungen Kurve %1</source>
         <translation>曲线 %1 设置</translation>
-    </message>
-    <message>
-        <source>Kurvenfabe</source>
-        <translation>曲线颜色</translation>
     </message>
     <message>
         <source>Linienstärke</source>
@@ -752,13 +676,9 @@ Beispiel: Ausgang #5, Freitext Zahl 12: Einschalten sendet #5F121;, Ausschalten 
         <translation>文件格式</translation>
     </message>
     <message>
-        <source>csv-kompatibel</source>
-        <translation>兼容 CSV</translation>
-    </message>
-    <message>
         <source>Schreibt für jeden Wert, der am Eingang (Spalte 1) eintrifft, eine Zeile in eine Textdatei: den Wert und daneben die letzten Werte der Spalten 2 bis zur Anzahl der Kanäle, Zahlen wie Texte. Davor stehen auf Wunsch eine laufende Nummer und die Sekunden seit Beginn der Aufzeichnung. Werte der übrigen Spalten allein schreiben keine Zeile.
 Die Datei wird beim ersten Verbinden nach dem Laden des Projekts oder nach „Werte löschen“ neu angelegt, bei jedem weiteren Verbinden fortgesetzt; jede Verbindung beginnt mit einer Zeile mit Datum und Uhrzeit. Ein Name ohne Verzeichnis liegt im Projektverzeichnis, ohne Namen heißt die Datei record.dat. Kann die Datei nicht angelegt oder geschrieben werden, wird der Rahmen rot und der Tooltip nennt den Grund.
-Beispiel: Eingang #5, Nummerierung an: auf #5F1,5; und #5SHallo; folgen die Zeilen „1 1,5“ und „2 Hallo“. „csv-kompatibel“ trennt die Spalten mit „;“.</source>
+Beispiel: Eingang #5, Nummerierung an: auf #5F1,5; und #5SHallo; folgen die Zeilen „1 1,5“ und „2 Hallo“. „CSV-kompatibel“ trennt die Spalten mit „;“.</source>
         <translation>对输入（第 1 列）收到的每个值，在文本文件中写一行：该值，旁边是第 2 列到通道数量各列的最新值，数字和文本均可。若选择，前面还有流水号和自记录开始以来的秒数。仅其他列的值不会写入新行。
 加载项目后或“清除数值”后的第一次连接时新建文件，之后每次连接继续写入；每次连接以一行日期和时间开始。不带目录的文件名位于项目目录中；没有文件名时文件名为 record.dat。若文件无法创建或写入，边框变红，提示信息给出原因。
 示例：输入 #5，编号打开：收到 #5F1,5; 和 #5SHallo; 后写入“1 1,5”和“2 Hallo”两行。“兼容 CSV”用“;”分隔各列。</translation>
@@ -770,10 +690,6 @@ Beispiel: Eingang #5, Nummerierung an: auf #5F1,5; und #5SHallo; folgen die Zeil
     <message>
         <source>Eingang Kurve %1</source>
         <translation>曲线 %1 输入</translation>
-    </message>
-    <message>
-        <source>Abtastperiode/Sek</source>
-        <translation>采样周期/秒</translation>
     </message>
     <message>
         <source>Zeitskala X</source>
@@ -836,7 +752,7 @@ Beispiel: Steuerkanal #7, das Gerät sendet #7SClear;</source>
 示例：控制通道 #7，设备发送 #7SClear;</translation>
     </message>
     <message>
-        <source>Lädt eine Tabelle aus zwei Zahlenspalten aus einer Textdatei und stellt sie allen Formeln als Funktion mit dem Namen des Instruments zur Verfügung: eine Tabelle namens „Kennlinie“ wird als kennlinie(#5) aufgerufen. Das Argument ist ein X-Wert, das Ergebnis der Y-Wert der Zeile mit dem nächstkleineren oder gleichen X, mit „linear interpolieren“ der Wert auf der Geraden zur nächsten Zeile. Unterhalb der Tabelle gilt die erste Zeile, oberhalb die letzte.
+        <source>Lädt eine Tabelle aus zwei Zahlenspalten aus einer Textdatei und stellt sie allen Formeln als Funktion mit dem Namen des Instruments zur Verfügung: eine Tabelle namens „Kennlinie“ wird als kennlinie(#5) aufgerufen. Das Argument ist ein X-Wert, das Ergebnis der Y-Wert der Zeile mit dem nächstkleineren oder gleichen X, mit „Linear interpolieren“ der Wert auf der Geraden zur nächsten Zeile. Unterhalb der Tabelle gilt die erste Zeile, oberhalb die letzte.
 Jede Zeile der Datei enthält X und Y, getrennt durch ein Leerzeichen oder einen Tabulator; Dezimalpunkt oder -komma. Die X-Werte müssen aufsteigen. Eine leere Zeile beendet die Tabelle. Ein relativer Dateiname, auch mit Verzeichnis, bezieht sich auf das Projektverzeichnis; fehlt die Datei dort, wird sie im Arbeitsverzeichnis gesucht. Die Datei wird bei jedem Wechsel in den Ausführmodus neu gelesen.
 Beispiel (Datei kennlinie.txt):
 0 0
@@ -850,6 +766,74 @@ kennlinie(15) ergibt 100, interpoliert 250.</source>
 10 100
 20 400
 kennlinie(15) 得 100，插值得 250。</translation>
+    </message>
+    <message>
+        <source>Aktiv</source>
+        <translation>激活</translation>
+    </message>
+    <message>
+        <source>Signaldauer (s)</source>
+        <translation>信号时长（秒）</translation>
+    </message>
+    <message>
+        <source>Ausblenden</source>
+        <translation>隐藏</translation>
+    </message>
+    <message>
+        <source>Ausgabetext (S)</source>
+        <translation>输出文本（S）</translation>
+    </message>
+    <message>
+        <source>Ausgabewert (F)</source>
+        <translation>输出值（F）</translation>
+    </message>
+    <message>
+        <source>Hintergrund markiert</source>
+        <translation>背景悬停</translation>
+    </message>
+    <message>
+        <source>Oberer</source>
+        <translation>上端</translation>
+    </message>
+    <message>
+        <source>Unterer</source>
+        <translation>下端</translation>
+    </message>
+    <message>
+        <source>Linksseitig</source>
+        <translation>左侧</translation>
+    </message>
+    <message>
+        <source>Kurvenfarbe</source>
+        <translation>曲线颜色</translation>
+    </message>
+    <message>
+        <source>Takt (s)</source>
+        <translation>周期（秒）</translation>
+    </message>
+    <message>
+        <source>CSV-kompatibel</source>
+        <translation>兼容 CSV</translation>
+    </message>
+    <message>
+        <source>Leuchtfarbe (=%1)</source>
+        <translation>点亮颜色（=%1）</translation>
+    </message>
+    <message>
+        <source>Leuchtfarbe (=1)</source>
+        <translation>点亮颜色（=1）</translation>
+    </message>
+    <message>
+        <source>Einschaltdauer (s)</source>
+        <translation>点亮时长（秒）</translation>
+    </message>
+    <message>
+        <source>Linear interpolieren</source>
+        <translation>线性插值</translation>
+    </message>
+    <message>
+        <source>Abtastperiode (s)</source>
+        <translation>采样周期（秒）</translation>
     </message>
 </context>
 <context>
@@ -941,6 +925,13 @@ kennlinie(15) 得 100，插值得 250。</translation>
     </message>
 </context>
 <context>
+    <name>gaugix::ActiveTitleRow</name>
+    <message>
+        <source>Instrument ein- oder ausschalten</source>
+        <translation>启用或停用仪表</translation>
+    </message>
+</context>
+<context>
     <name>gaugix::Background</name>
     <message>
         <source>Blatthintergrund</source>
@@ -1008,6 +999,17 @@ kennlinie(15) 得 100，插值得 250。</translation>
     <message>
         <source>Verwendete Ausgangskanäle</source>
         <translation>已用输出通道</translation>
+    </message>
+</context>
+<context>
+    <name>gaugix::ColorRow</name>
+    <message>
+        <source>Farbe wählen</source>
+        <translation>选择颜色</translation>
+    </message>
+    <message>
+        <source>#RRGGBB, ein Farbname (z. B. red) oder $00BBGGRR</source>
+        <translation>#RRGGBB、颜色名称（例如 red）或 $00BBGGRR</translation>
     </message>
 </context>
 <context>
@@ -1167,12 +1169,24 @@ kennlinie(15) 得 100，插值得 250。</translation>
         <source>Dateiname</source>
         <translation>文件名</translation>
     </message>
+    <message>
+        <source>Datei wählen</source>
+        <translation>选择文件</translation>
+    </message>
 </context>
 <context>
     <name>gaugix::FontRow</name>
     <message>
         <source>Größe</source>
         <translation>大小</translation>
+    </message>
+    <message>
+        <source>Schriftfarbe wählen</source>
+        <translation>选择文字颜色</translation>
+    </message>
+    <message>
+        <source>Schriftart wählen</source>
+        <translation>选择字体</translation>
     </message>
 </context>
 <context>
@@ -1422,6 +1436,14 @@ kennlinie(15) 得 100，插值得 250。</translation>
         <source>Eingang</source>
         <translation>输入</translation>
     </message>
+    <message>
+        <source>Farbe wählen</source>
+        <translation>选择颜色</translation>
+    </message>
+    <message>
+        <source>Einstellungen öffnen</source>
+        <translation>打开设置</translation>
+    </message>
 </context>
 <context>
     <name>gaugix::InputRow</name>
@@ -1433,12 +1455,16 @@ kennlinie(15) 得 100，插值得 250。</translation>
 <context>
     <name>gaugix::LutFileRow</name>
     <message>
-        <source>Datei Öffnen</source>
+        <source>Datei prüfen</source>
+        <translation>检查文件</translation>
+    </message>
+    <message>
+        <source>Datei öffnen</source>
         <translation>打开文件</translation>
     </message>
     <message>
-        <source>Datei prüfen</source>
-        <translation>检查文件</translation>
+        <source>Tabellendatei laden und prüfen</source>
+        <translation>加载并检查表格文件</translation>
     </message>
 </context>
 <context>
@@ -1454,6 +1480,10 @@ kennlinie(15) 得 100，插值得 250。</translation>
     <message>
         <source>Y</source>
         <translation>Y</translation>
+    </message>
+    <message>
+        <source>Alle Werte markieren</source>
+        <translation>选择所有数值</translation>
     </message>
 </context>
 <context>
@@ -1700,7 +1730,7 @@ kennlinie(15) 得 100，插值得 250。</translation>
 <context>
     <name>gaugix::OpenFileRow</name>
     <message>
-        <source>Datei Öffnen</source>
+        <source>Datei öffnen</source>
         <translation>打开文件</translation>
     </message>
 </context>
@@ -1800,6 +1830,10 @@ kennlinie(15) 得 100，插值得 250。</translation>
     <message>
         <source>Für diese Objektart ist keine Eigenschaftsseite angelegt.</source>
         <translation>尚未为此类对象建立属性页。</translation>
+    </message>
+    <message>
+        <source>Zurück zur vorigen Seite</source>
+        <translation>返回上一页</translation>
     </message>
 </context>
 <context>
@@ -2143,6 +2177,13 @@ kennlinie(15) 得 100，插值得 250。</translation>
     </message>
 </context>
 <context>
+    <name>gaugix::SubListRow</name>
+    <message>
+        <source>Einstellungen öffnen</source>
+        <translation>打开设置</translation>
+    </message>
+</context>
+<context>
     <name>gaugix::TcpPortBox</name>
     <message>
         <source>TCP-Verbindung</source>
@@ -2294,6 +2335,10 @@ kennlinie(15) 得 100，插值得 250。</translation>
     <message>
         <source>Wert</source>
         <translation>值</translation>
+    </message>
+    <message>
+        <source>Alle Werte markieren</source>
+        <translation>选择所有数值</translation>
     </message>
 </context>
 </TS>

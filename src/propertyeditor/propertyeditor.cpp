@@ -4,6 +4,10 @@
 #include <QEvent>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+
+#include <algorithm>
 
 #include "propertyeditor/editorpictures.h"
 #include "propertyeditor/framepanel.h"
@@ -28,6 +32,39 @@ std::vector<Typing> TypingIn(const PropertyListing& listing) {
         if (field->isModified()) typing.push_back({field, field->text(), field->cursorPosition()});
     }
     return typing;
+}
+
+// How far to scroll along one axis so that the object [lo, hi] lies inside the band
+// [bandLo, bandHi] (inclusive coordinates): 0 when it does, otherwise with a margin where
+// there is room; an object longer than the band shows its start.
+int Offset(int lo, int hi, int bandLo, int bandHi) {
+    if (lo >= bandLo && hi <= bandHi) return 0;
+    const int room = (bandHi - bandLo) - (hi - lo);
+    const int margin = std::clamp(room / 2, 0, PropertyEditor::kRevealMargin);
+    if (room < 0 || lo < bandLo) return lo - bandLo - margin;
+    return hi - bandHi + margin;
+}
+
+QScrollArea* ScrollAreaOf(QWidget& widget) {
+    for (QWidget* w = widget.parentWidget(); w != nullptr; w = w->parentWidget()) {
+        if (auto* area = qobject_cast<QScrollArea*>(w)) return area;
+    }
+    return nullptr;
+}
+
+// Moves `bar` by `delta`, growing the scroll area's content by what the bar lacks (only
+// possible towards the end, and only when the content keeps the size it is given).
+void ScrollBy(QScrollArea& area, Qt::Orientation orientation, int delta) {
+    QScrollBar* bar =
+        orientation == Qt::Horizontal ? area.horizontalScrollBar() : area.verticalScrollBar();
+    const int wanted = bar->value() + delta;
+    const int lacking = wanted - bar->maximum();
+    if (lacking > 0 && area.widget() != nullptr && !area.widgetResizable()) {
+        QWidget& content = *area.widget();
+        content.resize(content.size() +
+                       (orientation == Qt::Horizontal ? QSize(lacking, 0) : QSize(0, lacking)));
+    }
+    bar->setValue(wanted);
 }
 
 void Restore(const std::vector<Typing>& typing) {
@@ -138,7 +175,9 @@ void PropertyEditor::MakeBottomBar() {
 }
 
 void PropertyEditor::Retranslate() {
-    if (back_ != nullptr) back_->setText(tr("Zurück"));
+    if (back_ == nullptr) return;
+    back_->setText(tr("Zurück"));
+    back_->setToolTip(tr("Zurück zur vorigen Seite"));
 }
 
 // --- Use ---
@@ -149,9 +188,7 @@ bool PropertyEditor::ShowOver(std::string_view key, Persistent& object, QWidget&
         reportError_(tr("Für diese Objektart ist keine Eigenschaftsseite angelegt."));
         return false;
     }
-    QWidget* window = panel_->window();
-    const QPoint topLeft = window->mapFromGlobal(widget.mapToGlobal(QPoint(0, 0)));
-    emit docked(Dock(QRect(topLeft, widget.size()), window->width()));
+    emit docked(Reveal(widget));
     Open(*listing, object);
     // A deleted instrument must never be written to: forget it without applying anything.
     objectGone_ = connect(&widget, &QObject::destroyed, this, [this] { Forget(); });
@@ -264,14 +301,71 @@ void PropertyEditor::HideSubListings() {
 }
 
 PanelSide PropertyEditor::Dock(const QRect& objectRect, int windowWidth) {
-    const bool coversRight = objectRect.left() > kPanelWidth &&
-                             objectRect.left() + objectRect.width() > windowWidth - kPanelWidth;
-    side_ = coversRight ? PanelSide::Left : PanelSide::Right;
+    const int rightEdge = windowWidth - kPanelWidth;  // where a right-hand panel starts
+    const int underRight = std::max(0, objectRect.right() + 1 - rightEdge);
+    const int underLeft = std::max(0, kPanelWidth - objectRect.left());
+    if (underRight == 0) {
+        side_ = PanelSide::Right;
+    } else if (underLeft == 0) {
+        side_ = PanelSide::Left;
+    } else {
+        side_ = underLeft < underRight ? PanelSide::Left : PanelSide::Right;
+    }
+    MovePanel();
+    return side_;
+}
+
+PanelSide PropertyEditor::Reveal(QWidget& widget) {
+    QWidget* window = panel_->window();
+    const auto inWindow = [window](const QWidget& w) {
+        return QRect(window->mapFromGlobal(w.mapToGlobal(QPoint(0, 0))), w.size());
+    };
+    const QRect object = inWindow(widget);
+    const PanelSide docked = Dock(object, window->width());
+    QScrollArea* area = ScrollAreaOf(widget);
+    if (area == nullptr) return docked;
+    // The part of the sheet that each side leaves in view.
+    const QRect view = inWindow(*area->viewport());
+    const auto band = [&](PanelSide side) {
+        QRect free = view;
+        if (side == PanelSide::Right) {
+            free.setRight(std::min(free.right(), window->width() - kPanelWidth - 1));
+        } else {
+            free.setLeft(std::max(free.left(), kPanelWidth));
+        }
+        return free;
+    };
+    const auto offset = [&](PanelSide side) {
+        const QRect free = band(side);
+        return QPoint(Offset(object.left(), object.right(), free.left(), free.right()),
+                      Offset(object.top(), object.bottom(), free.top(), free.bottom()));
+    };
+    const PanelSide other = docked == PanelSide::Right ? PanelSide::Left : PanelSide::Right;
+    PanelSide side = docked;
+    if (offset(docked) != QPoint() && offset(other) == QPoint()) side = other;
+    QPoint delta = offset(side);
+    // A scroll bar cannot go below its start: then the other side, if it can do without.
+    const auto reachable = [area](QPoint d) {
+        return area->horizontalScrollBar()->value() + d.x() >=
+                   area->horizontalScrollBar()->minimum() &&
+               area->verticalScrollBar()->value() + d.y() >= area->verticalScrollBar()->minimum();
+    };
+    if (!reachable(delta) && reachable(offset(other))) {
+        side = other;
+        delta = offset(side);
+    }
+    if (delta.x() != 0) ScrollBy(*area, Qt::Horizontal, delta.x());
+    if (delta.y() != 0) ScrollBy(*area, Qt::Vertical, delta.y());
+    side_ = side;
+    MovePanel();
+    return side_;
+}
+
+void PropertyEditor::MovePanel() {
     if (QWidget* parent = panel_->parentWidget()) {
         const int x = side_ == PanelSide::Left ? 0 : parent->width() - panel_->width();
         panel_->move(x, panel_->y());
     }
-    return side_;
 }
 
 bool PropertyEditor::IsOpen() const {

@@ -72,7 +72,8 @@ class PropertyEditor : public QObject {
 
     // --- Use ---
     // Opens the listing registered under `key` for `object`, which the user sees as `widget`
-    // (an instrument): docks the panel so that it does not cover the widget, forgets the object
+    // (an instrument): docks the panel so that it does not cover the widget (see Reveal),
+    // forgets the object
     // without writing to it when the widget is destroyed, and re-reads the page whenever the
     // widget emits `changed`. Returns false (after reporting the programming error) when no
     // listing is registered under `key`.
@@ -97,12 +98,20 @@ class PropertyEditor : public QObject {
     void Retranslate();
 
     // Docking. `objectRect` is the edited object's rectangle and `windowWidth` the main
-    // window's width, both in main-window coordinates. The panel goes to the right edge,
-    // unless the object starts right of the panel's width and reaches under a right-hand
-    // panel; then to the left edge. The panel is moved within its parent widget to x = 0 or
-    // x = parent width - panel width, keeping its top and height, and the side is returned;
-    // the main window keeps the panel on that side when it is resized (see Side()).
+    // window's width, both in main-window coordinates. The panel goes to the right edge when
+    // it leaves the object clear there, else to the left edge when it leaves it clear there;
+    // when either side covers part of it, to the side that covers less (the right on a tie).
+    // The panel is moved within its parent widget to x = 0 or x = parent width - panel width,
+    // keeping its top and height, and the side is returned; the main window keeps the panel
+    // on that side when it is resized (see Side()).
     PanelSide Dock(const QRect& objectRect, int windowWidth);
+    // The side for an object shown as `widget`, scrolling the widget's scroll area (its sheet)
+    // where neither side leaves it visible: the widget then lies inside the visible part of
+    // its sheet beside the panel, with a margin of kRevealMargin where there is room (a widget
+    // wider than that part shows its start). The scroll area's content grows when it cannot
+    // scroll far enough. Without a scroll area it is Dock's side.
+    PanelSide Reveal(QWidget& widget);
+    static constexpr int kRevealMargin = 10;
     PanelSide Side() const { return side_; }
 
     // --- State ---
@@ -158,6 +167,7 @@ class PropertyEditor : public QObject {
     // Shows `listing` for `object` where the panel stands now.
     void Open(PropertyListing& listing, Persistent& object);
     void MakeBottomBar();
+    void MovePanel();
     void PlaceAll();
     void HideSubListings();
     void ReadShown();
@@ -197,10 +207,12 @@ Entry& PropertyEditor::Add(const QStringList& captions, Args&&... args) {
         auto* entry = dynamic_cast<Entry*>(NextExisting());
         if (entry == nullptr) Mismatch();
         entry->SetCaptions(captions);
+        entry->SetToolTips();
         return *entry;
     }
     PropertyListing& container = *building_->levels.back().container;
     auto* entry = new Entry(container, captions, std::forward<Args>(args)...);
+    entry->SetToolTips();
     container.AddEntry(entry);
     return *entry;
 }

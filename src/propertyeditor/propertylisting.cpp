@@ -51,6 +51,7 @@ PropertySubListing& PropertyListing::AddSubListing() {
 void PropertyListing::Layout() {
     int top = 0;
     for (PropertyRow* entry : entries_) {
+        entry->Arrange();
         if (entry->isHidden() && entry->testAttribute(Qt::WA_WState_ExplicitShowHide)) continue;
         entry->move(0, top);
         top += entry->height();
@@ -59,18 +60,15 @@ void PropertyListing::Layout() {
 }
 
 void PropertyListing::ReadValues(const Persistent& object) {
-    bool shownChanged = false;
     for (PropertyRow* entry : entries_) {
         const bool shown = entry->ShownFor(object);
         const bool hidden =
             entry->isHidden() && entry->testAttribute(Qt::WA_WState_ExplicitShowHide);
-        if (entry->HasShownRule() && shown == hidden) {
-            entry->setVisible(shown);
-            shownChanged = true;
-        }
+        if (entry->HasShownRule() && shown == hidden) entry->setVisible(shown);
         entry->ReadValue(object);
     }
-    if (shownChanged) Layout();
+    // Rows may have been shown or hidden, and a read may change a caption (an index title).
+    Layout();
 }
 
 void PropertyListing::FinishEditing() {

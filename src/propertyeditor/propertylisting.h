@@ -45,7 +45,8 @@ class PropertyListing {
 
     void AddEntry(PropertyRow* entry);
     PropertySubListing& AddSubListing();
-    // Stacks the rows that are not hidden from y 0 without gaps.
+    // Fits every row to its texts (PropertyRow::Arrange) and stacks the rows that are not
+    // hidden from y 0 without gaps.
     void Layout();
     void ReadValues(const Persistent& object);
     void FinishEditing();

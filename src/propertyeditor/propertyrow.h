@@ -24,6 +24,12 @@ class Persistent;
 // One row of a property listing: a 380 by 40 panel (some kinds are taller) with a caption and
 // edit controls bound to accessors of the edited object's kind.
 //
+// The caption stands before the controls, in its room (10, 10, 130 wide unless the kind gives
+// it more). Arrange() fits the row to the caption's text in the language in effect: one line
+// when it fits the room, wrapped into the room when its words fit there (the row grows by the
+// extra lines), otherwise on a line of its own above the controls. The listing arranges its
+// rows whenever it lays them out, so a language switch re-fits every row.
+//
 // The object is never stored in the entry: ReadValue gets it, and applying a value writes to
 // the editor's current object (nothing when the editor is closed). The index handed to the
 // accessors is the entry's own when SetIndex made it indexed, otherwise the index its listing
@@ -47,6 +53,11 @@ class PropertyRow : public QWidget {
     // Applies text typed into a field but not yet applied (the editor is closing).
     virtual void FinishEditing() {}
     virtual void SetCaptions(const QStringList& captions);
+    // Sets the tooltips of the row's buttons in the language in effect; the editor calls it
+    // after the row is made and after each re-captioning.
+    virtual void SetToolTips() {}
+    // Fits the row to its texts (see above). Idempotent; the listing calls it before stacking.
+    void Arrange();
 
     // Shows the row only for objects for which `rule` holds (e.g. the output rows only in the
     // modes that send); checked each time the listing reads an object. Rows without a rule keep
@@ -100,7 +111,25 @@ class PropertyRow : public QWidget {
     QToolButton* MakeArrowButton(int x, int y);
     // The caption at 10, 10, 130 wide.
     void MakeCaption(const QString& text);
+    // Where the caption stands when it fits on one line (its room); titles and rows without a
+    // field beside the caption give it more.
+    void SetCaptionRoom(const QRect& room) { captionRoom_ = room; }
+    QRect CaptionRoom() const { return captionRoom_; }
+    // A mark between caption and field ("=", "=>"), ending just before the field at 140; the
+    // caption's room ends before it.
+    void MakeMark(const QString& mark);
+    // Lays out the row's own controls for their texts, in the coordinates of a row whose
+    // caption fits on one line; returns how many pixels the row needs beyond its height.
+    virtual int ArrangeControls() { return 0; }
+    // The height the row was made with (before Arrange fitted it).
+    int BaseHeight() const { return baseHeight_ != 0 ? baseHeight_ : height(); }
     void SetBackground(const QColor& color);
+
+    // The width `text` needs in a label of `font`, with the label's own margin.
+    static int TextRoom(const QFont& font, const QString& text);
+    // The height of `text` wrapped into `width`, or -1 when a word that cannot be broken is
+    // wider.
+    static int WrappedHeight(const QFont& font, const QString& text, int width);
 
     // The caption at `i`, or `fallback` when fewer were given.
     static QString CaptionAt(const QStringList& captions, int i, const QString& fallback = {});
@@ -112,6 +141,9 @@ class PropertyRow : public QWidget {
 
     PropertyListing& owner_;
     QLabel* caption_ = nullptr;
+    QRect captionRoom_{10, 10, 130, 20};
+    int baseHeight_ = 0;  // the height the row was made with
+    int shift_ = 0;       // how far Arrange moved the controls down
     std::function<bool(const Persistent&)> shownWhen_;
     int index_ = 0;
     bool indexed_ = false;

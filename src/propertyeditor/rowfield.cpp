@@ -10,6 +10,11 @@ void RowField::Flush() {
     if (isModified()) emit done();
 }
 
+void RowField::ShowText(const QString& text) {
+    setText(text);
+    setCursorPosition(0);
+}
+
 void RowField::keyPressEvent(QKeyEvent* event) {
     QLineEdit::keyPressEvent(event);
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {

@@ -18,6 +18,9 @@ class RowField : public QLineEdit {
     explicit RowField(QWidget* parent);
 
     void Flush();
+    // Shows a value read from the object: the text from its start (a long name shows its
+    // beginning, not its end), not modified.
+    void ShowText(const QString& text);
 
   signals:
     void done();

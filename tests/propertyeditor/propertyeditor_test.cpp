@@ -47,6 +47,7 @@ struct Probe : Persistent {
     std::string text = "alt";
     int textWrites = 0;
     std::array<double, 5> items{};
+    FontSpec font;
 };
 
 // Selects the field's text and types over it, as a user would; Enter ends the edit if asked.
@@ -312,10 +313,12 @@ TEST_F(PropertyEditorTest, PanelDocksWhereItDoesNotCoverTheInstrument) {
         PanelSide side;
         int panelX;
     };
+    // Without a scroll area the side that covers less of a wide instrument wins.
     for (const Case& c : {Case{{900, 100, 200, 50}, PanelSide::Left, 0},
                           Case{{100, 100, 200, 50}, PanelSide::Right, 800},
                           Case{{450, 100, 200, 50}, PanelSide::Right, 800},
-                          Case{{300, 100, 800, 50}, PanelSide::Right, 800},
+                          Case{{300, 100, 800, 50}, PanelSide::Left, 0},
+                          Case{{100, 100, 1000, 50}, PanelSide::Right, 800},
                           Case{{401, 100, 400, 50}, PanelSide::Left, 0}}) {
         SCOPED_TRACE(c.instrument.x());
         display->setGeometry(c.instrument);
@@ -326,12 +329,13 @@ TEST_F(PropertyEditorTest, PanelDocksWhereItDoesNotCoverTheInstrument) {
     }
 }
 
-TEST_F(PropertyEditorTest, ColourRowTakesTypedValuesAndTheDialogsAnswer) {
+TEST_F(PropertyEditorTest, ColourRowShowsHexAndAnswersTheDialog) {
     BuildInstrumentPages(editor);
     ASSERT_TRUE(EditElement(editor, display));
     auto* back = Row<ColorRow>("GXNUMERICDISP", "Hintergrundfarbe");
     ASSERT_NE(back, nullptr);
-    EXPECT_EQ(back->Field()->text(), "$00FFFFFF");
+    EXPECT_EQ(back->Field()->text(), "#FFFFFF");
+    EXPECT_EQ(back->Swatch()->Shown(), QColor(255, 255, 255));
 
     std::optional<QColor> answer = QColor(255, 0, 0);
     QColor offered;
@@ -341,23 +345,41 @@ TEST_F(PropertyEditorTest, ColourRowTakesTypedValuesAndTheDialogsAnswer) {
     };
     QTest::mouseClick(back->Button(), Qt::LeftButton);
     EXPECT_EQ(offered, QColor(255, 255, 255));
-    EXPECT_EQ(display->BackColor(), 0x000000FFu);
-    EXPECT_EQ(back->Field()->text(), "$000000FF");
+    EXPECT_EQ(display->BackColor(), 0x000000FFu);  // the file's order: red in the low byte
+    EXPECT_EQ(back->Field()->text(), "#FF0000");
     EXPECT_EQ(back->Swatch()->Shown(), QColor(255, 0, 0));
 
     answer.reset();  // cancelled
     QTest::mouseClick(back->Swatch(), Qt::LeftButton);
     EXPECT_EQ(display->BackColor(), 0x000000FFu);
+}
 
+// What a colour field takes: "#RRGGBB", a colour name and the file's "$00BBGGRR"; anything
+// else stays in the field unapplied.
+TEST_F(PropertyEditorTest, ColourRowTakesHexNamesAndTheFileForm) {
+    BuildInstrumentPages(editor);
+    ASSERT_TRUE(EditElement(editor, display));
+    auto* back = Row<ColorRow>("GXNUMERICDISP", "Hintergrundfarbe");
+    ASSERT_NE(back, nullptr);
     struct Case {
         const char* typed;
-        Color applied;
+        std::optional<Color> applied;
+        const char* shown;  // after the page is read again
     };
-    for (const Case& c : {Case{"$00112233", 0x112233}, Case{"255", 0xFF}, Case{"$xyz", 0xFF},
-                          Case{"12 ", 0xFF}, Case{"$", 0xFF}}) {
+    for (const Case& c :
+         {Case{"#112233", 0x332211, "#112233"}, Case{"#a0b0c0", 0xC0B0A0, "#A0B0C0"},
+          Case{"red", 0x0000FF, "#FF0000"}, Case{"navy", 0x800000, "#000080"},
+          Case{"$00112233", 0x112233, "#332211"}, Case{" #00FF00 ", 0x00FF00, "#00FF00"},
+          Case{"garbage", {}, "garbage"}, Case{"255", {}, "255"}, Case{"#12345", {}, "#12345"},
+          Case{"#1234567", {}, "#1234567"}, Case{"#GG0000", {}, "#GG0000"},
+          Case{"$xyz", {}, "$xyz"}, Case{"transparent", {}, "transparent"}, Case{"", {}, ""}}) {
         SCOPED_TRACE(c.typed);
+        display->SetBackColor(0x00ABCDEF);
+        QCoreApplication::processEvents();  // the page follows the instrument
         TypeInto(back->Field(), c.typed);
-        EXPECT_EQ(display->BackColor(), c.applied);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(display->BackColor(), c.applied.value_or(0x00ABCDEF));
+        EXPECT_EQ(back->Field()->text().toStdString(), c.shown);
     }
 }
 
@@ -367,6 +389,7 @@ TEST_F(PropertyEditorTest, FontRowWritesSizeColourAndTheDialogsFont) {
     auto* font = Row<FontRow>("GXNUMERICDISP", "Schriftart");
     ASSERT_NE(font, nullptr);
     EXPECT_EQ(font->SizeField()->text(), "16");
+    EXPECT_EQ(font->NameField()->text(), QApplication::font().family());
     EXPECT_EQ(font->Swatch()->Shown(), QColor(Qt::black));  // the default colour
 
     TypeInto(font->SizeField(), "20");
@@ -390,6 +413,45 @@ TEST_F(PropertyEditorTest, FontRowWritesSizeColourAndTheDialogsFont) {
     EXPECT_TRUE(display->Font().bold);
     EXPECT_EQ(display->Font().color, 0x00FF0000u);  // the font dialog keeps the colour
     EXPECT_EQ(font->SizeField()->text(), "11");
+}
+
+// The font row shows the family and size the instrument draws with: a font stored without
+// them is drawn in the application font.
+TEST_F(PropertyEditorTest, FontRowShowsTheFontInEffect) {
+    editor.BeginListing("PROBE");
+    auto& row = editor.Add<FontRow>({"Schrift"}, Field(&Probe::font));
+    editor.EndListing();
+    const QFont application = QApplication::font();
+    struct Case {
+        const char* name;
+        std::int32_t size;
+        QString family;
+        int points;
+    };
+    for (const Case& c : {Case{"default", 0, application.family(), application.pointSize()},
+                          Case{"", 12, application.family(), 12},
+                          Case{"Serif", 0, "Serif", application.pointSize()},
+                          Case{"Monospace", 14, "Monospace", 14}}) {
+        SCOPED_TRACE(c.name);
+        probe.font.name = c.name;
+        probe.font.size = c.size;
+        editor.Show(*editor.Listing("PROBE"), probe);
+        EXPECT_EQ(row.NameField()->text().toStdString(), c.family.toStdString());
+        EXPECT_EQ(row.SizeField()->text().toStdString(), std::to_string(c.points));
+        EXPECT_EQ(row.NameField()->cursorPosition(), 0);
+    }
+}
+
+// A name longer than its field shows its start after a read, not its end.
+TEST_F(PropertyEditorTest, FieldsShowTheStartOfALongText) {
+    BuildInstrumentPages(editor);
+    display->Denom = "Kesseltemperatur Vorlauf Nord, Strang 3 (Heizhaus)";
+    ASSERT_TRUE(EditElement(editor, display));
+    auto* name = Row<TextCheckRow>("GXNUMERICDISP", "Name");
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->Field()->text(), QString::fromStdString(display->Denom));
+    EXPECT_EQ(name->Field()->cursorPosition(), 0);
+    EXPECT_GE(name->Field()->width(), 150);
 }
 
 TEST_F(PropertyEditorTest, ActiveBoxCarriesTheInvertedDisabledFlag) {
@@ -441,7 +503,7 @@ TEST_F(PropertyEditorTest, RebuildingAfterALanguageSwitchOnlyChangesCaptions) {
     EXPECT_EQ(listing.Entries(), entries);
     auto* name = dynamic_cast<TextCheckRow*>(listing.Entry("Name [en]"));
     ASSERT_NE(name, nullptr);
-    EXPECT_EQ(name->Box()->text(), "zeigen [en]");
+    EXPECT_EQ(name->Box()->text(), "Zeigen [en]");
     EXPECT_EQ(entries[0]->Caption()->text(), "Numerische Digitalanzeige [en]");
     EXPECT_EQ(editor.BackButton()->text(), "Zurück [en]");
     ASSERT_TRUE(EditElement(editor, display));

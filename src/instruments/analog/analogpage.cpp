@@ -34,12 +34,12 @@ void GXAnalogDisp::BuildPage(PropertyEditor& editor, const QString& title) {
     const auto input = WhenMode(&ShowsInput);
     const auto output = WhenMode(&SendsOutput);
     editor.BeginListing(kFileSection);
-    editor.Add<ActiveTitleRow>({title, ListingTexts::tr("aktiv")}, DisabledProperty());
+    editor.Add<ActiveTitleRow>({title, ListingTexts::tr("Aktiv")}, DisabledProperty());
     editor.Add<LineRow>({});
-    editor.Add<TextCheckRow>({ListingTexts::tr("Name"), ListingTexts::tr("zeigen")},
+    editor.Add<TextCheckRow>({ListingTexts::tr("Name"), ListingTexts::tr("Zeigen")},
                              DenomProperty(), P::ShowName());
     editor
-        .Add<TextCheckRow>({ListingTexts::tr("Name Ausgang"), ListingTexts::tr("zeigen")},
+        .Add<TextCheckRow>({ListingTexts::tr("Name Ausgang"), ListingTexts::tr("Zeigen")},
                            P::OutDenom(), P::ShowOutName())
         .SetShownWhen(output);
     editor
@@ -50,7 +50,7 @@ void GXAnalogDisp::BuildPage(PropertyEditor& editor, const QString& title) {
         .Add<OutputCheckRow>({ListingTexts::tr("Ausgang"), ListingTexts::tr("Zeigen")},
                              P::OutSource(), P::ShowOutSource())
         .SetShownWhen(output);
-    editor.Add<TextCheckRow>({ListingTexts::tr("Einheit"), ListingTexts::tr("zeigen")},
+    editor.Add<TextCheckRow>({ListingTexts::tr("Einheit"), ListingTexts::tr("Zeigen")},
                              P::UnitText(), P::ShowUnit());
     editor.Add<ChoiceRow>({ListingTexts::tr("Modus"), ListingTexts::tr("Eingang"),
                            ListingTexts::tr("Ausgang"), ListingTexts::tr("Ein- und Ausgang")},
@@ -58,9 +58,9 @@ void GXAnalogDisp::BuildPage(PropertyEditor& editor, const QString& title) {
     editor.Add<ChoiceRow>({ListingTexts::tr("Ausrichtung"), ListingTexts::tr("Horizontal"),
                            ListingTexts::tr("Vertikal")},
                           P::Orientation());
-    editor.Add<CheckRow>({ListingTexts::tr("Numerischen Wert"), ListingTexts::tr("zeigen")},
+    editor.Add<CheckRow>({ListingTexts::tr("Numerischen Wert"), ListingTexts::tr("Zeigen")},
                          P::ShowNumeric());
-    editor.Add<CheckRow>({ListingTexts::tr("Skalenbeschriftung"), ListingTexts::tr("zeigen")},
+    editor.Add<CheckRow>({ListingTexts::tr("Skalenbeschriftung"), ListingTexts::tr("Zeigen")},
                          P::ScaleLabeling());
     editor.Add<IntRow>({ListingTexts::tr("Nachkommastellen")}, P::Decimals());
     editor.Add<CheckRow>({ListingTexts::tr("Feste Kommastellen")}, P::FixedDecimals());

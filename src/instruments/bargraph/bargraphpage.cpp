@@ -32,9 +32,9 @@ bool BargraphIn(const Persistent& object) {
 void GXBargraph::BuildPage(PropertyEditor& editor, const QString& title) {
     using P = BargraphProperties;
     editor.BeginListing(kFileSection);
-    editor.Add<ActiveTitleRow>({title, ListingTexts::tr("aktiv")}, DisabledProperty());
+    editor.Add<ActiveTitleRow>({title, ListingTexts::tr("Aktiv")}, DisabledProperty());
     editor.Add<LineRow>({});
-    editor.Add<TextCheckRow>({ListingTexts::tr("Name"), ListingTexts::tr("zeigen")},
+    editor.Add<TextCheckRow>({ListingTexts::tr("Name"), ListingTexts::tr("Zeigen")},
                              DenomProperty(), P::ShowName());
     editor
         .Add<InputCheckRow>({ListingTexts::tr("Eingang"), ListingTexts::tr("Zeigen")},
@@ -42,7 +42,7 @@ void GXBargraph::BuildPage(PropertyEditor& editor, const QString& title) {
         .SetShownWhen(&BargraphIn<ShowsInput>);
     editor.Add<OutputRow>({ListingTexts::tr("Ausgang")}, P::OutSource())
         .SetShownWhen(&BargraphIn<SendsOutput>);
-    editor.Add<TextCheckRow>({ListingTexts::tr("Einheit"), ListingTexts::tr("zeigen")},
+    editor.Add<TextCheckRow>({ListingTexts::tr("Einheit"), ListingTexts::tr("Zeigen")},
                              P::UnitText(), P::ShowUnit());
     editor.Add<ChoiceRow>({ListingTexts::tr("Modus"), ListingTexts::tr("Eingang"),
                            ListingTexts::tr("Ausgang"), ListingTexts::tr("Ein- und Ausgang")},
@@ -51,7 +51,7 @@ void GXBargraph::BuildPage(PropertyEditor& editor, const QString& title) {
                            ListingTexts::tr("Vertikal")},
                           P::Orientation());
     AddPlacementRows(editor);
-    editor.Add<CheckRow>({ListingTexts::tr("Skalenbeschriftung"), ListingTexts::tr("zeigen")},
+    editor.Add<CheckRow>({ListingTexts::tr("Skalenbeschriftung"), ListingTexts::tr("Zeigen")},
                          P::ShowMarks());
     editor.Add<RealPairRow>(
         {ListingTexts::tr("Skalenbereich"), ListingTexts::tr("Min"), ListingTexts::tr("Max")},
@@ -59,7 +59,7 @@ void GXBargraph::BuildPage(PropertyEditor& editor, const QString& title) {
     editor.Add<IntRow>({ListingTexts::tr("Anzahl Stufen")}, P::StepCount());
     editor.Add<IntRow>({ListingTexts::tr("Stufenabstand")}, P::StepClearance());
     editor.Add<IntPairRow>(
-        {ListingTexts::tr("Randabstand"), ListingTexts::tr("X="), ListingTexts::tr("Y=")},
+        {ListingTexts::tr("Randabstand"), ListingTexts::tr("X ="), ListingTexts::tr("Y =")},
         P::BorderX(), P::BorderY());
     editor.Add<LineRow>({});
     AddSendAnimationRow(editor);

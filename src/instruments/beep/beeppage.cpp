@@ -27,9 +27,9 @@ bool UsesOnTime(const Persistent& object) {
 void GXBeep::BuildPage(PropertyEditor& editor, const QString& title) {
     using P = BeepProperties;
     editor.BeginListing(kFileSection);
-    editor.Add<ActiveTitleRow>({title, ListingTexts::tr("aktiv")}, DisabledProperty());
+    editor.Add<ActiveTitleRow>({title, ListingTexts::tr("Aktiv")}, DisabledProperty());
     editor.Add<LineRow>({});
-    editor.Add<TextCheckRow>({ListingTexts::tr("Name"), ListingTexts::tr("zeigen")},
+    editor.Add<TextCheckRow>({ListingTexts::tr("Name"), ListingTexts::tr("Zeigen")},
                              DenomProperty(), P::ShowName());
     editor.Add<InputRow>({ListingTexts::tr("Eingang")}, SourceProperty());
     editor.Add<LineRow>({});
@@ -46,12 +46,12 @@ void GXBeep::BuildPage(PropertyEditor& editor, const QString& title) {
     editor.Add<ChoiceRow>({ListingTexts::tr("Modus"), ListingTexts::tr("Dauerton"),
                            ListingTexts::tr("Intervallton"), ListingTexts::tr("Einzelimpuls")},
                           P::Mode());
-    editor.Add<RealRow>({ListingTexts::tr("Signaldauer (Sek)")}, P::OnTime())
+    editor.Add<RealRow>({ListingTexts::tr("Signaldauer (s)")}, P::OnTime())
         .SetShownWhen(&UsesOnTime);
     editor.Add<IntRow>({ListingTexts::tr("Tonfrequenz (Hz)")}, P::Frequency());
-    editor.Add<CheckRow>({ListingTexts::tr("Beim Ausführen"), ListingTexts::tr("ausblenden")},
+    editor.Add<CheckRow>({ListingTexts::tr("Beim Ausführen"), ListingTexts::tr("Ausblenden")},
                          P::HideInRun());
-    editor.Add<CheckRow>({ListingTexts::tr("Tonausgabe"), ListingTexts::tr("zeigen")},
+    editor.Add<CheckRow>({ListingTexts::tr("Tonausgabe"), ListingTexts::tr("Zeigen")},
                          P::ShowSound());
     editor.Add<LineRow>({});
     editor.Add<DescriptionRow>(

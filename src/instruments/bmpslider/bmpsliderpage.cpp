@@ -22,10 +22,10 @@ void GXBmpSlider::BuildPage(PropertyEditor& editor, const QString& title) {
                           P::Orientation());
     AddPictureFileRows(
         editor, {ListingTexts::tr("Hintergrund"), ListingTexts::tr("Schieber"),
-                 ListingTexts::tr("Hintergr. markiert"), ListingTexts::tr("Schieber markiert")});
+                 ListingTexts::tr("Hintergrund markiert"), ListingTexts::tr("Schieber markiert")});
     // The upper end is the value-1 end (offset 2), the lower one the value-0 end (offset 1).
-    editor.Add<IntPairRow>({ListingTexts::tr("Versatz Anschlag"), ListingTexts::tr("oberer"),
-                            ListingTexts::tr("unterer")},
+    editor.Add<IntPairRow>({ListingTexts::tr("Versatz Anschlag"), ListingTexts::tr("Oberer"),
+                            ListingTexts::tr("Unterer")},
                            P::EndOffset2(), P::EndOffset1());
     editor.Add<IntRow>({ListingTexts::tr("Achsenversatz")}, P::AxialOffset());
     editor.Add<IntRow>({ListingTexts::tr("Schritte Schieber")}, P::Steps());

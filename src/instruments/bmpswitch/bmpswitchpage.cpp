@@ -33,10 +33,10 @@ void GXBmpSwitch::BuildPage(PropertyEditor& editor, const QString& title) {
         {ListingTexts::tr("Modus"), ListingTexts::tr("Standard (F)"),
          ListingTexts::tr("Freitext Zeichen (S)"), ListingTexts::tr("Freitext Zahl (F)")},
         P::Mode());
-    auto& text = editor.Add<TextRow>({ListingTexts::tr("Ausgabetext (S):")}, P::FreeText());
+    auto& text = editor.Add<TextRow>({ListingTexts::tr("Ausgabetext (S)")}, P::FreeText());
     text.SetShownWhen(&InMode<kFreeText>);
     if (!editor.Retranslating()) RefuseNonCommandText(*text.Field(), kMaxFreeText);
-    editor.Add<RealRow>({ListingTexts::tr("Ausgabewert (F):")}, P::FreeNumber())
+    editor.Add<RealRow>({ListingTexts::tr("Ausgabewert (F)")}, P::FreeNumber())
         .SetShownWhen(&InMode<kFreeNumber>);
     editor.Add<SubTitleRow>({ListingTexts::tr("Bitmapdateien für Instrumentendarstellung")});
     AddPictureFileRows(

@@ -37,10 +37,10 @@ void GXButton::BuildPage(PropertyEditor& editor, const QString& title) {
          ListingTexts::tr("Ein-Aus-Signal (F1+F0)"), ListingTexts::tr("Freitext Zeichen (S)"),
          ListingTexts::tr("Freitext Zahl (F)")},
         P::Mode());
-    auto& text = editor.Add<TextRow>({ListingTexts::tr("Ausgabetext (S):")}, P::FreeText());
+    auto& text = editor.Add<TextRow>({ListingTexts::tr("Ausgabetext (S)")}, P::FreeText());
     text.SetShownWhen(&InMode<kFreeText>);
     if (!editor.Retranslating()) RefuseNonCommandText(*text.Field());
-    editor.Add<RealRow>({ListingTexts::tr("Ausgabewert (F):")}, P::FreeNumber())
+    editor.Add<RealRow>({ListingTexts::tr("Ausgabewert (F)")}, P::FreeNumber())
         .SetShownWhen(&InMode<kFreeNumber>);
     editor.Add<LineRow>({});
     AddSendAnimationRow(editor);

@@ -37,7 +37,7 @@ std::function<bool(const Persistent&)> WhenAxisInUse(int n) {
 void AddXAxisPage(PropertyEditor& editor, const QString& title, const QString& rangeCaption) {
     editor.Add<TitleRow>({title});
     editor.Add<LineRow>({});
-    editor.Add<TextCheckRow>({ListingTexts::tr("Achsentitel"), ListingTexts::tr("zeigen")},
+    editor.Add<TextCheckRow>({ListingTexts::tr("Achsentitel"), ListingTexts::tr("Zeigen")},
                              P::XTitle(), P::ShowXTitle());
     editor.Add<RealPairRow>({rangeCaption, ListingTexts::tr("Min"), ListingTexts::tr("Max")},
                             P::XMin(), P::XMax());
@@ -52,9 +52,9 @@ void AddXAxisPage(PropertyEditor& editor, const QString& title, const QString& r
 void AddYAxisPage(PropertyEditor& editor, int n) {
     editor.Add<TitleRow>({ListingTexts::tr("Einstellungen Y-Achse %1").arg(n)});
     editor.Add<LineRow>({});
-    editor.Add<TextCheckRow>({ListingTexts::tr("Achsentitel"), ListingTexts::tr("zeigen")},
+    editor.Add<TextCheckRow>({ListingTexts::tr("Achsentitel"), ListingTexts::tr("Zeigen")},
                              P::AxisTitle(), P::AxisShowTitle());
-    editor.Add<CheckRow>({ListingTexts::tr("Anordnung"), ListingTexts::tr("linksseitig")},
+    editor.Add<CheckRow>({ListingTexts::tr("Anordnung"), ListingTexts::tr("Linksseitig")},
                          P::AxisLeft());
     editor.Add<RealPairRow>(
         {ListingTexts::tr("Werteskala Y"), ListingTexts::tr("Min"), ListingTexts::tr("Max")},
@@ -75,7 +75,7 @@ void AddCurveRows(PropertyEditor& editor, const QString& caption, const QString&
         editor.Add<TitleRow>({ListingTexts::tr("Einstellungen Kurve %1").arg(n)});
         editor.Add<LineRow>({});
         editor.Add<InputRow>({ListingTexts::tr("Eingang")}, P::CurveSource());
-        editor.Add<ColorRow>({ListingTexts::tr("Kurvenfabe")}, P::CurveColor());
+        editor.Add<ColorRow>({ListingTexts::tr("Kurvenfarbe")}, P::CurveColor());
         editor.Add<IntRow>({ListingTexts::tr("Linienstärke")}, P::CurveWidth());
         editor.Add<IntRow>({ListingTexts::tr("Y-Achse")}, P::CurveAxis());
         if (!note.isEmpty()) AddDescriptionRows(editor, note);

@@ -9,7 +9,7 @@ class PropertyEditor;
 // The rows and sub-pages both charts share on their property pages.
 
 // One row per curve in use (`caption` with %1 for the number, e.g. "Eingang Kurve %1") with its
-// formula and colour, each opening the page "Einstellungen Kurve n": formula, "Kurvenfabe",
+// formula and colour, each opening the page "Einstellungen Kurve n": formula, "Kurvenfarbe",
 // "Linienstärke", "Y-Achse" and, when given, a note.
 void AddCurveRows(PropertyEditor& editor, const QString& caption, const QString& note = {});
 

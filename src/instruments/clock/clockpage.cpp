@@ -18,18 +18,18 @@ void GXClock::BuildPage(PropertyEditor& editor, const QString& title) {
     };
     editor.BeginListing(kFileSection);
     AddHeadRows(editor, title, SourceRow::Output, P::ShowName(), P::ShowOutput());
-    editor.Add<InputCheckRow>({ListingTexts::tr("Wert"), ListingTexts::tr("zeigen")}, P::Formula(),
+    editor.Add<InputCheckRow>({ListingTexts::tr("Wert"), ListingTexts::tr("Zeigen")}, P::Formula(),
                               P::ShowFormula());
     AddPlacementRows(editor);
-    editor.Add<RealRow>({ListingTexts::tr("Takt in Sekunden")}, P::Interval());
-    editor.Add<CheckRow>({ListingTexts::tr("Ausgabewert"), ListingTexts::tr("zeigen")},
+    editor.Add<RealRow>({ListingTexts::tr("Takt (s)")}, P::Interval());
+    editor.Add<CheckRow>({ListingTexts::tr("Ausgabewert"), ListingTexts::tr("Zeigen")},
                          P::ShowValue());
     editor.Add<IntRow>({ListingTexts::tr("Nachkommastellen")}, P::Decimals())
         .SetShownWhen(whileValueShown);
     editor.Add<CheckRow>({ListingTexts::tr("Feste Kommastellen")}, P::FixedDecimals())
         .SetShownWhen(whileValueShown);
     editor.Add<LineRow>({});
-    editor.Add<CheckRow>({ListingTexts::tr("Beim Ausführen"), ListingTexts::tr("ausblenden")},
+    editor.Add<CheckRow>({ListingTexts::tr("Beim Ausführen"), ListingTexts::tr("Ausblenden")},
                          P::HideInRun());
     AddSendAnimationRow(editor);
     AddDescriptionRows(

@@ -15,9 +15,9 @@ namespace gaugix {
 
 void AddHeadRows(PropertyEditor& editor, const QString& title, SourceRow sourceRow,
                  Accessor<bool> showName, Accessor<bool> showSource) {
-    editor.Add<ActiveTitleRow>({title, ListingTexts::tr("aktiv")}, DisabledProperty());
+    editor.Add<ActiveTitleRow>({title, ListingTexts::tr("Aktiv")}, DisabledProperty());
     editor.Add<LineRow>({});
-    editor.Add<TextCheckRow>({ListingTexts::tr("Name"), ListingTexts::tr("zeigen")},
+    editor.Add<TextCheckRow>({ListingTexts::tr("Name"), ListingTexts::tr("Zeigen")},
                              DenomProperty(), std::move(showName));
     auto source = SourceProperty();
     if (sourceRow == SourceRow::Input) {
@@ -48,7 +48,7 @@ void AddLookRows(PropertyEditor& editor, Accessor<FontSpec> font) {
 }
 
 void AddSendAnimationRow(PropertyEditor& editor) {
-    editor.Add<CheckRow>({ListingTexts::tr("Sendeanimation"), ListingTexts::tr("zeigen")},
+    editor.Add<CheckRow>({ListingTexts::tr("Sendeanimation"), ListingTexts::tr("Zeigen")},
                          ShowAnimProperty());
 }
 

@@ -18,12 +18,12 @@ namespace gaugix {
 void GXFileRec::BuildPage(PropertyEditor& editor, const QString& title) {
     using P = FileRecProperties;
     editor.BeginListing(kFileSection);
-    editor.Add<ActiveTitleRow>({title, ListingTexts::tr("aktiv")}, DisabledProperty());
+    editor.Add<ActiveTitleRow>({title, ListingTexts::tr("Aktiv")}, DisabledProperty());
     editor.Add<LineRow>({});
-    editor.Add<TextCheckRow>({ListingTexts::tr("Name"), ListingTexts::tr("zeigen")},
+    editor.Add<TextCheckRow>({ListingTexts::tr("Name"), ListingTexts::tr("Zeigen")},
                              DenomProperty(), P::ShowName());
     editor.Add<IntRow>({ListingTexts::tr("Anzahl Kanäle")}, P::ChannelCount());
-    editor.Add<InputCheckRow>({ListingTexts::tr("Eingang"), ListingTexts::tr("zeigen")},
+    editor.Add<InputCheckRow>({ListingTexts::tr("Eingang"), ListingTexts::tr("Zeigen")},
                               SourceProperty(), P::ShowSource());
     for (int number = 2; number <= kMaxChannels; ++number) {
         auto& column = editor.Add<InputRow>({ListingTexts::tr("Eingang Spalte %1").arg(number)},
@@ -40,9 +40,9 @@ void GXFileRec::BuildPage(PropertyEditor& editor, const QString& title) {
                          P::Ordinal());
     editor.Add<CheckRow>({ListingTexts::tr("Zeitstempel"), ListingTexts::tr("Aufzeichnen")},
                          P::Timestamp());
-    editor.Add<CheckRow>({ListingTexts::tr("Dateiformat"), ListingTexts::tr("csv-kompatibel")},
+    editor.Add<CheckRow>({ListingTexts::tr("Dateiformat"), ListingTexts::tr("CSV-kompatibel")},
                          P::Csv());
-    editor.Add<CheckRow>({ListingTexts::tr("Beim Ausführen"), ListingTexts::tr("ausblenden")},
+    editor.Add<CheckRow>({ListingTexts::tr("Beim Ausführen"), ListingTexts::tr("Ausblenden")},
                          P::HideInRun());
     editor.Add<LineRow>({});
     editor.Add<DescriptionRow>(
@@ -58,7 +58,7 @@ void GXFileRec::BuildPage(PropertyEditor& editor, const QString& title) {
             "heißt die Datei record.dat. Kann die Datei nicht angelegt oder geschrieben "
             "werden, wird der Rahmen rot und der Tooltip nennt den Grund.\nBeispiel: "
             "Eingang #5, Nummerierung an: auf #5F1,5; und #5SHallo; folgen die Zeilen "
-            "„1 1,5“ und „2 Hallo“. „csv-kompatibel“ trennt die Spalten mit „;“.")},
+            "„1 1,5“ und „2 Hallo“. „CSV-kompatibel“ trennt die Spalten mit „;“.")},
         260);
     editor.Add<LineRow>({});
     editor.EndListing();

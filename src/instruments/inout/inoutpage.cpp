@@ -34,14 +34,14 @@ FLSet& GXInOut::AddFileSet(ProjectFile& fileLoad, FLSet::Provider create) {
 void GXInOut::BuildPage(PropertyEditor& editor, const QString& title) {
     using P = InOutProperties;
     editor.BeginListing(kFileSection);
-    editor.Add<ActiveTitleRow>({title, ListingTexts::tr("aktiv")}, DisabledProperty());
+    editor.Add<ActiveTitleRow>({title, ListingTexts::tr("Aktiv")}, DisabledProperty());
     editor.Add<LineRow>({});
-    editor.Add<TextCheckRow>({ListingTexts::tr("Name"), ListingTexts::tr("zeigen")},
+    editor.Add<TextCheckRow>({ListingTexts::tr("Name"), ListingTexts::tr("Zeigen")},
                              DenomProperty(), P::ShowName());
     editor.Add<InputRow>({ListingTexts::tr("Eingang")}, SourceProperty());
     editor.Add<OutputRow>({ListingTexts::tr("Ausgang")}, P::OutSource());
     AddPlacementRows(editor);
-    editor.Add<CheckRow>({ListingTexts::tr("Beim Ausführen"), ListingTexts::tr("ausblenden")},
+    editor.Add<CheckRow>({ListingTexts::tr("Beim Ausführen"), ListingTexts::tr("Ausblenden")},
                          P::HideInRun());
     AddSendAnimationRow(editor);
     AddDescriptionRows(

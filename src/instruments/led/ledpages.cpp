@@ -36,7 +36,7 @@ void GXLED::BuildPage(PropertyEditor& editor, const QString& title) {
     editor.Add<ColorRow>({ListingTexts::tr("Nachtfarbe (=0)")}, P::Colors()).SetIndex(0);
     for (int n = 1; n <= kMaxColors; ++n) {
         auto& row =
-            editor.Add<ColorRow>({ListingTexts::tr("LeuchtFarbe (=%1)").arg(n)}, P::Colors());
+            editor.Add<ColorRow>({ListingTexts::tr("Leuchtfarbe (=%1)").arg(n)}, P::Colors());
         row.SetIndex(n);
         row.SetShownWhen([n](const Persistent& object) {
             const auto* led = dynamic_cast<const GXLED*>(&object);
@@ -61,9 +61,9 @@ void GXBlinkLED::BuildPage(PropertyEditor& editor, const QString& title) {
     editor.BeginListing(kFileSection);
     AddHeadRows(editor, title, SourceRow::Input, P::ShowDenom(), P::ShowSource());
     AddPlacementRows(editor);
-    editor.Add<ColorRow>({ListingTexts::tr("Nachtfarbe  (=0)")}, P::NightColor());
-    editor.Add<ColorRow>({ListingTexts::tr("LeuchtFarbe (=1)")}, P::LightColor());
-    editor.Add<RealRow>({ListingTexts::tr("Einschaltdauer/Sek.")}, P::OnTime());
+    editor.Add<ColorRow>({ListingTexts::tr("Nachtfarbe (=0)")}, P::NightColor());
+    editor.Add<ColorRow>({ListingTexts::tr("Leuchtfarbe (=1)")}, P::LightColor());
+    editor.Add<RealRow>({ListingTexts::tr("Einschaltdauer (s)")}, P::OnTime());
     editor.Add<LineRow>({});
     editor.Add<FontRow>({ListingTexts::tr("Schriftart")}, P::Font());
     AddFrameRows(editor, FrameColorProperty());
@@ -82,7 +82,7 @@ void GXMultiLED::BuildPage(PropertyEditor& editor, const QString& title) {
     using P = MultiLedProperties;
     editor.BeginListing(kFileSection);
     AddHeadRows(editor, title, SourceRow::Input, P::ShowDenom(), P::ShowSource());
-    editor.Add<CheckRow>({ListingTexts::tr("Numerischen Wert"), ListingTexts::tr("zeigen")},
+    editor.Add<CheckRow>({ListingTexts::tr("Numerischen Wert"), ListingTexts::tr("Zeigen")},
                          P::ShowValue());
     AddPlacementRows(editor);
     editor.Add<IntRow>({ListingTexts::tr("Bitbreite")}, P::BitCount());

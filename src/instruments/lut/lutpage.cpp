@@ -29,9 +29,9 @@ constexpr int kDescriptionHeight = 320;
 void GXLUT::BuildPage(PropertyEditor& editor, const QString& title) {
     using P = LutProperties;
     editor.BeginListing(kFileSection);
-    editor.Add<ActiveTitleRow>({title, ListingTexts::tr("aktiv")}, DisabledProperty());
+    editor.Add<ActiveTitleRow>({title, ListingTexts::tr("Aktiv")}, DisabledProperty());
     editor.Add<LineRow>({});
-    auto& name = editor.Add<TextCheckRow>({ListingTexts::tr("Name"), ListingTexts::tr("zeigen")},
+    auto& name = editor.Add<TextCheckRow>({ListingTexts::tr("Name"), ListingTexts::tr("Zeigen")},
                                           DenomProperty(), P::ShowName());
     QPalette palette = name.Field()->palette();
     palette.setColor(QPalette::Base, ToQColor(kNameFieldColor));
@@ -63,9 +63,9 @@ void GXLUT::BuildPage(PropertyEditor& editor, const QString& title) {
         });
     editor.Add<LineRow>({});
     editor.Add<CheckRow>(
-        {ListingTexts::tr("Zwischenwerte"), ListingTexts::tr("linear interpolieren")},
+        {ListingTexts::tr("Zwischenwerte"), ListingTexts::tr("Linear interpolieren")},
         P::Interpolate());
-    editor.Add<CheckRow>({ListingTexts::tr("Beim Ausführen"), ListingTexts::tr("ausblenden")},
+    editor.Add<CheckRow>({ListingTexts::tr("Beim Ausführen"), ListingTexts::tr("Ausblenden")},
                          P::HideInRun());
     editor.Add<LineRow>({});
     editor.Add<DescriptionRow>(
@@ -74,7 +74,7 @@ void GXLUT::BuildPage(PropertyEditor& editor, const QString& title) {
             "allen Formeln als Funktion mit dem Namen des Instruments zur Verfügung: eine "
             "Tabelle namens „Kennlinie“ wird als kennlinie(#5) aufgerufen. Das Argument ist "
             "ein X-Wert, das Ergebnis der Y-Wert der Zeile mit dem nächstkleineren oder "
-            "gleichen X, mit „linear interpolieren“ der Wert auf der Geraden zur nächsten "
+            "gleichen X, mit „Linear interpolieren“ der Wert auf der Geraden zur nächsten "
             "Zeile. Unterhalb der Tabelle gilt die erste Zeile, oberhalb die letzte.\n"
             "Jede Zeile der Datei enthält X und Y, getrennt durch ein Leerzeichen oder einen "
             "Tabulator; Dezimalpunkt oder -komma. Die X-Werte müssen aufsteigen. Eine leere "

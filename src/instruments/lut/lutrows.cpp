@@ -1,9 +1,12 @@
 #include "instruments/lut/lutrows.h"
 
+#include <QAbstractButton>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableView>
+
+#include <algorithm>
 
 #include "instruments/lut/luttable.h"
 #include "propertyeditor/propertyeditor.h"
@@ -31,8 +34,21 @@ LutFileRow::LutFileRow(PropertyListing& owner, const QStringList& captions,
 
 void LutFileRow::SetCaptions(const QStringList& captions) {
     Caption()->setText(CaptionAt(captions, 0));
-    SetDialogTexts(CaptionAt(captions, 1, tr("Datei Öffnen")), CaptionAt(captions, 2));
+    SetDialogTexts(CaptionAt(captions, 1, tr("Datei öffnen")), CaptionAt(captions, 2));
     if (button_ != nullptr) button_->setText(CaptionAt(captions, 3, tr("Datei prüfen")));
+}
+
+void LutFileRow::SetToolTips() {
+    OpenFileRow::SetToolTips();
+    button_->setToolTip(tr("Tabellendatei laden und prüfen"));
+}
+
+int LutFileRow::ArrangeControls() {
+    button_->resize(std::max(140, button_->sizeHint().width()), button_->height());
+    // A long status (a reason with the line at fault) gets the lines it needs.
+    const int needed = std::max(30, WrappedHeight(status_->font(), status_->text(), 360));
+    status_->resize(360, needed);
+    return std::max(0, status_->y() + needed + 2 - BaseHeight());
 }
 
 void LutFileRow::ReadValue(const Persistent& object) {
@@ -94,6 +110,7 @@ LutGridRow::LutGridRow(PropertyListing& owner, const QStringList& captions, int 
       table_(std::move(table)),
       model_(new LutGridModel(this)),
       grid_(new QTableView(this)) {
+    SetCaptionRoom(QRect(10, 10, 350, 20));
     MakeCaption({});
     grid_->setModel(model_);
     grid_->setGeometry(10, 40, 350, std::max(0, height - 45));
@@ -107,6 +124,12 @@ LutGridRow::LutGridRow(PropertyListing& owner, const QStringList& captions, int 
 void LutGridRow::SetCaptions(const QStringList& captions) {
     Caption()->setText(CaptionAt(captions, 0, tr("Tabellenwerte")));
     model_->SetHeaders(CaptionAt(captions, 1, tr("X")), CaptionAt(captions, 2, tr("Y")));
+}
+
+void LutGridRow::SetToolTips() {
+    // The grid's corner button selects every cell.
+    for (QAbstractButton* corner : grid_->findChildren<QAbstractButton*>())
+        corner->setToolTip(tr("Alle Werte markieren"));
 }
 
 void LutGridRow::ReadValue(const Persistent& object) {

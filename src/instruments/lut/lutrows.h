@@ -32,8 +32,12 @@ class LutFileRow : public OpenFileRow {
 
     void ReadValue(const Persistent& object) override;
     void SetCaptions(const QStringList& captions) override;
+    void SetToolTips() override;
     QPushButton* CheckButton() const { return button_; }
     QLabel* StatusLabel() const { return status_; }
+
+  protected:
+    int ArrangeControls() override;
 
   private:
     void RunCheck();
@@ -75,6 +79,7 @@ class LutGridRow : public PropertyRow {
 
     void ReadValue(const Persistent& object) override;
     void SetCaptions(const QStringList& captions) override;
+    void SetToolTips() override;
     QTableView* Grid() const { return grid_; }
     const LutGridModel& Model() const { return *model_; }
 

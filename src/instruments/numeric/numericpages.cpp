@@ -17,7 +17,7 @@ void GXNumericDisp::BuildPage(PropertyEditor& editor, const QString& title) {
     using P = NumericDispProperties;
     editor.BeginListing(D::kFileSection);
     AddHeadRows(editor, title, SourceRow::Input, P::ShowName(), P::ShowSource());
-    editor.Add<TextCheckRow>({ListingTexts::tr("Einheit"), ListingTexts::tr("zeigen")},
+    editor.Add<TextCheckRow>({ListingTexts::tr("Einheit"), ListingTexts::tr("Zeigen")},
                              P::UnitText(), P::ShowUnit());
     AddPlacementRows(editor);
     editor.Add<IntRow>({ListingTexts::tr("Nachkommastellen")}, P::Decimals());
@@ -39,7 +39,7 @@ void GXNumericOut::BuildPage(PropertyEditor& editor, const QString& title) {
     using P = NumericOutProperties;
     editor.BeginListing(O::kFileSection);
     AddHeadRows(editor, title, SourceRow::Output, P::ShowName(), P::ShowSource());
-    editor.Add<TextCheckRow>({ListingTexts::tr("Einheit"), ListingTexts::tr("zeigen")},
+    editor.Add<TextCheckRow>({ListingTexts::tr("Einheit"), ListingTexts::tr("Zeigen")},
                              P::UnitText(), P::ShowUnit());
     AddPlacementRows(editor);
     editor.Add<CheckRow>({ListingTexts::tr("Nur Ganzzahlen")}, P::IntOnly());

@@ -10,11 +10,11 @@
 namespace gaugix {
 
 // The property page of the remote label: it shows neither name nor source, so both rows come
-// without "zeigen".
+// without "Zeigen".
 
 void GXRemoteLabel::BuildPage(PropertyEditor& editor, const QString& title) {
     editor.BeginListing(kFileSection);
-    editor.Add<ActiveTitleRow>({title, ListingTexts::tr("aktiv")}, DisabledProperty());
+    editor.Add<ActiveTitleRow>({title, ListingTexts::tr("Aktiv")}, DisabledProperty());
     editor.Add<LineRow>({});
     editor.Add<TextRow>({ListingTexts::tr("Name")}, DenomProperty());
     editor.Add<InputRow>({ListingTexts::tr("Eingang")}, SourceProperty());

@@ -19,16 +19,16 @@ void GXTimeChart::BuildPage(PropertyEditor& editor, const QString& title) {
     using P = ChartProperties;
     using T = TimeChartProperties;
     editor.BeginListing(kFileSection);
-    editor.Add<ActiveTitleRow>({title, ListingTexts::tr("aktiv")}, DisabledProperty());
+    editor.Add<ActiveTitleRow>({title, ListingTexts::tr("Aktiv")}, DisabledProperty());
     editor.Add<LineRow>({});
-    editor.Add<TextCheckRow>({ListingTexts::tr("Name"), ListingTexts::tr("zeigen")},
+    editor.Add<TextCheckRow>({ListingTexts::tr("Name"), ListingTexts::tr("Zeigen")},
                              DenomProperty(), P::ShowName());
     editor.Add<IntRow>({ListingTexts::tr("Anzahl Kurven")}, P::CurveQty());
     AddCurveRows(editor, ListingTexts::tr("Eingang Kurve %1"));
-    editor.Add<TextCheckRow>({ListingTexts::tr("Einheit"), ListingTexts::tr("zeigen")},
+    editor.Add<TextCheckRow>({ListingTexts::tr("Einheit"), ListingTexts::tr("Zeigen")},
                              P::UnitText(), P::ShowUnit());
     AddPlacementRows(editor);
-    editor.Add<RealRow>({ListingTexts::tr("Abtastperiode/Sek")}, T::Dutycycle());
+    editor.Add<RealRow>({ListingTexts::tr("Abtastperiode (s)")}, T::Dutycycle());
     editor.Add<RealPairRow>(
         {ListingTexts::tr("Zeitskala X"), ListingTexts::tr("Min"), ListingTexts::tr("Max")},
         P::XMin(), P::XMax());

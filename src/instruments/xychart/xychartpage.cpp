@@ -19,9 +19,9 @@ namespace gaugix {
 void GXXYChart::BuildPage(PropertyEditor& editor, const QString& title) {
     using P = ChartProperties;
     editor.BeginListing(kFileSection);
-    editor.Add<ActiveTitleRow>({title, ListingTexts::tr("aktiv")}, DisabledProperty());
+    editor.Add<ActiveTitleRow>({title, ListingTexts::tr("Aktiv")}, DisabledProperty());
     editor.Add<LineRow>({});
-    editor.Add<TextCheckRow>({ListingTexts::tr("Name"), ListingTexts::tr("zeigen")},
+    editor.Add<TextCheckRow>({ListingTexts::tr("Name"), ListingTexts::tr("Zeigen")},
                              DenomProperty(), P::ShowName());
     editor.Add<InputRow>({ListingTexts::tr("Eingang")}, SourceProperty());
     editor.Add<IntRow>({ListingTexts::tr("Anzahl Kurven")}, P::CurveQty());
@@ -30,7 +30,7 @@ void GXXYChart::BuildPage(PropertyEditor& editor, const QString& title) {
         ListingTexts::tr("Im Feld Werteachse (Y-Achse) steht die Nummer der Y-Achse, an der die "
                          "Kurve gezeichnet wird. Eine Achse über der Anzahl der Y-Achsen zeichnet "
                          "die Kurve an Achse 1."));
-    editor.Add<TextCheckRow>({ListingTexts::tr("Einheit"), ListingTexts::tr("zeigen")},
+    editor.Add<TextCheckRow>({ListingTexts::tr("Einheit"), ListingTexts::tr("Zeigen")},
                              P::UnitText(), P::ShowUnit());
     AddPlacementRows(editor);
     editor.Add<RealPairRow>(
@@ -42,7 +42,7 @@ void GXXYChart::BuildPage(PropertyEditor& editor, const QString& title) {
     editor.Add<IntTwinRow>(
         {ListingTexts::tr("Skalenteilung"), ListingTexts::tr("X"), ListingTexts::tr("Y")},
         P::XSpacing(), P::YSpacing());
-    editor.Add<CheckRow>({ListingTexts::tr("Kurvenlinie"), ListingTexts::tr("zeigen")},
+    editor.Add<CheckRow>({ListingTexts::tr("Kurvenlinie"), ListingTexts::tr("Zeigen")},
                          XYChartProperties::LineVisible());
     AddAxesRows(editor, ListingTexts::tr("Einstellungen X-Achse"), ListingTexts::tr("X-Achse"));
     AddControlRows(

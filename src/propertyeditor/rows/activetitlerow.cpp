@@ -14,7 +14,6 @@ ActiveTitleRow::ActiveTitleRow(PropertyListing& owner, const QStringList& captio
     : PropertyRow(owner), disabled_(std::move(disabled)) {
     RequireComplete(disabled_, "ActiveTitleRow");
     MakeCaption({});
-    Caption()->setGeometry(10, 10, 320, 22);
     QFont font = Caption()->font();
     font.setBold(true);
     if (font.pointSize() > 0) font.setPointSize(font.pointSize() + 2);
@@ -36,9 +35,19 @@ void ActiveTitleRow::ReadValue(const Persistent& object) {
 void ActiveTitleRow::SetCaptions(const QStringList& captions) {
     Caption()->setText(CaptionAt(captions, 0));
     box_->setText(CaptionAt(captions, 1));
+}
+
+void ActiveTitleRow::SetToolTips() {
+    box_->setToolTip(tr("Instrument ein- oder ausschalten"));
+}
+
+int ActiveTitleRow::ArrangeControls() {
     box_->adjustSize();
-    // The box sits at 340 unless its text would run past the row's edge.
-    box_->move(std::min(340, kWidth - 2 - box_->width()), 10);
+    // The box sits at 340 unless its text would run past the row's edge; the title has the
+    // room before it.
+    box_->move(std::min(340, kWidth - 4 - box_->width()), 10);
+    SetCaptionRoom(QRect(10, 10, box_->x() - 18, 22));
+    return 0;
 }
 
 void ActiveTitleRow::ShowActive(bool active) {

@@ -6,7 +6,7 @@ class QCheckBox;
 
 namespace gaugix {
 
-// The title row with the box "aktiv". It carries the object's disabled flag, shown inverted:
+// The title row with the box "Aktiv". It carries the object's disabled flag, shown inverted:
 // the box is ticked while the object is not disabled. Reading and ticking both enable the
 // listing's rows from the third on only while the box is ticked, and draw the title black
 // (ticked) or grey. Captions: {title, box text}.
@@ -18,7 +18,11 @@ class ActiveTitleRow : public PropertyRow {
 
     void ReadValue(const Persistent& object) override;
     void SetCaptions(const QStringList& captions) override;
+    void SetToolTips() override;
     QCheckBox* Box() const { return box_; }
+
+  protected:
+    int ArrangeControls() override;
 
   private:
     void ShowActive(bool active);

@@ -22,9 +22,19 @@ void CheckRow::ReadValue(const Persistent& object) {
 void CheckRow::SetCaptions(const QStringList& captions) {
     Caption()->setText(CaptionAt(captions, 0));
     box_->setText(CaptionAt(captions, 1));
+}
+
+void CheckRow::SetToolTips() {
+    const QString caption = Caption()->text();
+    box_->setToolTip(box_->text().isEmpty() ? caption
+                                            : caption + QStringLiteral(": ") + box_->text());
+}
+
+int CheckRow::ArrangeControls() {
     box_->adjustSize();
     // A box without text still needs room to be clicked.
     box_->resize(std::max(box_->width(), 24), box_->height());
+    return 0;
 }
 
 ChoiceRow::ChoiceRow(PropertyListing& owner, const QStringList& captions,

@@ -17,7 +17,11 @@ class CheckRow : public PropertyRow {
 
     void ReadValue(const Persistent& object) override;
     void SetCaptions(const QStringList& captions) override;
+    void SetToolTips() override;
     QCheckBox* Box() const { return box_; }
+
+  protected:
+    int ArrangeControls() override;
 
   private:
     Accessor<bool> flag_;

@@ -1,5 +1,6 @@
 #include "propertyeditor/rows/colorrow.h"
 
+#include <QRegularExpression>
 #include <QToolButton>
 
 #include "project/valuetext.h"
@@ -32,14 +33,35 @@ void ColorRow::FinishEditing() {
     field_->Flush();
 }
 
+void ColorRow::SetToolTips() {
+    button_->setToolTip(tr("Farbe wählen"));
+    swatch_->setToolTip(tr("Farbe wählen"));
+    field_->setToolTip(tr("#RRGGBB, ein Farbname (z. B. red) oder $00BBGGRR"));
+}
+
+QString ColorRow::Format(Color color) {
+    return ToQColor(color).name(QColor::HexRgb).toUpper();
+}
+
+std::optional<Color> ColorRow::Parse(const QString& typed) {
+    const QString text = typed.trimmed();
+    if (text.startsWith(QLatin1Char('$'))) return ParseColor(text.toStdString());
+    static const QRegularExpression hex(QStringLiteral("^#[0-9A-Fa-f]{6}$"));
+    if (text.startsWith(QLatin1Char('#')) && !hex.match(text).hasMatch()) return std::nullopt;
+    // Names the toolkit knows; the file has no room for transparency.
+    const QColor color = QColor::fromString(text);
+    if (!color.isValid() || color.alpha() != 255) return std::nullopt;
+    return ToBgr(color);
+}
+
 void ColorRow::ShowColor(Color color) {
-    field_->setText(QString::fromStdString(FormatColor(color)));
+    field_->ShowText(Format(color));
     swatch_->Show(ToQColor(color));
 }
 
 void ColorRow::Apply() {
     field_->setModified(false);
-    const auto parsed = ParseColor(field_->text().toStdString());
+    const auto parsed = Parse(field_->text());
     if (!parsed) return;
     Write(color_, *parsed);
     swatch_->Show(ToQColor(*parsed));

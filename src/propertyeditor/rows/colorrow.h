@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "project/valuetypes.h"
 #include "propertyeditor/propertyrow.h"
 
@@ -10,10 +12,11 @@ namespace gaugix {
 class ColorSwatch;
 class RowField;
 
-// A colour: a field at 140, 7, 90 wide showing "$" and 8 hex digits ($00BBGGRR), a swatch
-// showing the colour, and the arrow button at 332, 7 that opens the colour dialog (so does
-// the swatch). The field applies when editing is done and its text is "$" with hex digits
-// or a decimal number; the dialog writes the chosen colour. Captions: {caption}.
+// A colour: a field at 140, 7, 90 wide showing it as "#RRGGBB", a swatch showing the colour,
+// and the arrow button at 332, 7 that opens the colour dialog (so does the swatch). When
+// editing is done the field applies "#RRGGBB", a colour name ("red", "navy") or the project
+// file's own form "$00BBGGRR"; any other text is not applied and stays until the row is read
+// again. The dialog writes the chosen colour. Captions: {caption}.
 // Design name: EEEFarbe.
 class ColorRow : public PropertyRow {
     Q_OBJECT
@@ -22,7 +25,13 @@ class ColorRow : public PropertyRow {
 
     void ReadValue(const Persistent& object) override;
     void FinishEditing() override;
+    void SetToolTips() override;
     RowField* Field() const { return field_; }
+
+    // The colour shown for `color`: "#RRGGBB".
+    static QString Format(Color color);
+    // The colour a typed text names (see above), or nullopt.
+    static std::optional<Color> Parse(const QString& text);
     ColorSwatch* Swatch() const { return swatch_; }
     QToolButton* Button() const { return button_; }
 

@@ -41,8 +41,12 @@ void FilePickerRow::SetDialogTexts(const QString& title, const QString& filter) 
     filter_ = filter;
 }
 
+void FilePickerRow::SetToolTips() {
+    button_->setToolTip(tr("Datei wählen"));
+}
+
 void FilePickerRow::ReadValue(const Persistent& object) {
-    field_->setText(QString::fromStdString(Read(name_, object)));
+    field_->ShowText(QString::fromStdString(Read(name_, object)));
 }
 
 void FilePickerRow::FinishEditing() {
@@ -69,7 +73,7 @@ OpenFileRow::OpenFileRow(PropertyListing& owner, const QStringList& captions,
 
 void OpenFileRow::SetCaptions(const QStringList& captions) {
     Caption()->setText(CaptionAt(captions, 0));
-    SetDialogTexts(CaptionAt(captions, 1, tr("Datei Öffnen")), CaptionAt(captions, 2));
+    SetDialogTexts(CaptionAt(captions, 1, tr("Datei öffnen")), CaptionAt(captions, 2));
 }
 
 PictureFileRow::PictureFileRow(PropertyListing& owner, const QStringList& captions,

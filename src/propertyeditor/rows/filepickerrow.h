@@ -26,6 +26,7 @@ class FilePickerRow : public PropertyRow {
     void ReadValue(const Persistent& object) override;
     void FinishEditing() override;
     void SetCaptions(const QStringList& captions) override;
+    void SetToolTips() override;
     RowField* Field() const { return field_; }
     QToolButton* Button() const { return button_; }
 

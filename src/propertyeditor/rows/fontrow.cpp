@@ -14,15 +14,15 @@ namespace gaugix {
 FontRow::FontRow(PropertyListing& owner, const QStringList& captions, Accessor<FontSpec> font)
     : PropertyRow(owner),
       font_(std::move(font)),
-      name_(MakeField(140, 7, 90)),
-      size_(MakeField(235, 7, 35)),
+      name_(MakeField(140, 7, 110)),
+      size_(MakeField(254, 7, 34)),
       swatch_(new ColorSwatch(this)),
       button_(MakeArrowButton(332, 7)) {
     RequireComplete(font_, "FontRow");
     MakeCaption({});
     SetCaptions(captions);
     name_->setReadOnly(true);
-    swatch_->setGeometry(275, 7, 28, 28);
+    swatch_->setGeometry(292, 7, 28, 28);
     connect(size_, &RowField::done, this, [this] { ApplySize(); });
     connect(swatch_, &ColorSwatch::clicked, this, [this] { ChooseColor(); });
     connect(button_, &QToolButton::clicked, this, [this] { ChooseFont(); });
@@ -30,7 +30,12 @@ FontRow::FontRow(PropertyListing& owner, const QStringList& captions, Accessor<F
 
 void FontRow::SetCaptions(const QStringList& captions) {
     Caption()->setText(CaptionAt(captions, 0));
+}
+
+void FontRow::SetToolTips() {
     size_->setToolTip(tr("Größe"));
+    swatch_->setToolTip(tr("Schriftfarbe wählen"));
+    button_->setToolTip(tr("Schriftart wählen"));
 }
 
 void FontRow::ReadValue(const Persistent& object) {
@@ -42,8 +47,11 @@ void FontRow::FinishEditing() {
 }
 
 void FontRow::ShowFont(const FontSpec& font) {
-    name_->setText(QString::fromStdString(font.name));
-    size_->setText(QString::number(font.size));
+    // What the instrument draws with: the stored font over the application font.
+    const QFont drawn = ToQFont(font, QApplication::font());
+    name_->ShowText(drawn.family());
+    name_->setToolTip(drawn.family());
+    size_->ShowText(QString::number(drawn.pointSize()));
     swatch_->Show(font.color == kDefaultColor ? QColor(Qt::black) : ToQColor(font.color));
 }
 

@@ -2,6 +2,7 @@
 
 #include <QLabel>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -15,9 +16,14 @@ namespace gaugix {
 
 // Two number fields in one row, each applied on its own when its editing is done and its
 // text parses. Two layouts:
-//  - pair ("Position": "X =" [x] "Y =" [y]): sub-captions at 145 and 260, fields at 195 and
-//    310, all 50 wide; the real kind reads both fields back after applying one;
-//  - double: fields at 140 and 310 (50 wide), the two labels at 195 and 255.
+//  - pair ("Position": "X =" [x] "Y =" [y]): the first label from 145 and its field after it,
+//    the second field ending at 360 with its label before it; the real kind reads both fields
+//    back after applying one;
+//  - double: [first field] "first label" ... "second label" [second field], the fields at 140
+//    and ending at 360.
+// Fields are 50 wide (40 when the labels need the room); labels get at least 50 pixels when
+// there is room and always the width of their text. When the labels do not fit beside each
+// other, the second label and field go to a line of their own below the first.
 // Captions: {caption, first label, second label}.
 // Design name: EEENumberZwei.
 template <class V>
@@ -31,12 +37,12 @@ class NumberPairRow : public PropertyRow {
         RequireComplete(values_[0], "number pair");
         RequireComplete(values_[1], "number pair");
         MakeCaption({});
-        const bool pair = shape == Shape::Pair;
-        labels_[0] = MakeLabel(pair ? 145 : 195, 10, 50);
-        labels_[1] = MakeLabel(pair ? 260 : 255, 10, 50);
-        fields_[0] = MakeField(pair ? 195 : 140, 7, 50);
+        pair_ = shape == Shape::Pair;
+        labels_[0] = MakeLabel(pair_ ? 145 : 195, 10, 50);
+        labels_[1] = MakeLabel(pair_ ? 260 : 255, 10, 50);
+        fields_[0] = MakeField(pair_ ? 195 : 140, 7, 50);
         fields_[1] = MakeField(310, 7, 50);
-        readBack_ = pair && std::is_floating_point_v<V>;
+        readBack_ = pair_ && std::is_floating_point_v<V>;
         SetCaptions(captions);
         for (int i = 0; i < 2; ++i) {
             QObject::connect(fields_[i], &RowField::done, this, [this, i] { Apply(i); });
@@ -45,7 +51,7 @@ class NumberPairRow : public PropertyRow {
 
     void ReadValue(const Persistent& object) override {
         for (int i = 0; i < 2; ++i) {
-            fields_[i]->setText(NumberText<V>::Format(Read(values_[i], object)));
+            fields_[i]->ShowText(NumberText<V>::Format(Read(values_[i], object)));
             fields_[i]->setEnabled(!editable_[i] || editable_[i](object));
         }
     }
@@ -65,7 +71,42 @@ class NumberPairRow : public PropertyRow {
         editable_.at(static_cast<std::size_t>(i)) = std::move(rule);
     }
 
+  protected:
+    int ArrangeControls() override {
+        const int room0 = TextRoom(labels_[0]->font(), labels_[0]->text());
+        const int room1 = TextRoom(labels_[1]->font(), labels_[1]->text());
+        const int start = pair_ ? 145 : 140;
+        const int end = 360;
+        for (const int fieldWidth : {50, 40}) {
+            // The first group from the left, the second group ending at the right.
+            const int firstEnd = start + room0 + fieldWidth + (pair_ ? 0 : 5);
+            const int secondStart = end - fieldWidth - room1;
+            if (firstEnd + 8 > secondStart) continue;
+            // Labels keep their old 50 pixels while the groups still clear each other.
+            const int spare = secondStart - firstEnd - 8;
+            const int width0 = room0 == 0 ? 0 : room0 + std::clamp(50 - room0, 0, spare / 2);
+            const int width1 = room1 == 0 ? 0 : room1 + std::clamp(50 - room1, 0, spare / 2);
+            PlaceGroup(0, start, 10, width0, fieldWidth);
+            PlaceGroup(1, end - fieldWidth - width1, 10, width1, fieldWidth);
+            return 0;
+        }
+        // No room beside each other: the second group on a line of its own below.
+        PlaceGroup(0, start, 10, room0, 50);
+        PlaceGroup(1, 140, 42, room1, 50);
+        return 32;
+    }
+
   private:
+    // Label and field of group `i` from `x`: the pair puts the label first, the double only
+    // its second group.
+    void PlaceGroup(int i, int x, int labelY, int labelWidth, int fieldWidth) {
+        const bool labelFirst = pair_ || i == 1;
+        const int labelX = labelFirst ? x : x + fieldWidth + 5;
+        const int fieldX = labelFirst ? x + labelWidth : x;
+        labels_[i]->setGeometry(labelX, labelY, labelWidth, 20);
+        fields_[i]->setGeometry(fieldX, labelY - 3, fieldWidth, 26);
+    }
+
     void Apply(int i) {
         fields_[i]->setModified(false);
         const auto parsed = NumberText<V>::Parse(fields_[i]->text());
@@ -79,6 +120,7 @@ class NumberPairRow : public PropertyRow {
     std::array<RowField*, 2> fields_{};
     std::array<std::function<bool(const Persistent&)>, 2> editable_;
     bool readBack_ = false;
+    bool pair_ = true;
 };
 
 // Design name: EEEIntPaar.

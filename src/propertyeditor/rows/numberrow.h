@@ -24,7 +24,7 @@ class NumberRow : public PropertyRow {
     }
 
     void ReadValue(const Persistent& object) override {
-        field_->setText(NumberText<V>::Format(Read(value_, object)));
+        field_->ShowText(NumberText<V>::Format(Read(value_, object)));
     }
     void FinishEditing() override { field_->Flush(); }
     RowField* Field() const { return field_; }

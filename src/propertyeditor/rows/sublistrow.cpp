@@ -21,6 +21,7 @@ void OpenSub(PropertyEditor& editor, PropertySubListing& sub, int index) {
 
 SubListRow::SubListRow(PropertyListing& owner, const QStringList& captions, PropertySubListing& sub)
     : PropertyRow(owner), sub_(sub), button_(MakeArrowButton(332, 7)) {
+    SetCaptionRoom(QRect(10, 10, 316, 20));
     MakeCaption(CaptionAt(captions, 0));
     sub_.SetOpener(this);
     connect(button_, &QToolButton::clicked, this, [this] { Open(); });
@@ -28,6 +29,10 @@ SubListRow::SubListRow(PropertyListing& owner, const QStringList& captions, Prop
 
 void SubListRow::Open() {
     OpenSub(Editor(), sub_, EffectiveIndex());
+}
+
+void SubListRow::SetToolTips() {
+    button_->setToolTip(tr("Einstellungen öffnen"));
 }
 
 InputColorSubListRow::InputColorSubListRow(PropertyListing& owner, const QStringList& captions,
@@ -43,7 +48,7 @@ InputColorSubListRow::InputColorSubListRow(PropertyListing& owner, const QString
     RequireComplete(text_, "InputColorSubListRow");
     RequireComplete(color_, "InputColorSubListRow");
     MakeCaption(CaptionAt(captions, 0, tr("Eingang")));
-    MakeLabel(128, 10, 20, QStringLiteral("="));
+    MakeMark(QStringLiteral("="));
     SetBackground(InputRowTint());
     swatch_->setGeometry(290, 7, 28, 28);
     sub_.SetOpener(this);
@@ -56,8 +61,13 @@ InputColorSubListRow::InputColorSubListRow(PropertyListing& owner, const QString
             [this] { OpenSub(Editor(), sub_, EffectiveIndex()); });
 }
 
+void InputColorSubListRow::SetToolTips() {
+    swatch_->setToolTip(tr("Farbe wählen"));
+    button_->setToolTip(tr("Einstellungen öffnen"));
+}
+
 void InputColorSubListRow::ReadValue(const Persistent& object) {
-    field_->setText(QString::fromStdString(Read(text_, object)));
+    field_->ShowText(QString::fromStdString(Read(text_, object)));
     swatch_->Show(ToQColor(Read(color_, object)));
 }
 

@@ -13,8 +13,8 @@ class ColorSwatch;
 class RowField;
 class PropertySubListing;
 
-// Opens a sub-listing: the caption and the arrow button at 332, 7. The sub-listing's rows
-// are handed this row's index. Captions: {caption}.
+// Opens a sub-listing: the caption (with the room up to the button) and the arrow button at
+// 332, 7. The sub-listing's rows are handed this row's index. Captions: {caption}.
 // Design name: EEESubLister.
 class SubListRow : public PropertyRow {
     Q_OBJECT
@@ -24,6 +24,7 @@ class SubListRow : public PropertyRow {
     PropertySubListing& Sub() const { return sub_; }
     QToolButton* Button() const { return button_; }
     void Open();
+    void SetToolTips() override;
 
   private:
     PropertySubListing& sub_;
@@ -43,6 +44,7 @@ class InputColorSubListRow : public PropertyRow {
 
     void ReadValue(const Persistent& object) override;
     void FinishEditing() override;
+    void SetToolTips() override;
     RowField* Field() const { return field_; }
     ColorSwatch* Swatch() const { return swatch_; }
     QToolButton* Button() const { return button_; }

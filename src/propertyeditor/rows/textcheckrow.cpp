@@ -3,6 +3,8 @@
 #include <QCheckBox>
 #include <QLabel>
 
+#include <algorithm>
+
 #include "propertyeditor/rowfield.h"
 #include "propertyeditor/rows/textrow.h"
 
@@ -27,7 +29,7 @@ TextCheckRow::TextCheckRow(PropertyListing& owner, const QStringList& captions,
 }
 
 void TextCheckRow::ReadValue(const Persistent& object) {
-    field_->setText(QString::fromStdString(Read(text_, object)));
+    field_->ShowText(QString::fromStdString(Read(text_, object)));
     box_->setChecked(Read(flag_, object));
 }
 
@@ -38,11 +40,22 @@ void TextCheckRow::FinishEditing() {
 void TextCheckRow::SetCaptions(const QStringList& captions) {
     Caption()->setText(CaptionAt(captions, 0));
     box_->setText(CaptionAt(captions, 1, tr("Aktiv")));
-    box_->adjustSize();
 }
 
-void TextCheckRow::Decorate(const QString& mark, int markX, const QColor& tint) {
-    MakeLabel(markX, 10, 20, mark);
+void TextCheckRow::SetToolTips() {
+    box_->setToolTip(Caption()->text() + QStringLiteral(": ") + box_->text());
+}
+
+int TextCheckRow::ArrangeControls() {
+    box_->adjustSize();
+    const int boxX = std::min(300, kWidth - 6 - box_->width());
+    box_->move(boxX, 9);
+    field_->resize(std::max(150, boxX - 8 - field_->x()), field_->height());
+    return 0;
+}
+
+void TextCheckRow::Decorate(const QString& mark, const QColor& tint) {
+    MakeMark(mark);
     SetBackground(tint);
 }
 
@@ -50,14 +63,14 @@ InputCheckRow::InputCheckRow(PropertyListing& owner, const QStringList& captions
                              Accessor<std::string> text, Accessor<bool> flag)
     : TextCheckRow(owner, captions.isEmpty() ? QStringList{tr("Eingang"), tr("Zeigen")} : captions,
                    std::move(text), std::move(flag)) {
-    Decorate(QStringLiteral("="), 128, InputRowTint());
+    Decorate(QStringLiteral("="), InputRowTint());
 }
 
 OutputCheckRow::OutputCheckRow(PropertyListing& owner, const QStringList& captions,
                                Accessor<std::string> text, Accessor<bool> flag)
     : TextCheckRow(owner, captions.isEmpty() ? QStringList{tr("Ausgang"), tr("Zeigen")} : captions,
                    std::move(text), std::move(flag)) {
-    Decorate(QStringLiteral("=>"), 118, OutputRowTint());
+    Decorate(QStringLiteral("=>"), OutputRowTint());
 }
 
 }  // namespace gaugix

@@ -10,8 +10,9 @@ namespace gaugix {
 
 class RowField;
 
-// A text field at 140, 7, 150 wide and a check box at 300, 9 ("Name" + "zeigen"): a text and
-// the flag that shows it. Each applies when its own editing is done.
+// A text field from 140, 7 and a check box at the row's right end ("Name" + "Zeigen"): a text
+// and the flag that shows it; the field takes the room the box leaves (at least 150 pixels).
+// Each applies when its own editing is done.
 // Captions: {caption, box text}.
 // Design name: EEEZeichenUAuswahl.
 class TextCheckRow : public PropertyRow {
@@ -23,11 +24,13 @@ class TextCheckRow : public PropertyRow {
     void ReadValue(const Persistent& object) override;
     void FinishEditing() override;
     void SetCaptions(const QStringList& captions) override;
+    void SetToolTips() override;
     RowField* Field() const { return field_; }
     QCheckBox* Box() const { return box_; }
 
   protected:
-    void Decorate(const QString& mark, int markX, const QColor& tint);
+    void Decorate(const QString& mark, const QColor& tint);
+    int ArrangeControls() override;
 
   private:
     Accessor<std::string> text_;

@@ -25,27 +25,27 @@ TextRow::TextRow(PropertyListing& owner, const QStringList& captions, Accessor<s
 }
 
 void TextRow::ReadValue(const Persistent& object) {
-    field_->setText(QString::fromStdString(Read(text_, object)));
+    field_->ShowText(QString::fromStdString(Read(text_, object)));
 }
 
 void TextRow::FinishEditing() {
     field_->Flush();
 }
 
-void TextRow::Decorate(const QString& mark, int markX, const QColor& tint) {
-    MakeLabel(markX, 10, 20, mark);
+void TextRow::Decorate(const QString& mark, const QColor& tint) {
+    MakeMark(mark);
     SetBackground(tint);
 }
 
 InputRow::InputRow(PropertyListing& owner, const QStringList& captions, Accessor<std::string> text)
     : TextRow(owner, captions.isEmpty() ? QStringList{tr("Eingang")} : captions, std::move(text)) {
-    Decorate(QStringLiteral("="), 128, InputRowTint());
+    Decorate(QStringLiteral("="), InputRowTint());
 }
 
 OutputRow::OutputRow(PropertyListing& owner, const QStringList& captions,
                      Accessor<std::string> text)
     : TextRow(owner, captions.isEmpty() ? QStringList{tr("Ausgang")} : captions, std::move(text)) {
-    Decorate(QStringLiteral("=>"), 118, OutputRowTint());
+    Decorate(QStringLiteral("=>"), OutputRowTint());
 }
 
 }  // namespace gaugix

@@ -21,7 +21,7 @@ class TextRow : public PropertyRow {
 
   protected:
     // The input and output rows: the mark ("=" or "=>") before the field and a tint.
-    void Decorate(const QString& mark, int markX, const QColor& tint);
+    void Decorate(const QString& mark, const QColor& tint);
 
   private:
     Accessor<std::string> text_;

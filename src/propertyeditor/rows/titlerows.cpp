@@ -16,23 +16,26 @@ void Emphasize(QLabel& label, int extraPoints) {
     label.setFont(font);
 }
 
-// Titles are longer than the usual captions; they may run up to the title's check box.
 void MakeTitle(PropertyRow& entry, const QStringList& captions, int extraPoints) {
     QLabel* caption = entry.Caption();
     caption->setText(captions.value(0));
-    caption->setGeometry(10, 10, 320, 22);
     Emphasize(*caption, extraPoints);
 }
+
+// Titles are longer than the usual captions; they have the whole row.
+const QRect kTitleRoom(10, 10, 360, 22);
 
 }  // namespace
 
 TitleRow::TitleRow(PropertyListing& owner, const QStringList& captions) : PropertyRow(owner) {
+    SetCaptionRoom(kTitleRoom);
     MakeCaption({});
     MakeTitle(*this, captions, 2);
 }
 
 IndexTitleRow::IndexTitleRow(PropertyListing& owner, const QStringList& captions)
     : PropertyRow(owner), title_(captions.value(0)) {
+    SetCaptionRoom(kTitleRoom);
     MakeCaption({});
     MakeTitle(*this, captions, 2);
 }
@@ -47,6 +50,7 @@ void IndexTitleRow::SetCaptions(const QStringList& captions) {
 }
 
 SubTitleRow::SubTitleRow(PropertyListing& owner, const QStringList& captions) : PropertyRow(owner) {
+    SetCaptionRoom(kTitleRoom);
     MakeCaption({});
     MakeTitle(*this, captions, 0);
 }
@@ -69,6 +73,14 @@ DescriptionRow::DescriptionRow(PropertyListing& owner, const QStringList& captio
 
 void DescriptionRow::SetCaptions(const QStringList& captions) {
     text_->setText(captions.value(0));
+}
+
+int DescriptionRow::ArrangeControls() {
+    // A language with longer words than the German text gets the lines it needs.
+    const int needed = WrappedHeight(text_->font(), text_->text(), text_->width());
+    const int given = BaseHeight() - 10;
+    text_->resize(text_->width(), std::max(given, needed + 4));
+    return std::max(0, needed + 4 - given);
 }
 
 }  // namespace gaugix

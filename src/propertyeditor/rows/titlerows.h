@@ -55,6 +55,9 @@ class DescriptionRow : public PropertyRow {
     void SetCaptions(const QStringList& captions) override;
     QLabel* Text() const { return text_; }
 
+  protected:
+    int ArrangeControls() override;
+
   private:
     QLabel* text_;
 };

@@ -1,5 +1,6 @@
 #include "propertyeditor/rows/valuetablerow.h"
 
+#include <QAbstractButton>
 #include <QHeaderView>
 #include <QLabel>
 #include <QTableWidget>
@@ -10,6 +11,7 @@ namespace gaugix {
 
 ValueTableRow::ValueTableRow(PropertyListing& owner, int height)
     : PropertyRow(owner, height), grid_(new QTableWidget(0, 2, this)) {
+    SetCaptionRoom(QRect(10, 10, 350, 20));
     MakeCaption({});
     grid_->setGeometry(10, 40, 350, std::max(0, height - 45));
     grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -36,6 +38,12 @@ void ValueTableRow::SetCaptions(const QStringList& captions) {
     const bool pairs = static_cast<bool>(pairs_);
     grid_->setHorizontalHeaderLabels({CaptionAt(captions, 1, pairs ? tr("X") : tr("Index")),
                                       CaptionAt(captions, 2, pairs ? tr("Y") : tr("Wert"))});
+}
+
+void ValueTableRow::SetToolTips() {
+    // The grid's corner button selects every cell.
+    for (QAbstractButton* corner : grid_->findChildren<QAbstractButton*>())
+        corner->setToolTip(tr("Alle Werte markieren"));
 }
 
 void ValueTableRow::ReadValue(const Persistent& object) {

@@ -25,6 +25,7 @@ class ValueTableRow : public PropertyRow {
 
     void ReadValue(const Persistent& object) override;
     void SetCaptions(const QStringList& captions) override;
+    void SetToolTips() override;
     QTableWidget* Grid() const { return grid_; }
 
   private:

@@ -51,7 +51,7 @@ TEST_F(BeepPageTest, RowsInOrder) {
         {typeid(IntPairRow), "Abmaße"},
         {typeid(LineRow), ""},
         {typeid(ChoiceRow), "Modus"},
-        {typeid(RealRow), "Signaldauer (Sek)"},
+        {typeid(RealRow), "Signaldauer (s)"},
         {typeid(IntRow), "Tonfrequenz (Hz)"},
         {typeid(CheckRow), "Beim Ausführen"},
         {typeid(CheckRow), "Tonausgabe"},
@@ -61,8 +61,8 @@ TEST_F(BeepPageTest, RowsInOrder) {
     };
     ASSERT_NO_FATAL_FAILURE(ExpectRows(Listing(), expected));
     const std::vector<PropertyRow*>& rows = Listing().Entries();
-    EXPECT_EQ(dynamic_cast<CheckRow*>(rows[11])->Box()->text(), "ausblenden");
-    EXPECT_EQ(dynamic_cast<CheckRow*>(rows[12])->Box()->text(), "zeigen");
+    EXPECT_EQ(dynamic_cast<CheckRow*>(rows[11])->Box()->text(), "Ausblenden");
+    EXPECT_EQ(dynamic_cast<CheckRow*>(rows[12])->Box()->text(), "Zeigen");
     auto* modes = dynamic_cast<ChoiceRow*>(rows[8]);
     ASSERT_NE(modes, nullptr);
     ASSERT_EQ(modes->List()->count(), 3);
@@ -77,7 +77,7 @@ TEST_F(BeepPageTest, RowsInOrder) {
 TEST_F(BeepPageTest, OnTimeRowOnlyInTheModesThatUseIt) {
     ASSERT_TRUE(EditElement(editor, beep));
     auto* modes = dynamic_cast<ChoiceRow*>(Listing().Entry("Modus"));
-    PropertyRow* onTime = Listing().Entry("Signaldauer (Sek)");
+    PropertyRow* onTime = Listing().Entry("Signaldauer (s)");
     ASSERT_TRUE(modes && onTime);
     const struct {
         Qt::Key key;

@@ -93,8 +93,8 @@ TEST_F(BmpPagesTest, RowsInOrder) {
     } pages[] = {
         {GXBmpButton::kFileSection,
          Page("Bitmap-Taster", {{typeid(ChoiceRow), "Modus"},
-                                {typeid(TextRow), "Ausgabetext (S):"},
-                                {typeid(RealRow), "Ausgabewert (F):"},
+                                {typeid(TextRow), "Ausgabetext (S)"},
+                                {typeid(RealRow), "Ausgabewert (F)"},
                                 {typeid(SubTitleRow), "Bitmapdateien für Instrumentendarstellung"},
                                 {typeid(PictureFileRow), "Taster ungedrückt"},
                                 {typeid(PictureFileRow), "Taster gedrückt"},
@@ -102,8 +102,8 @@ TEST_F(BmpPagesTest, RowsInOrder) {
         {GXBmpSwitch::kFileSection,
          Page("Bitmap-Schalter",
               {{typeid(ChoiceRow), "Modus"},
-               {typeid(TextRow), "Ausgabetext (S):"},
-               {typeid(RealRow), "Ausgabewert (F):"},
+               {typeid(TextRow), "Ausgabetext (S)"},
+               {typeid(RealRow), "Ausgabewert (F)"},
                {typeid(SubTitleRow), "Bitmapdateien für Instrumentendarstellung"},
                {typeid(PictureFileRow), "Schaltstellung 0"},
                {typeid(PictureFileRow), "Schaltstellung 1"},
@@ -113,7 +113,7 @@ TEST_F(BmpPagesTest, RowsInOrder) {
          Page("Bitmap-Schieberegler", {{typeid(ChoiceRow), "Ausrichtung"},
                                        {typeid(PictureFileRow), "Hintergrund"},
                                        {typeid(PictureFileRow), "Schieber"},
-                                       {typeid(PictureFileRow), "Hintergr. markiert"},
+                                       {typeid(PictureFileRow), "Hintergrund markiert"},
                                        {typeid(PictureFileRow), "Schieber markiert"},
                                        {typeid(IntPairRow), "Versatz Anschlag"},
                                        {typeid(IntRow), "Achsenversatz"},
@@ -157,8 +157,8 @@ TEST_F(BmpPagesTest, TextAndNumberRowsFollowTheMode) {
         ASSERT_TRUE(EditElement(editor, c.instrument));
         PickMode(c.section, c.mode);
         EXPECT_EQ(c.instrument == button ? button->ButtonMode() : bmpSwitch->SwitchMode(), c.mode);
-        EXPECT_EQ(Listing(c.section).Entry("Ausgabetext (S):")->isVisible(), c.text);
-        EXPECT_EQ(Listing(c.section).Entry("Ausgabewert (F):")->isVisible(), c.number);
+        EXPECT_EQ(Listing(c.section).Entry("Ausgabetext (S)")->isVisible(), c.text);
+        EXPECT_EQ(Listing(c.section).Entry("Ausgabewert (F)")->isVisible(), c.number);
     }
     editor.Close();
     delete button;
@@ -171,7 +171,7 @@ TEST_F(BmpPagesTest, SwitchTextRowRefusesWhatWouldBreakTheCommand) {
     bmpSwitch->SetSwitchMode(GXBmpSwitch::kFreeText);
     ASSERT_TRUE(EditElement(editor, bmpSwitch));
     RowField* field =
-        dynamic_cast<TextRow*>(Listing(GXBmpSwitch::kFileSection).Entry("Ausgabetext (S):"))
+        dynamic_cast<TextRow*>(Listing(GXBmpSwitch::kFileSection).Entry("Ausgabetext (S)"))
             ->Field();
     field->setFocus();
     QTest::keyClicks(field, "an;#");

@@ -60,8 +60,8 @@ TEST_F(ButtonPageTest, RowsInOrder) {
         {typeid(IntPairRow), "Abmaße"},
         {typeid(LineRow), ""},
         {typeid(ChoiceRow), "Modus"},
-        {typeid(TextRow), "Ausgabetext (S):"},
-        {typeid(RealRow), "Ausgabewert (F):"},
+        {typeid(TextRow), "Ausgabetext (S)"},
+        {typeid(RealRow), "Ausgabewert (F)"},
         {typeid(LineRow), ""},
         {typeid(CheckRow), "Sendeanimation"},
         {typeid(FontRow), "Schriftart"},
@@ -82,8 +82,8 @@ TEST_F(ButtonPageTest, RowsInOrder) {
 TEST_F(ButtonPageTest, TextRowInModeFreeTextNumberRowInModeFreeNumber) {
     ASSERT_TRUE(EditElement(editor, button));
     QComboBox* modes = Find<ChoiceRow>("Modus")->List();
-    PropertyRow* text = Listing().Entry("Ausgabetext (S):");
-    PropertyRow* number = Listing().Entry("Ausgabewert (F):");
+    PropertyRow* text = Listing().Entry("Ausgabetext (S)");
+    PropertyRow* number = Listing().Entry("Ausgabewert (F)");
     const struct {
         Qt::Key key;
         int mode;
@@ -110,7 +110,7 @@ TEST_F(ButtonPageTest, TextRowInModeFreeTextNumberRowInModeFreeNumber) {
 TEST_F(ButtonPageTest, TextRowRefusesWhatWouldBreakTheCommand) {
     button->SetButtonMode(GXButton::kFreeText);
     ASSERT_TRUE(EditElement(editor, button));
-    RowField* field = Find<TextRow>("Ausgabetext (S):")->Field();
+    RowField* field = Find<TextRow>("Ausgabetext (S)")->Field();
     field->setFocus();
     QTest::keyClicks(field, "Licht;#5F0 an");
     EXPECT_EQ(field->text(), "Licht5F0 an");

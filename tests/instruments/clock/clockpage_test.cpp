@@ -41,7 +41,7 @@ TEST_F(ClockPage, RowsInOrderWithTheDecimalsWhileTheValueIsShown) {
         {typeid(IntPairRow), "Position"},
         {typeid(IntPairRow), "Abmaße"},
         {typeid(LineRow), ""},
-        {typeid(RealRow), "Takt in Sekunden"},
+        {typeid(RealRow), "Takt (s)"},
         {typeid(CheckRow), "Ausgabewert"},
         {typeid(IntRow), "Nachkommastellen"},
         {typeid(CheckRow), "Feste Kommastellen"},

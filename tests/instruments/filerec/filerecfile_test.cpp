@@ -238,7 +238,8 @@ TEST_F(FileRecPageTest, RowsInOrder) {
     const auto* description =
         dynamic_cast<const DescriptionRow*>(Listing().Entries().at(Listing().Entries().size() - 2));
     ASSERT_NE(description, nullptr);
-    EXPECT_EQ(description->height(), 260);
+    // The given height, or more where the font needs more lines for the text.
+    EXPECT_GE(description->height(), 260);
 }
 
 // The column rows follow the number of channels, which stays within 1..10; a column's source

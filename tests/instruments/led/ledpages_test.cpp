@@ -69,7 +69,7 @@ TEST_F(LedPagesTest, RowsInOrder) {
         {&typeid(ColorRow), "Nachtfarbe (=0)"},
     };
     for (int n = 1; n <= 10; ++n)
-        ledColours.push_back({&typeid(ColorRow), QString("LeuchtFarbe (=%1)").arg(n)});
+        ledColours.push_back({&typeid(ColorRow), QString("Leuchtfarbe (=%1)").arg(n)});
     const std::vector<ExpectedRow> lampLook = {
         {&typeid(FontRow), "Schriftart"},
         {&typeid(ColorRow), "Rahmenfarbe"},
@@ -83,9 +83,9 @@ TEST_F(LedPagesTest, RowsInOrder) {
         SCOPED_TRACE("blink LED");
         ExpectRows(Listing(GXBlinkLED::kFileSection),
                    Framed("Blink-LED", {},
-                          {{&typeid(ColorRow), "Nachtfarbe  (=0)"},
-                           {&typeid(ColorRow), "LeuchtFarbe (=1)"},
-                           {&typeid(RealRow), "Einschaltdauer/Sek."}},
+                          {{&typeid(ColorRow), "Nachtfarbe (=0)"},
+                           {&typeid(ColorRow), "Leuchtfarbe (=1)"},
+                           {&typeid(RealRow), "Einschaltdauer (s)"}},
                           lampLook));
     }
     {
@@ -112,7 +112,7 @@ TEST_F(LedPagesTest, LedColourRowsFollowTheCount) {
     ASSERT_NE(count, nullptr);
     const auto colourRow = [&](int n) {
         return dynamic_cast<ColorRow*>(listing.Entry(n == 0 ? QString("Nachtfarbe (=0)")
-                                                            : QString("LeuchtFarbe (=%1)").arg(n)));
+                                                            : QString("Leuchtfarbe (=%1)").arg(n)));
     };
     const struct {
         const char* typed;

@@ -89,7 +89,8 @@ TEST_F(LutPageTest, RowsInOrder) {
                               {typeid(DescriptionRow), ""},
                               {typeid(LineRow), ""},
                           });
-    EXPECT_EQ(RowAt<DescriptionRow>(13).height(), 320);
+    // The given height, or more where the font needs more lines for the text.
+    EXPECT_GE(RowAt<DescriptionRow>(13).height(), 320);
     EXPECT_EQ(RowAt<TextCheckRow>(kNameRow).Field()->palette().color(QPalette::Base),
               QColor(0xFA, 0xF5, 0xA5));
 }

@@ -127,7 +127,7 @@ TEST_F(NumericPagesTest, OutputRowsEditTheOutput) {
     QTest::mouseClick(intOnly->Box(), Qt::LeftButton);
     EXPECT_TRUE(output->IntOnly());
     EXPECT_TRUE(anim->Box()->isChecked());
-    EXPECT_EQ(anim->Box()->text(), "zeigen");
+    EXPECT_EQ(anim->Box()->text(), "Zeigen");
     QTest::mouseClick(anim->Box(), Qt::LeftButton);
     EXPECT_FALSE(output->ShowAnim);
 }

@@ -178,7 +178,7 @@ TEST(TimeChartPage, RowsAndSubPages) {
                                 {typeid(TextCheckRow), "Name"},
                                 {typeid(IntRow), "Anzahl Kurven"}},
                                "Eingang Kurve %1",
-                               {{typeid(RealRow), "Abtastperiode/Sek"},
+                               {{typeid(RealRow), "Abtastperiode (s)"},
                                 {typeid(RealPairRow), "Zeitskala X"},
                                 {typeid(IntTwinRow), "Skalenteilung"},
                                 {typeid(CheckRow), "Uhrzeit und Datum"}});
@@ -195,7 +195,7 @@ TEST(TimeChartPage, RowsAndSubPages) {
     ASSERT_NO_FATAL_FAILURE(ExpectRows(*curvePage, {{typeid(TitleRow), "Einstellungen Kurve 2"},
                                                     {typeid(LineRow), ""},
                                                     {typeid(InputRow), "Eingang"},
-                                                    {typeid(ColorRow), "Kurvenfabe"},
+                                                    {typeid(ColorRow), "Kurvenfarbe"},
                                                     {typeid(IntRow), "Linienstärke"},
                                                     {typeid(IntRow), "Y-Achse"}}));
     auto* width = dynamic_cast<IntRow*>(curvePage->Entry("Linienstärke"));
