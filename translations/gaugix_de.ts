@@ -1072,6 +1072,10 @@ kennlinie(15) ergibt 100, interpoliert 250.</translation>
         <source>Wiederholen: %1</source>
         <translation>Wiederholen: %1</translation>
     </message>
+    <message>
+        <source>Instrument hinzufügen</source>
+        <translation>Instrument hinzufügen</translation>
+    </message>
 </context>
 <context>
     <name>gaugix::EditMode</name>

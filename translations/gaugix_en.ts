@@ -1072,6 +1072,10 @@ kennlinie(15) gives 100, interpolated 250.</translation>
         <source>Wiederholen: %1</source>
         <translation>Redo: %1</translation>
     </message>
+    <message>
+        <source>Instrument hinzufügen</source>
+        <translation>Add instrument</translation>
+    </message>
 </context>
 <context>
     <name>gaugix::EditMode</name>

@@ -1072,6 +1072,10 @@ kennlinie(15) 得 100，插值得 250。</translation>
         <source>Wiederholen: %1</source>
         <translation>重做：%1</translation>
     </message>
+    <message>
+        <source>Instrument hinzufügen</source>
+        <translation>添加仪表</translation>
+    </message>
 </context>
 <context>
     <name>gaugix::EditMode</name>

@@ -34,6 +34,8 @@ EditMenus::EditMenus(QWidget* parent) : QObject(parent) {
     sheet = new QMenu(parent);
     sheet->setObjectName(QStringLiteral("sheetMenu"));
     sheetPaste = AddEntry(sheet, QKeySequence::Paste);
+    sheetAdd = sheet->addMenu(QString());
+    sheetAdd->setObjectName(QStringLiteral("sheetAddMenu"));
     sheet->addSeparator();
     sheetUndo = AddEntry(sheet, QKeySequence::Undo);
     sheetRedo = AddEntry(sheet, QKeySequence(Qt::CTRL | Qt::Key_Y));
@@ -47,6 +49,7 @@ void EditMenus::Retranslate() {
     paste->setText(tr("Einfügen"));
     remove->setText(tr("Löschen"));
     sheetPaste->setText(tr("Einfügen"));
+    sheetAdd->setTitle(tr("Instrument hinzufügen"));
     SetHistoryTexts(undoText_, redoText_);
 }
 

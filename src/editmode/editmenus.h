@@ -32,6 +32,9 @@ class EditMenus : public QObject {
 
     QMenu* sheet = nullptr;
     QAction* sheetPaste = nullptr;
+    // "Instrument hinzufügen": the main window puts the instrument menus into it; an
+    // instrument added from there lands where the menu was opened.
+    QMenu* sheetAdd = nullptr;
     QAction* sheetUndo = nullptr;
     QAction* sheetRedo = nullptr;
 

@@ -175,6 +175,11 @@ void EditMode::WireMenus() {
     connect(menus_->paste, &QAction::triggered, this, [this] { Paste(); });
     connect(menus_->remove, &QAction::triggered, this, [this] { DeleteSelection(); });
     connect(menus_->sheetPaste, &QAction::triggered, this, [this] { Paste(menuPosition_); });
+    // The menu hides before the chosen entry acts: the place is forgotten only afterwards.
+    connect(menus_->sheet, &QMenu::aboutToHide, this, [this] {
+        QMetaObject::invokeMethod(
+            this, [this] { addPosition_.reset(); }, Qt::QueuedConnection);
+    });
     for (QAction* undo : {menus_->undo, menus_->sheetUndo})
         connect(undo, &QAction::triggered, this, [this] { Undo(); });
     for (QAction* redo : {menus_->redo, menus_->sheetRedo})
@@ -335,6 +340,8 @@ GXElement* EditMode::Paste(std::optional<QPoint> position) {
 void EditMode::TakeNew(GXElement& element, std::optional<QPoint> position) {
     Sheet& sheet = sheets_.Current();
     if (!sheet.Holds(&element)) return;
+    if (!position) position = addPosition_;
+    addPosition_.reset();
     QPoint place;
     if (position) {
         place = *position;
@@ -586,6 +593,7 @@ void EditMode::EmptySpotReleased(QMouseEvent* event) {
     if (!on_ || event->button() != Qt::RightButton) return;
     // The overlay covers the surface from its origin: its coordinates are the sheet's.
     menuPosition_ = event->position().toPoint();
+    addPosition_ = menuPosition_;
     openMenu(*menus_->sheet, event->globalPosition().toPoint());
 }
 

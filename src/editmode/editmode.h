@@ -148,6 +148,8 @@ class EditMode : public QObject {
     QPoint start_;  // press point in sheet coordinates
     QPointer<EditStandIn> contextTarget_;
     QPoint menuPosition_;  // where the sheet menu was opened, in sheet coordinates
+    // Where an instrument added from the open sheet menu goes (until the menu closes).
+    std::optional<QPoint> addPosition_;
 };
 
 }  // namespace gaugix

@@ -289,6 +289,7 @@ void MainForm::BuildMenus() {
                     [this, className] { AddInstrument(className); });
         }
         instrumentMenus_.push_back(menu);
+        editMode_->Menus().sheetAdd->addMenu(menu);
         RibbonButton* button = ribbon_->instrumentGroups[group];
         connect(button, &RibbonButton::clicked, this,
                 [menu, button] { menu->popup(button->mapToGlobal(QPoint(0, button->height()))); });
@@ -487,6 +488,8 @@ void MainForm::RetranslateModeTabs() {
 void MainForm::RetranslateMenus() {
     for (const auto& [action, entry] : menuEntries_)
         action->setText(tr(entry));
+    for (std::size_t group = 0; group < instrumentMenus_.size(); ++group)
+        instrumentMenus_[group]->setTitle(ribbon_->instrumentGroups[group]->Caption());
     languageMenu_->setTitle(tr("Sprache"));
     settingsAction_->setText(tr("Einstellungen"));
     aboutAction_->setText(tr("Über Gaugix"));
