@@ -4,10 +4,10 @@
 #include <QUndoCommand>
 #include <QWindow>
 
+#include "changedprojectfixture.h"
 #include "editmode/history/edithistory.h"
 #include "sheets/sheetlist.h"
 #include "sheets/tabstrip/sheettabstrip.h"
-#include "startupfixture.h"
 
 namespace gaugix::test {
 
@@ -32,24 +32,8 @@ const char* Name(Command command) {
     return "";
 }
 
-class CloseQuestionTest : public StartupTest {
+class CloseQuestionTest : public ChangedProjectTest {
   protected:
-    CloseQuestionTest() {
-        Write("kessel.gaux", PlainPanel("Kessel"));
-        Write("anlage.gaux", PlainPanel("Anlage"));
-    }
-
-    FileHandling& Files() { return FindPart<FileHandling>(*window); }
-    EditHistory& History() { return Files().History(); }
-    QString FirstSheet() { return FindPart<SheetList>(*window).Strip().Caption(0); }
-    // The title as the window system shows it.
-    QString ShownTitle() { return window->windowHandle()->title(); }
-    void OpenKessel() {
-        ASSERT_TRUE(window->OpenFromCommandLine(Path("kessel.gaux"), Cwd() + "/"));
-    }
-    // A change as an edit leaves it: one step on the history.
-    void Change() { History().Push(new QUndoCommand(QStringLiteral("Verschieben"))); }
-
     // Runs `command` ("Öffnen" and the command line open anlage.gaux).
     void Run(Command command) {
         switch (command) {

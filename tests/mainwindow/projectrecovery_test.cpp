@@ -6,35 +6,22 @@
 
 #include <functional>
 
+#include "changedprojectfixture.h"
 #include "editmode/history/edithistory.h"
 #include "instruments/framework/gxelement.h"
 #include "mainwindow/recoveryfile.h"
 #include "sheets/sheet.h"
 #include "sheets/sheetlist.h"
 #include "sheets/tabstrip/sheettabstrip.h"
-#include "startupfixture.h"
 
 namespace gaugix::test {
 
 using testing::FindPart;
 namespace {
 
-class ProjectRecoveryTest : public StartupTest {
+class ProjectRecoveryTest : public ChangedProjectTest {
   protected:
-    ProjectRecoveryTest() {
-        Write("kessel.gaux", PlainPanel("Kessel"));
-        Write("anlage.gaux", PlainPanel("Anlage"));
-    }
-
-    FileHandling& Files() { return FindPart<FileHandling>(*window); }
     ProjectRecovery& Recovery() { return FindPart<ProjectRecovery>(*window); }
-    EditHistory& History() { return Files().History(); }
-    QString FirstSheet() { return FindPart<SheetList>(*window).Strip().Caption(0); }
-    QString ShownTitle() { return window->windowHandle()->title(); }
-    void OpenKessel() {
-        ASSERT_TRUE(window->OpenFromCommandLine(Path("kessel.gaux"), Cwd() + "/"));
-    }
-    void Change() { History().Push(new QUndoCommand(QStringLiteral("Verschieben"))); }
     // A real change of the project: a new display named `denom`.
     void AddDisplay(const std::string& denom) {
         GXElement* display = window->AddInstrument("GXNumericDisp");
