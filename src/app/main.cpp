@@ -111,6 +111,9 @@ struct ScriptOptions {
     QString screenshot;           // save a picture of the window after start-up and quit
     QString screenshots;          // the README's pictures into this folder, then quit
     bool quitAfterStart = false;  // quit once started (start-up measurements)
+
+    // A scripted run has nobody to answer a question.
+    bool Any() const { return !screenshot.isEmpty() || !screenshots.isEmpty() || quitAfterStart; }
 };
 
 ScriptOptions ReadScriptOptions(const CmdArgs& args) {
@@ -191,7 +194,7 @@ int RunWindow(int argc, char* argv[]) {
     gaugix::MainForm window(core);
     window.show();
     QTimer::singleShot(0, &window, [&window, &args, script] {
-        window.DeferredStartup(gaugix::StartsUnattended(args));
+        window.DeferredStartup(gaugix::StartsUnattended(args) || script.Any());
         const std::string workingDirectory =
             QDir::toNativeSeparators(QDir::currentPath()).toStdString();
         gaugix::ApplyStartOptions(window, args, workingDirectory);

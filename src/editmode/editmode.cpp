@@ -99,13 +99,18 @@ void EditMode::WireHistory() {
         }
         UpdateFrames();
     };
+    editor_.SetBeforeWrite(
+        [this](Persistent& object) { blockBeforeWrite_ = workspace_.Block(object); });
     editor_.SetWriteRecorder([this](Persistent& object, const QString& what,
                                     PropertyEditor::ObjectEdit undo,
                                     PropertyEditor::ObjectEdit redo) {
         const EditTarget target = workspace_.TargetOf(object);
+        std::string before = std::move(blockBeforeWrite_);
+        blockBeforeWrite_.clear();
         if (target.sheet == 0) return;
         history_.Push(new PropertyStep(history_, workspace_, StepName(what), target,
-                                       std::move(undo), std::move(redo)));
+                                       std::move(undo), std::move(redo), std::move(before),
+                                       workspace_.Block(object)));
     });
     connect(&history_.Stack(), &QUndoStack::indexChanged, this, [this] {
         const QUndoStack& stack = history_.Stack();
@@ -116,7 +121,7 @@ void EditMode::WireHistory() {
     SheetTabStrip& strip = sheets_.Strip();
     // The sheet list made the sheet before this runs (it connected first).
     connect(&strip, &SheetTabStrip::tabAdded, this, [this] {
-        if (history_.Replaying()) return;
+        if (history_.Replaying() || workspace_.Loading()) return;
         Sheet& added = sheets_.At(sheets_.Count() - 1);
         history_.Push(new SheetStep(history_, workspace_, tr("Neues Blatt"),
                                     workspace_.Capture(added), true));

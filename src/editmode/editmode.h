@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "editmode/editsheetselect.h"
@@ -136,7 +137,8 @@ class EditMode : public QObject {
     CopyPaste& clipboard_;
     EditHistory& history_;
     EditWorkspace workspace_;
-    EditMenus* menus_;  // a child of the sheet host
+    std::string blockBeforeWrite_;  // the edited object's block right before a row's write
+    EditMenus* menus_;              // a child of the sheet host
     bool on_ = false;
     std::map<Sheet*, EditOverlay*> panels_;
     SheetSelect select_;

@@ -58,8 +58,12 @@ FileHandling::FileHandling(QWidget* window, AppCore& core, EditHistory& history,
     connect(&history_, &EditHistory::modifiedChanged, window_, &QWidget::setWindowModified);
 }
 
-bool FileHandling::SaveChangesFirst() {
-    if (!history_.Modified() || unattended_) return true;
+bool FileHandling::SaveChangesFirst(Leaving why) {
+    // Text still being typed into the property editor is part of the project.
+    emit closePropertyEditor();
+    // An unattended panel closes without asking (its changes stay in the recovery file);
+    // "Neu" and "Öffnen" are a user's commands and ask even there.
+    if (!history_.Modified() || (unattended_ && why != Leaving::kCommand)) return true;
     const SaveAnswer answer = askSave ? askSave(ProjectName()) : SaveAnswer::kCancel;
     switch (answer) {
         case SaveAnswer::kSave:
@@ -104,7 +108,7 @@ bool FileHandling::OpenFile(const QString& fileName) {
 
 bool FileHandling::OpenFromCommandLine(const std::string& fileName,
                                        const std::string& projectPath) {
-    if (!SaveChangesFirst()) return false;
+    if (!SaveChangesFirst(Leaving::kCommandLine)) return false;
     return Load(
         fileName, projectPath, [this] { return core_.LoadProject(); },
         tr("Fehler beim Öffnen der Datei \"%1\"").arg(QString::fromStdString(fileName)));
@@ -150,6 +154,7 @@ bool FileHandling::Load(const std::string& fileName, const std::string& projectP
 }
 
 bool FileHandling::SaveProjectFile() {
+    emit closePropertyEditor();  // what is typed in a field goes into the file
     if (core_.Project().ProjectFileName().empty()) return SaveProjectFileAs();
     const bool saved = core_.SaveProject();
     if (saved) {
@@ -162,6 +167,7 @@ bool FileHandling::SaveProjectFile() {
 }
 
 bool FileHandling::SaveProjectFileAs() {
+    emit closePropertyEditor();
     const QString name = chooseSaveFile ? chooseSaveFile() : QString();
     bool saved = false;
     if (!name.isEmpty()) {

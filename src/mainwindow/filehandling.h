@@ -45,11 +45,15 @@ class FileHandling : public QObject {
     bool SaveProjectFileAs();
     void UpdateTitle(bool withProject);
 
-    // Before the project goes (a command replacing it, the window closing): when it is
+    // Why the project is about to go.
+    enum class Leaving { kCommand, kClose, kCommandLine };
+    // Before the project goes: applies a field still being edited and, when the project is
     // changed, asks whether to save it and does so. Returns whether the caller may go on: the
     // project is unchanged, was saved, or the changes are to be dropped.
-    bool SaveChangesFirst();
-    // A panel started to run on its own ("-connect"): nothing is asked, changes are dropped.
+    bool SaveChangesFirst(Leaving why = Leaving::kCommand);
+    // A panel started to run on its own ("-connect"): it closes and takes its command-line
+    // project without asking (the recovery file keeps the changes of a close). "Neu" and
+    // "Öffnen" are clicked by someone, who is asked.
     void SetUnattended(bool unattended) { unattended_ = unattended; }
     bool Unattended() const { return unattended_; }
     // The history this object clears on a new or loaded project and marks saved.

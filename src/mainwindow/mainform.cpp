@@ -164,6 +164,9 @@ void MainForm::BuildProjectCommands() {
     new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), this, redo);
     new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Y), this, redo);
     connect(editMode_.get(), &EditMode::historyChanged, this, &MainForm::UpdateHistoryButtons);
+    // The interface page's edits have no undo steps, but they change the project.
+    connect(&monitors_->Interface(), &InterfaceSheet::projectChanged, history_.get(),
+            &EditHistory::MarkModified);
 }
 
 void MainForm::AfterProjectLoad() {
@@ -562,6 +565,8 @@ void MainForm::ApplyDecimalSeparator() {
 
 // The frames change at once; outside run mode the next entry into it shows them.
 void MainForm::SetCompileStateShown(bool on) {
+    // Saved with the project: switched by the user, it changes the project.
+    if (core_.General().showCompileState != on) history_->MarkModified();
     core_.General().showCompileState = on;
     if (!on) {
         core_.Walks().HideAllCompileStates();
@@ -572,7 +577,7 @@ void MainForm::SetCompileStateShown(bool on) {
 
 void MainForm::closeEvent(QCloseEvent* event) {
     // A changed project is saved or dropped first; "Abbrechen" keeps the window as it is.
-    if (!files_->SaveChangesFirst()) {
+    if (!files_->SaveChangesFirst(FileHandling::Leaving::kClose)) {
         event->ignore();
         return;
     }

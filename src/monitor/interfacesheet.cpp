@@ -67,23 +67,33 @@ bool InterfaceSheet::Connected() const {
 }
 
 void InterfaceSheet::AddSerialPort() {
-    if (!Connected()) ports_.Add(std::make_unique<SerialPort>(hub_));
+    if (Connected()) return;
+    ports_.Add(std::make_unique<SerialPort>(hub_));
+    emit projectChanged();
 }
 
 void InterfaceSheet::AddUdpPort() {
-    if (!Connected()) ports_.Add(std::make_unique<UdpPort>(hub_));
+    if (Connected()) return;
+    ports_.Add(std::make_unique<UdpPort>(hub_));
+    emit projectChanged();
 }
 
 void InterfaceSheet::AddUrlPort() {
-    if (!Connected()) ports_.Add(std::make_unique<UrlPort>(hub_));
+    if (Connected()) return;
+    ports_.Add(std::make_unique<UrlPort>(hub_));
+    emit projectChanged();
 }
 
 void InterfaceSheet::AddTcpPort() {
-    if (!Connected()) ports_.Add(std::make_unique<TcpPort>(hub_));
+    if (Connected()) return;
+    ports_.Add(std::make_unique<TcpPort>(hub_));
+    emit projectChanged();
 }
 
 void InterfaceSheet::AddMqttPort() {
-    if (!Connected()) ports_.Add(std::make_unique<MqttPort>(hub_));
+    if (Connected()) return;
+    ports_.Add(std::make_unique<MqttPort>(hub_));
+    emit projectChanged();
 }
 
 void InterfaceSheet::RemoveSelected() {
@@ -92,6 +102,7 @@ void InterfaceSheet::RemoveSelected() {
     DevicePort& port = selected_->Port();
     selected_ = nullptr;
     ports_.Remove(port);
+    emit projectChanged();
 }
 
 void InterfaceSheet::ConnectionTest() {
@@ -122,6 +133,7 @@ void InterfaceSheet::AddPage(PortPage* page) {
     notebook_->addWidget(page);
     connect(page, &PortPage::changed, this, [this](DevicePort& port) {
         if (PortBox* box = BoxOf(port)) box->UpdateBox();
+        emit projectChanged();
     });
 }
 

@@ -76,6 +76,11 @@ class InterfaceSheet : public QWidget, public PortListObserver {
     bool eventFilter(QObject* watched, QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
 
+  signals:
+    // The user added or removed a port or changed a setting of one (all saved with the
+    // project).
+    void projectChanged();
+
   private:
     bool Connected() const;
     void LayoutBoxes();

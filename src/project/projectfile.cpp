@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "project/linereader.h"
 #include "project/valuetext.h"
 
 namespace gaugix {
@@ -53,6 +54,21 @@ ReadResult ProjectFile::ReadBlocks(std::string_view text, const KeptBlockSink& k
     }
     loading_ = was;
     return result;
+}
+
+void ProjectFile::ReadInto(const FLSet& set, std::string_view block, Persistent& object) {
+    struct LoadingFlag {
+        bool& flag;
+        bool was;
+        explicit LoadingFlag(bool& f) : flag(f), was(f) { flag = true; }
+        ~LoadingFlag() { flag = was; }
+    } loading(loading_);
+    std::istringstream in{std::string(block), std::ios::binary};
+    LineReader reader(in, limits_.maxLineLength, limits_.maxFileBytes);
+    FileLine first;
+    if (!reader.Next(first)) return;
+    if (!set.MatchesHeader(first.text)) reader.PushBack(std::move(first));
+    set.LoadSet(reader, object);
 }
 
 bool ProjectFile::LoadProject() {

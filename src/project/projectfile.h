@@ -55,6 +55,9 @@ class ProjectFile {
     // meanwhile), within the same caps; unknown blocks go to `keep`. For putting back parts
     // of the project that were taken out of it (undo).
     ReadResult ReadBlocks(std::string_view text, const KeptBlockSink& keep);
+    // Reads one block of `set` (as SaveSet wrote it, header first) into `object`, as a load
+    // does.
+    void ReadInto(const FLSet& set, std::string_view block, Persistent& object);
 
     // Places a block of an unknown set that was read: the workspace keeps it after the object
     // of the known block it followed (`after`) and returns true. A block it does not take

@@ -138,6 +138,12 @@ class PropertyEditor : public QObject {
     using WriteRecorder = std::function<void(Persistent& object, const QString& what,
                                              ObjectEdit undo, ObjectEdit redo)>;
     void SetWriteRecorder(WriteRecorder recorder) { recorder_ = std::move(recorder); }
+    // Called with the object right before a row writes to it (the recorder then sees the
+    // object as it was, before the setter's side effects).
+    void SetBeforeWrite(std::function<void(Persistent&)> hook) { beforeWrite_ = std::move(hook); }
+    void AboutToWrite(Persistent& object) const {
+        if (beforeWrite_) beforeWrite_(object);
+    }
     void RecordWrite(Persistent& object, const QString& what, ObjectEdit undo,
                      ObjectEdit redo) const {
         if (recorder_) recorder_(object, what, std::move(undo), std::move(redo));
@@ -190,6 +196,7 @@ class PropertyEditor : public QObject {
     EditorDialogs dialogs_;
     std::function<void(const QString&)> reportError_;
     WriteRecorder recorder_;
+    std::function<void(Persistent&)> beforeWrite_;
 };
 
 template <class Widget, class Signal>

@@ -47,6 +47,10 @@ void PropertyRow::Recorded(Persistent& object, std::function<void(Persistent&)> 
     owner_.Editor().RecordWrite(object, what, std::move(undo), std::move(redo));
 }
 
+void PropertyRow::AboutToWrite(Persistent& object) const {
+    owner_.Editor().AboutToWrite(object);
+}
+
 void PropertyRow::Written() const {
     owner_.Editor().ObjectChanged();
 }

@@ -88,6 +88,7 @@ class PropertyRow : public QWidget {
         if (object == nullptr) return;
         const int index = EffectiveIndex();
         V old = accessor.read(*object, index);
+        AboutToWrite(*object);
         accessor.write(*object, index, value);
         bool changed = true;
         if constexpr (std::equality_comparable<V>)
@@ -136,6 +137,7 @@ class PropertyRow : public QWidget {
 
   private:
     void Written() const;
+    void AboutToWrite(Persistent& object) const;
     void Recorded(Persistent& object, std::function<void(Persistent&)> undo,
                   std::function<void(Persistent&)> redo) const;
 

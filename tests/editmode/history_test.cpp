@@ -17,6 +17,7 @@
 #include "project/filenames.h"
 #include "propertyeditor/propertylisting.h"
 #include "propertyeditor/rows/checkrow.h"
+#include "propertyeditor/rows/colorrow.h"
 #include "propertyeditor/rows/numberpairrow.h"
 #include "propertyeditor/rows/textcheckrow.h"
 #include "sheets/backgroundlisting.h"
@@ -39,6 +40,7 @@ class HistoryTest : public EditModeFixture {
             Add({20, 20}, "1");
             Add({300, 20}, "2", "GXTimeChart");
             Add({20, 200}, "3", "GXBargraph");
+            Add({600, 300}, "5", "GXBlinkLED");
             NewSheet();
             Add({40, 40}, "4");
             based_ = true;
@@ -95,6 +97,8 @@ struct EditCase {
     const char* what;
     const char* stepName;
     std::function<void()> edit;
+    // Run before the file is taken as "before" (not part of the step).
+    std::function<void()> setup = {};
 };
 
 TEST_F(HistoryTest, EveryEditUndoesAndRedoesToTheSameFile) {
@@ -154,6 +158,18 @@ TEST_F(HistoryTest, EveryEditUndoesAndRedoesToTheSameFile) {
              strip.RenameField()->setText(QStringLiteral("Kessel"));
              emit strip.RenameField()->returnPressed();
          }},
+        {"light colour of a blink LED, whose setter also sets its night colour", "Leuchtfarbe (=1)",
+         [this] {
+             auto* light = RowOf<ColorRow>("GXBLINKLED", "Leuchtfarbe (=1)");
+             ASSERT_NE(light, nullptr);
+             TypeInto(light->Field(), "#FF8000");
+         },
+         [this] {
+             Click(On(0, 3));
+             auto* night = RowOf<ColorRow>("GXBLINKLED", "Nachtfarbe (=0)");
+             ASSERT_NE(night, nullptr);
+             TypeInto(night->Field(), "#123456");
+         }},
         {"sheet background picture mode", "Bildmodus",
          [this] {
              OpenBackgroundListing(editor, sheets.Current());
@@ -166,6 +182,11 @@ TEST_F(HistoryTest, EveryEditUndoesAndRedoesToTheSameFile) {
     for (const EditCase& c : cases) {
         SCOPED_TRACE(c.what);
         LoadProject();
+        if (c.setup) {
+            c.setup();
+            QApplication::processEvents();
+            history.Clear();
+        }
         const std::string before = Saved();
         c.edit();
         editor.Close();

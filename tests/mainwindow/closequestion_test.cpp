@@ -148,9 +148,10 @@ TEST_F(CloseQuestionTest, UnnamedProjectIsSavedUnderTheChosenNameOrTheCommandSto
     }
 }
 
-// A panel started with "-connect" runs without anyone to answer: nothing is asked, nothing is
-// saved behind the user's back, and the command goes on.
-TEST_F(CloseQuestionTest, UnattendedPanelNeverAsks) {
+// A panel started with "-connect" runs without anyone to answer: closing it and the
+// command line ask nothing, save nothing behind the user's back and go on. "Neu" and "Öffnen"
+// are clicked by someone, who is asked.
+TEST_F(CloseQuestionTest, UnattendedPanelAsksOnlyForTheCommandsOfAUser) {
     for (const Command command :
          {Command::kClose, Command::kNew, Command::kOpen, Command::kCommandLine}) {
         SCOPED_TRACE(Name(command));
@@ -160,8 +161,9 @@ TEST_F(CloseQuestionTest, UnattendedPanelNeverAsks) {
         Write("kessel.gaux", "stale");
         saveAnswer = Answer::kCancel;
         Run(command);
-        EXPECT_TRUE(saveQuestions.isEmpty());
-        EXPECT_TRUE(WentOn(command));
+        const bool asks = command == Command::kNew || command == Command::kOpen;
+        EXPECT_EQ(saveQuestions.size(), asks ? 1 : 0);
+        EXPECT_EQ(WentOn(command), !asks);
         EXPECT_EQ(Read("kessel.gaux"), "stale");
         Write("kessel.gaux", PlainPanel("Kessel"));
     }

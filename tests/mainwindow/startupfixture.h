@@ -110,6 +110,8 @@ class StartupTest : public ::testing::Test {
         window.reset();
         core.reset();
         errors.clear();
+        saveQuestions.clear();
+        restoreOffers.clear();
         core = std::make_unique<AppCore>();
         window = std::make_unique<MainForm>(*core);
         window->resize(1100, 700);

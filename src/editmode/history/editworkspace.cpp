@@ -82,6 +82,31 @@ Persistent* EditWorkspace::Find(const EditTarget& target) const {
     return FindElement(target.element);
 }
 
+const FLSet* EditWorkspace::SetOf(const Persistent& object) const {
+    if (dynamic_cast<const Sheet*>(&object) != nullptr) return project_.FindSet("GXSHEET");
+    if (const auto* element = dynamic_cast<const GXElement*>(&object)) {
+        return project_.FindSet(element->FileSection());
+    }
+    return nullptr;
+}
+
+std::string EditWorkspace::Block(const Persistent& object) const {
+    const FLSet* set = SetOf(object);
+    if (set == nullptr) return {};
+    LineWriter out;
+    set->SaveSet(out, object);
+    return out.Text();
+}
+
+void EditWorkspace::PutBack(Persistent& object, const std::string& block) const {
+    const FLSet* set = SetOf(object);
+    if (set != nullptr && !block.empty()) project_.ReadInto(*set, block, object);
+}
+
+bool EditWorkspace::Loading() const {
+    return project_.Loading();
+}
+
 void EditWorkspace::Changed(Persistent& object) const {
     if (auto* element = dynamic_cast<GXElement*>(&object)) element->UpdateEditFrame();
     if (editor_.CurrentObject() == &object) editor_.ObjectChanged();

@@ -11,6 +11,7 @@ class QObject;
 
 namespace gaugix {
 
+class FLSet;
 class GXElement;
 class Persistent;
 class ProjectFile;
@@ -67,6 +68,13 @@ class EditWorkspace {
     // The object named, or nullptr when it is not in the workspace.
     Persistent* Find(const EditTarget& target) const;
 
+    // The object's saved block ("" for an object without a file set), and putting such a
+    // block back into it.
+    std::string Block(const Persistent& object) const;
+    void PutBack(Persistent& object, const std::string& block) const;
+    // True while a project is read (sheets and instruments it creates are not edits).
+    bool Loading() const;
+
     // After a step changed `object`: its edit picture, its frame and an open property page
     // follow.
     void Changed(Persistent& object) const;
@@ -86,6 +94,7 @@ class EditWorkspace {
     void Remove(const SheetSnapshot& snapshot) const;
 
   private:
+    const FLSet* SetOf(const Persistent& object) const;
     static quint64 StoredId(const QObject& object);
     static void Store(QObject& object, quint64 id);
 

@@ -6,16 +6,21 @@ namespace gaugix {
 
 PropertyStep::PropertyStep(EditHistory& history, EditWorkspace& workspace, const QString& text,
                            EditTarget target, PropertyEditor::ObjectEdit undo,
-                           PropertyEditor::ObjectEdit redo)
+                           PropertyEditor::ObjectEdit redo, std::string before, std::string after)
     : RecordedStep(history, workspace, text),
       target_(target),
       undo_(std::move(undo)),
-      redo_(std::move(redo)) {}
+      redo_(std::move(redo)),
+      before_(std::move(before)),
+      after_(std::move(after)) {}
 
-void PropertyStep::Apply(const PropertyEditor::ObjectEdit& edit) const {
+void PropertyStep::Apply(const PropertyEditor::ObjectEdit& edit, const std::string& block) const {
     Persistent* object = Workspace().Find(target_);
-    if (object == nullptr || !edit) return;
-    edit(*object);
+    if (object == nullptr) return;
+    // The value itself through its accessor (also one that is not saved), then every saved
+    // property as it was.
+    if (edit) edit(*object);
+    Workspace().PutBack(*object, block);
     Workspace().Changed(*object);
 }
 
