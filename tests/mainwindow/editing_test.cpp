@@ -6,8 +6,18 @@
 
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
+
+#include <functional>
+#include <utility>
+
 #include "editmode/editmenus.h"
+#include "editmode/history/edithistory.h"
 #include "mainwindow/windoweditfixture.h"
+#include "monitor/interfacesheet.h"
+#include "propertyeditor/propertylisting.h"
+#include "propertyeditor/rowfield.h"
+#include "propertyeditor/rows/textcheckrow.h"
 #include "ribbon/ribbonbutton.h"
 #include "ribbon/ribbonpages.h"
 
@@ -73,6 +83,46 @@ TEST_F(EditingTest, ShortcutsWalkTheHistoryInEditModeOnlyAndTheTitleFollows) {
         ASSERT_EQ(Elements().size(), 1u);
         QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier);
         EXPECT_TRUE(Elements().empty());
+    }
+}
+
+// What has no undo step still changes the project: a port added on the interface page, the
+// compile-state switch, and text typed into a property field that was never confirmed.
+TEST_F(EditingTest, ChangesWithoutAStepAreStillAskedAbout) {
+    auto& files = FindPart<FileHandling>(*window);
+    EditHistory& history = files.History();
+    QStringList asked;
+    files.askSave = [&asked](const QString& project) {
+        asked << project;
+        return FileHandling::SaveAnswer::kCancel;
+    };
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"a port added", [this] { FindPart<InterfaceSheet>(*window).AddUdpPort(); }},
+        {"the compile-state switch",
+         [this] {
+             QCheckBox* box = FindPart<RibbonPages>(*window).compileState;
+             box->setChecked(!box->isChecked());
+         }},
+        {"a name typed but not confirmed",
+         [this, &history] {
+             GXElement* display = Add({500, 400});
+             Click(display);
+             auto* name = dynamic_cast<TextCheckRow*>(
+                 Editor().Listing("GXNUMERICDISP")->Entry(QStringLiteral("Name")));
+             ASSERT_NE(name, nullptr);
+             name->Field()->setFocus();
+             QTest::keyClicks(name->Field(), QStringLiteral("Kessel"));
+             history.MarkSaved();  // the display itself is not the change asked about
+         }},
+    };
+    for (const auto& [what, change] : changes) {
+        SCOPED_TRACE(what);
+        history.MarkSaved();
+        asked.clear();
+        change();
+        EXPECT_FALSE(files.SaveChangesFirst()) << "Abbrechen keeps the project";
+        EXPECT_EQ(asked.size(), 1);
+        EXPECT_TRUE(history.Modified());
     }
 }
 
