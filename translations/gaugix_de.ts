@@ -1665,22 +1665,6 @@ kennlinie(15) ergibt 100, interpoliert 250.</translation>
         <translation>Globale Einstellungen</translation>
     </message>
     <message>
-        <source>Rückgängig: %1</source>
-        <translation>Rückgängig: %1</translation>
-    </message>
-    <message>
-        <source>Rückgängig</source>
-        <translation>Rückgängig</translation>
-    </message>
-    <message>
-        <source>Wiederholen: %1</source>
-        <translation>Wiederholen: %1</translation>
-    </message>
-    <message>
-        <source>Wiederholen</source>
-        <translation>Wiederholen</translation>
-    </message>
-    <message>
         <source>Markierte Instrumente entfernen</source>
         <translation>Markierte Instrumente entfernen</translation>
     </message>

@@ -1665,22 +1665,6 @@ kennlinie(15) gives 100, interpolated 250.</translation>
         <translation>Global settings</translation>
     </message>
     <message>
-        <source>Rückgängig: %1</source>
-        <translation>Undo: %1</translation>
-    </message>
-    <message>
-        <source>Rückgängig</source>
-        <translation>Undo</translation>
-    </message>
-    <message>
-        <source>Wiederholen: %1</source>
-        <translation>Redo: %1</translation>
-    </message>
-    <message>
-        <source>Wiederholen</source>
-        <translation>Redo</translation>
-    </message>
-    <message>
         <source>Markierte Instrumente entfernen</source>
         <translation>Remove the selected instruments</translation>
     </message>

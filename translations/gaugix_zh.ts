@@ -1665,22 +1665,6 @@ kennlinie(15) 得 100，插值得 250。</translation>
         <translation>全局设置</translation>
     </message>
     <message>
-        <source>Rückgängig: %1</source>
-        <translation>撤销：%1</translation>
-    </message>
-    <message>
-        <source>Rückgängig</source>
-        <translation>撤销</translation>
-    </message>
-    <message>
-        <source>Wiederholen: %1</source>
-        <translation>重做：%1</translation>
-    </message>
-    <message>
-        <source>Wiederholen</source>
-        <translation>重做</translation>
-    </message>
-    <message>
         <source>Markierte Instrumente entfernen</source>
         <translation>删除所选仪表</translation>
     </message>

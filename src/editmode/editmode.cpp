@@ -35,8 +35,11 @@ int Snap(int value) {
     return value / EditMode::kGrid * EditMode::kGrid;
 }
 
-// Moves an instrument through its setters, which keep their limits and refresh the component.
+// Moves an instrument through its setters, which keep their limits and refresh the component;
+// the place is kept on the sheet.
 void PlaceElement(GXElement& element, QPoint position) {
+    position = QPoint(std::clamp(position.x(), 0, int{GXElement::kMaxCoordinate}),
+                      std::clamp(position.y(), 0, int{GXElement::kMaxCoordinate}));
     if (position.x() != element.x()) element.SetPositionX(position.x());
     if (position.y() != element.y()) element.SetPositionY(position.y());
 }
@@ -331,8 +334,7 @@ GXElement* EditMode::Paste(std::optional<QPoint> position) {
         } while (startsAt(place) && place.x() < GXElement::kMaxCoordinate &&
                  place.y() < GXElement::kMaxCoordinate);
     }
-    PlaceElement(*copy, QPoint(std::clamp(place.x(), 0, int{GXElement::kMaxCoordinate}),
-                               std::clamp(place.y(), 0, int{GXElement::kMaxCoordinate})));
+    PlaceElement(*copy, place);
     history_.Push(
         new ElementsStep(history_, workspace_, tr("Einfügen"), {workspace_.Capture(*copy)}, true));
     if (on_) {
@@ -359,8 +361,7 @@ void EditMode::TakeNew(GXElement& element, std::optional<QPoint> position) {
         place = FindFreeSpot(area, element.size(), Taken(sheet, &element), kGrid, kGap,
                              GXElement::kMaxCoordinate);
     }
-    PlaceElement(element, QPoint(std::clamp(place.x(), 0, int{GXElement::kMaxCoordinate}),
-                                 std::clamp(place.y(), 0, int{GXElement::kMaxCoordinate})));
+    PlaceElement(element, place);
     history_.Push(new ElementsStep(history_, workspace_, tr("Hinzufügen"),
                                    {workspace_.Capture(element)}, true));
     if (!on_) return;

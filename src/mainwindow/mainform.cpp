@@ -410,22 +410,22 @@ GXElement* MainForm::AddInstrument(const char* className) {
     return element;
 }
 
-// The ribbon's undo and redo buttons name what they act on, with their shortcuts.
+// The ribbon's undo and redo buttons name what they act on, as the context menus' entries
+// do, with their shortcuts.
 void MainForm::UpdateHistoryButtons() {
     const QUndoStack& stack = history_->Stack();
+    const EditMenus& menus = editMode_->Menus();
     const auto shortcut = [](const QKeySequence& keys) {
         return keys.toString(QKeySequence::NativeText);
     };
     ribbon_->undo->setEnabled(stack.canUndo());
     ribbon_->redo->setEnabled(stack.canRedo());
-    ribbon_->undo->setToolTip(
-        (stack.canUndo() ? tr("Rückgängig: %1").arg(stack.undoText()) : tr("Rückgängig")) +
-        QStringLiteral(" (%1)").arg(shortcut(QKeySequence(Qt::CTRL | Qt::Key_Z))));
-    ribbon_->redo->setToolTip(
-        (stack.canRedo() ? tr("Wiederholen: %1").arg(stack.redoText()) : tr("Wiederholen")) +
-        QStringLiteral(" (%1, %2)")
-            .arg(shortcut(QKeySequence(Qt::CTRL | Qt::Key_Y)),
-                 shortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z))));
+    ribbon_->undo->setToolTip(menus.undo->text() + QStringLiteral(" (%1)").arg(shortcut(
+                                                       QKeySequence(Qt::CTRL | Qt::Key_Z))));
+    ribbon_->redo->setToolTip(menus.redo->text() +
+                              QStringLiteral(" (%1, %2)")
+                                  .arg(shortcut(QKeySequence(Qt::CTRL | Qt::Key_Y)),
+                                       shortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z))));
     ribbon_->deleteSelection->setToolTip(
         tr("Markierte Instrumente entfernen") +
         QStringLiteral(" (%1)").arg(shortcut(QKeySequence(Qt::Key_Delete))));

@@ -2,10 +2,7 @@
 
 #include <QVariant>
 
-#include <sstream>
-
 #include "instruments/framework/gxelement.h"
-#include "project/linereader.h"
 #include "project/linewriter.h"
 #include "project/projectfile.h"
 #include "propertyeditor/propertyeditor.h"
@@ -125,11 +122,7 @@ ElementSnapshot EditWorkspace::Capture(GXElement& element) {
     snapshot.sheet = IdOf(sheet);
     snapshot.element = IdOf(element);
     snapshot.stackIndex = sheet.StackIndex(&element);
-    if (const FLSet* set = project_.FindSet(element.FileSection())) {
-        LineWriter out;
-        set->SaveSet(out, element);
-        snapshot.block = out.Text();
-    }
+    snapshot.block = Block(element);
     return snapshot;
 }
 
@@ -169,17 +162,11 @@ SheetSnapshot EditWorkspace::Capture(Sheet& sheet) {
     SheetSnapshot snapshot;
     snapshot.sheet = IdOf(sheet);
     snapshot.index = sheets_.IndexOf(&sheet);
+    snapshot.entries = Block(sheet);
     std::vector<SetBlock> blocks;
     SheetList::AppendSheetBlocks(project_, sheet, blocks);
-    if (!blocks.empty() && blocks.front().set != nullptr) {
-        // The sheet's own entries without their header: they are read into a new sheet.
-        LineWriter out;
-        blocks.front().set->SaveSet(out, sheet);
-        const std::string& text = out.Text();
-        const std::size_t end = text.find('\n');
-        snapshot.entries = end == std::string::npos ? std::string() : text.substr(end + 1);
-        blocks.erase(blocks.begin());
-    }
+    // The sheet's own block is put back into the new sheet, not read as a new one.
+    if (!blocks.empty() && blocks.front().object == &sheet) blocks.erase(blocks.begin());
     snapshot.blocks = RenderSetFile(blocks);
     for (GXElement* element : Stacked(sheet)) {
         if (project_.FindSet(element->FileSection()) != nullptr) {
@@ -200,11 +187,7 @@ Sheet* EditWorkspace::Restore(const SheetSnapshot& snapshot) {
         --index;
     }
     ShowSheet(sheet);
-    if (const FLSet* set = project_.FindSet("GXSHEET")) {
-        std::istringstream in(snapshot.entries, std::ios::binary);
-        LineReader reader(in, project_.Limits().maxLineLength, project_.Limits().maxFileBytes);
-        set->LoadSet(reader, sheet);
-    }
+    PutBack(sheet, snapshot.entries);
     const bool reuse = sheets_.ReuseFirstSheet();
     sheets_.SetReuseFirstSheet(false);
     project_.ReadBlocks(snapshot.blocks, [this](KeptBlock block, Persistent* after) {

@@ -34,7 +34,7 @@ struct ElementSnapshot {
     std::string block;
 };
 
-// A sheet as a step keeps it while it is gone: its place in the strip, its own entries and
+// A sheet as a step keeps it while it is gone: its place in the strip, its own block and
 // the blocks of its instruments (with the kept blocks of unknown kinds) as a save writes them,
 // and the numbers of its instruments in that order.
 struct SheetSnapshot {
