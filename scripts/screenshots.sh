@@ -2,7 +2,8 @@
 # Takes the README's pictures: the device simulator and Gaugix on a scratch copy of the demo
 # under Xvfb. Into docs/gallery/ (in English) every sheet in run mode, edit mode with the
 # property editor, the console, the terminal and the interface page; into docs/ the first sheet
-# live in German (screenshot-run.png) and in English (screenshot-en.png). Run it after changing
+# live in German (screenshot-run.png) and in English (screenshot-en.png), and the quick view of
+# the simulator's channels (screenshot-quickview.png). Run it after changing
 # the demo or the look of the program.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -31,4 +32,5 @@ gaugix() {
 gaugix -lang=en --screenshots="$PWD/docs/gallery"
 gaugix -lang=de --screenshot="$PWD/docs/screenshot-run.png"
 gaugix -lang=en --screenshot="$PWD/docs/screenshot-en.png"
+gaugix -lang=de -quickview --settle=8000 --screenshot="$PWD/docs/screenshot-quickview.png"
 ls docs/gallery

@@ -1668,6 +1668,10 @@ kennlinie(15) ergibt 100, interpoliert 250.</translation>
         <source>Markierte Instrumente entfernen</source>
         <translation>Markierte Instrumente entfernen</translation>
     </message>
+    <message>
+        <source>Als Blatt übernehmen</source>
+        <translation>Als Blatt übernehmen</translation>
+    </message>
 </context>
 <context>
     <name>gaugix::MqttPortBox</name>
@@ -1822,6 +1826,25 @@ kennlinie(15) ergibt 100, interpoliert 250.</translation>
     <message>
         <source>Zurück zur vorigen Seite</source>
         <translation>Zurück zur vorigen Seite</translation>
+    </message>
+</context>
+<context>
+    <name>gaugix::QuickView</name>
+    <message>
+        <source>Schnellansicht</source>
+        <translation>Schnellansicht</translation>
+    </message>
+    <message>
+        <source>Noch keine Daten empfangen. Jeder Kanal erscheint hier, sobald er seinen ersten Wert sendet.</source>
+        <translation>Noch keine Daten empfangen. Jeder Kanal erscheint hier, sobald er seinen ersten Wert sendet.</translation>
+    </message>
+    <message>
+        <source>… weitere Kanäle</source>
+        <translation>… weitere Kanäle</translation>
+    </message>
+    <message>
+        <source>%1 weitere Kanäle ohne Anzeige: die Schnellansicht zeigt höchstens %2 Instrumente.</source>
+        <translation>%1 weitere Kanäle ohne Anzeige: die Schnellansicht zeigt höchstens %2 Instrumente.</translation>
     </message>
 </context>
 <context>
@@ -2069,6 +2092,14 @@ kennlinie(15) ergibt 100, interpoliert 250.</translation>
     <message>
         <source>Wiederholen</source>
         <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <source>Schnellansicht</source>
+        <translation>Schnellansicht</translation>
+    </message>
+    <message>
+        <source>Als Blatt übernehmen</source>
+        <translation>Als Blatt übernehmen</translation>
     </message>
 </context>
 <context>

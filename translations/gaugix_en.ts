@@ -1668,6 +1668,10 @@ kennlinie(15) gives 100, interpolated 250.</translation>
         <source>Markierte Instrumente entfernen</source>
         <translation>Remove the selected instruments</translation>
     </message>
+    <message>
+        <source>Als Blatt übernehmen</source>
+        <translation>Keep as sheet</translation>
+    </message>
 </context>
 <context>
     <name>gaugix::MqttPortBox</name>
@@ -1822,6 +1826,25 @@ kennlinie(15) gives 100, interpolated 250.</translation>
     <message>
         <source>Zurück zur vorigen Seite</source>
         <translation>Back to the previous page</translation>
+    </message>
+</context>
+<context>
+    <name>gaugix::QuickView</name>
+    <message>
+        <source>Schnellansicht</source>
+        <translation>Quick view</translation>
+    </message>
+    <message>
+        <source>Noch keine Daten empfangen. Jeder Kanal erscheint hier, sobald er seinen ersten Wert sendet.</source>
+        <translation>No data received yet. Every channel appears here as soon as it sends its first value.</translation>
+    </message>
+    <message>
+        <source>… weitere Kanäle</source>
+        <translation>… more channels</translation>
+    </message>
+    <message>
+        <source>%1 weitere Kanäle ohne Anzeige: die Schnellansicht zeigt höchstens %2 Instrumente.</source>
+        <translation>%1 more channels not shown: the quick view shows at most %2 instruments.</translation>
     </message>
 </context>
 <context>
@@ -2069,6 +2092,14 @@ kennlinie(15) gives 100, interpolated 250.</translation>
     <message>
         <source>Wiederholen</source>
         <translation>Redo</translation>
+    </message>
+    <message>
+        <source>Schnellansicht</source>
+        <translation>Quick view</translation>
+    </message>
+    <message>
+        <source>Als Blatt übernehmen</source>
+        <translation>Keep as sheet</translation>
     </message>
 </context>
 <context>

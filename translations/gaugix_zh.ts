@@ -1668,6 +1668,10 @@ kennlinie(15) 得 100，插值得 250。</translation>
         <source>Markierte Instrumente entfernen</source>
         <translation>删除所选仪表</translation>
     </message>
+    <message>
+        <source>Als Blatt übernehmen</source>
+        <translation>保存为工作表</translation>
+    </message>
 </context>
 <context>
     <name>gaugix::MqttPortBox</name>
@@ -1822,6 +1826,25 @@ kennlinie(15) 得 100，插值得 250。</translation>
     <message>
         <source>Zurück zur vorigen Seite</source>
         <translation>返回上一页</translation>
+    </message>
+</context>
+<context>
+    <name>gaugix::QuickView</name>
+    <message>
+        <source>Schnellansicht</source>
+        <translation>快速视图</translation>
+    </message>
+    <message>
+        <source>Noch keine Daten empfangen. Jeder Kanal erscheint hier, sobald er seinen ersten Wert sendet.</source>
+        <translation>尚未收到数据。每个通道发送第一个值后即显示在这里。</translation>
+    </message>
+    <message>
+        <source>… weitere Kanäle</source>
+        <translation>… 更多通道</translation>
+    </message>
+    <message>
+        <source>%1 weitere Kanäle ohne Anzeige: die Schnellansicht zeigt höchstens %2 Instrumente.</source>
+        <translation>另有 %1 个通道未显示：快速视图最多显示 %2 个仪表。</translation>
     </message>
 </context>
 <context>
@@ -2069,6 +2092,14 @@ kennlinie(15) 得 100，插值得 250。</translation>
     <message>
         <source>Wiederholen</source>
         <translation>重做</translation>
+    </message>
+    <message>
+        <source>Schnellansicht</source>
+        <translation>快速视图</translation>
+    </message>
+    <message>
+        <source>Als Blatt übernehmen</source>
+        <translation>保存为工作表</translation>
     </message>
 </context>
 <context>

@@ -111,6 +111,7 @@ struct ScriptOptions {
     QString screenshot;           // save a picture of the window after start-up and quit
     QString screenshots;          // the README's pictures into this folder, then quit
     bool quitAfterStart = false;  // quit once started (start-up measurements)
+    int settleMs = 1500;          // how long live values come in before "--screenshot"
 
     // A scripted run has nobody to answer a question.
     bool Any() const { return !screenshot.isEmpty() || !screenshots.isEmpty() || quitAfterStart; }
@@ -119,6 +120,7 @@ struct ScriptOptions {
 ScriptOptions ReadScriptOptions(const CmdArgs& args) {
     constexpr std::string_view kScreenshot = "--screenshot=";
     constexpr std::string_view kScreenshots = "--screenshots=";
+    constexpr std::string_view kSettle = "--settle=";
     ScriptOptions options;
     for (const std::string& parameter : args.Parameters()) {
         if (parameter.starts_with(kScreenshot)) {
@@ -127,6 +129,9 @@ ScriptOptions ReadScriptOptions(const CmdArgs& args) {
             options.screenshots = QString::fromStdString(parameter.substr(kScreenshots.size()));
         } else if (parameter == "--quit-after-start") {
             options.quitAfterStart = true;
+        } else if (parameter.starts_with(kSettle)) {
+            const int ms = QString::fromStdString(parameter.substr(kSettle.size())).toInt();
+            if (ms > 0) options.settleMs = ms;
         }
     }
     return options;
@@ -194,14 +199,15 @@ int RunWindow(int argc, char* argv[]) {
     gaugix::MainForm window(core);
     window.show();
     QTimer::singleShot(0, &window, [&window, &args, script] {
-        window.DeferredStartup(gaugix::StartsUnattended(args) || script.Any());
+        window.DeferredStartup(gaugix::StartsUnattended(args) || script.Any(),
+                               gaugix::LoadsLastProject(args));
         const std::string workingDirectory =
             QDir::toNativeSeparators(QDir::currentPath()).toStdString();
         gaugix::ApplyStartOptions(window, args, workingDirectory);
         if (!script.screenshots.isEmpty()) {
             window.StartScreenshotTour(script.screenshots, 2000);
         } else if (!script.screenshot.isEmpty()) {
-            QTimer::singleShot(1500, &window, [&window, script] {
+            QTimer::singleShot(script.settleMs, &window, [&window, script] {
                 window.grab().save(script.screenshot);
                 QApplication::quit();
             });

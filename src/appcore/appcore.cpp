@@ -73,6 +73,16 @@ void AppCore::CompileAll() {
     functions_->CompileAll();
 }
 
+void AppCore::StartLate(GXElement& instrument) {
+    functions_->CompileLate(instrument);
+    for (GXElement* sub : instrument.SubElements())
+        functions_->CompileLate(*sub);
+    walks_->RebuildDisplayList();
+    if (hub_->Connected.load() && !instrument.Disabled && instrument.HasStream) {
+        instrument.StreamStart();
+    }
+}
+
 void AppCore::ResetValues() {
     hub_->ResetValues();
     walks_->ResetAllValues();

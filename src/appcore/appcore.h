@@ -15,6 +15,7 @@ namespace gaugix {
 class DynaFunctionManager;
 class ElementWalks;
 class FLSet;
+class GXElement;
 class InstrumentFactory;
 class PortFileSets;
 class PortList;
@@ -59,6 +60,10 @@ class AppCore {
 
     // Compiles every instrument's formula, as entering run mode does.
     void CompileAll();
+    // Makes an instrument added while the hub may be connected work like the others: its
+    // formulas (and those of its sub-elements) compiled and registered, its display refreshed
+    // by the display tick and, while connected, its stream started.
+    void StartLate(GXElement& instrument);
     // "Werte löschen": every channel and instrument value, the memory functions and the
     // warning flags start over.
     void ResetValues();

@@ -17,9 +17,12 @@ bool InstrumentFactory::CanCreate(std::string_view className) {
 }
 
 GXElement* InstrumentFactory::Create(std::string_view className) const {
+    return CreateOn(className, sheets_.Current());
+}
+
+GXElement* InstrumentFactory::CreateOn(std::string_view className, Sheet& sheet) const {
     const InstrumentKindInfo* info = FindInstrumentByClass(className);
     if (info == nullptr || !info->Built()) return nullptr;
-    Sheet& sheet = sheets_.Current();
     GXElement* instrument = info->create(hub_, sheet.Surface());
     instrument->SetProjectPath([&fileLoad = fileLoad_] { return fileLoad.ProjectPath(); });
     sheet.AddElement(instrument);

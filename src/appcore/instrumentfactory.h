@@ -7,6 +7,7 @@ namespace gaugix {
 class ProjectFile;
 class GXElement;
 class PropertyEditor;
+class Sheet;
 class SheetList;
 class Terminal;
 
@@ -22,6 +23,8 @@ class InstrumentFactory {
     // A new instrument of the catalogue class `className` ("GXNumericDisp", ...) on the current
     // sheet, or nullptr for a kind that is not built.
     GXElement* Create(std::string_view className) const;
+    // The same on `sheet`, which must be one of the sheet list's.
+    GXElement* CreateOn(std::string_view className, Sheet& sheet) const;
     static bool CanCreate(std::string_view className);
 
     // File sets of the built kinds, in the project file's registration order.

@@ -66,6 +66,7 @@ bool Terminal::ParseCommand(std::string_view command, const ChannelFilter* filte
                console_->AddText(command.substr(typeIndex, command.size() - typeIndex - 1));
     }
     ChannelRecord& kanal = Channel(channel);
+    arrivals_.Note(channel, !isNumber);
     if (isNumber) {
         kanal.Value.store(number, std::memory_order_relaxed);
     } else {

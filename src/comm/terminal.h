@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "comm/buffers.h"
+#include "comm/channelarrivals.h"
 #include "comm/channelfilter.h"
 #include "comm/channelrecord.h"
 #include "comm/hubinterfaces.h"
@@ -86,6 +87,11 @@ class Terminal {
     }
     // A copy of a channel's text, taken under the receive lock (for user-interface readers).
     std::string TextCopy(int channel);
+    // The channels that received a value through ParseCommand (after the port's filter), in
+    // order of their first value. Any thread.
+    const ChannelArrivals& Arrivals() const { return arrivals_; }
+    // Forgets them (user-interface thread, disconnected).
+    void ForgetArrivals() { arrivals_.Forget(); }
 
     // Number -> command text with the decimal separator of the global settings.
     void SetDecimalSetting(DecimalSetting setting) {
@@ -135,6 +141,7 @@ class Terminal {
 
     std::mutex receiveLock_;
     std::array<ChannelRecord, kChannelCount> channels_;
+    ChannelArrivals arrivals_;
     CalcSink* calc_ = nullptr;
     ConsoleSink* console_ = nullptr;
     TerminalMonitor* monitor_ = nullptr;

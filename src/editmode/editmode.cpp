@@ -126,11 +126,13 @@ void EditMode::WireHistory() {
     connect(&strip, &SheetTabStrip::tabAdded, this, [this] {
         if (history_.Replaying() || workspace_.Loading()) return;
         Sheet& added = sheets_.At(sheets_.Count() - 1);
+        if (added.Transient()) return;
         history_.Push(new SheetStep(history_, workspace_, tr("Neues Blatt"),
                                     workspace_.Capture(added), true));
     });
     connect(&strip, &SheetTabStrip::aboutToDeleteTab, this, [this](int index) {
         if (history_.Replaying() || index < 0 || index >= sheets_.Count()) return;
+        if (sheets_.At(index).Transient()) return;
         history_.Push(new SheetStep(history_, workspace_, tr("Blatt löschen"),
                                     workspace_.Capture(sheets_.At(index)), false));
     });
@@ -156,6 +158,11 @@ void EditMode::WireHistory() {
                                        workspace_.TargetOf(sheet), setCaption(oldCaption),
                                        setCaption(newCaption)));
     });
+}
+
+void EditMode::RecordAddedSheet(Sheet& sheet, const QString& text) {
+    if (sheet.Transient() || sheets_.IndexOf(&sheet) < 0) return;
+    history_.Push(new SheetStep(history_, workspace_, text, workspace_.Capture(sheet), true));
 }
 
 void EditMode::Undo() {

@@ -85,6 +85,9 @@ class EditMode : public QObject {
     // of the sheet where it overlaps no other (or at `position`), records the step, selects
     // it and opens its properties.
     void TakeNew(GXElement& element, std::optional<QPoint> position = std::nullopt);
+    // Records a sheet that joined the project outside edit mode (the quick view taken over)
+    // as one step named `text`: undo takes it out again, redo brings it back.
+    void RecordAddedSheet(Sheet& sheet, const QString& text);
     // Undo and redo of the history (the property editor closes first, applying its field).
     void Undo();
     void Redo();

@@ -40,7 +40,12 @@ void DynaFunctionManager::CompileAll() {
     hub_.ClearOutputs();
     engine_.MemFunctions().DestroyAll();
     RegisterLookupTables();
-    elements_.ForEachElement([this](FormulaElement& element) { CompileElement(element); });
+    std::vector<Registration> pending;
+    elements_.ForEachElement([this, &pending](FormulaElement& element) {
+        pending.clear();
+        CompileElement(element, pending);
+        Register(element, pending);
+    });
     if (afterCompile_) afterCompile_();
     engine_.MemFunctions().ResetAll();
 }
@@ -88,7 +93,35 @@ void DynaFunctionManager::RegisterLookupTables() {
         table->Compiled = false;
 }
 
-void DynaFunctionManager::CompileElement(FormulaElement& element) {
+void DynaFunctionManager::CompileLate(FormulaElement& element) {
+    std::vector<Registration> pending;
+    {
+        // The engine's tables are shared with the evaluations of the receive threads.
+        auto lock = hub_.LockReceive();
+        CompileElement(element, pending);
+    }
+    Register(element, pending);
+    if (!element.Compiled) return;
+    auto lock = hub_.LockReceive();
+    if (element.Mode == InputMode::Formula || element.Mode == InputMode::Any) {
+        Calculate(element);
+    }
+    if (element.Mode == InputMode::Text || element.Mode == InputMode::Any) StringArrived(element);
+}
+
+void DynaFunctionManager::Register(FormulaElement& element,
+                                   const std::vector<Registration>& pending) {
+    for (const Registration& r : pending) {
+        if (r.output) {
+            hub_.RegisterOutput(r.channel, &element);
+        } else {
+            hub_.RegisterInput(r.channel, &element);
+        }
+    }
+}
+
+void DynaFunctionManager::CompileElement(FormulaElement& element,
+                                         std::vector<Registration>& pending) {
     element.BeforeCompile();
     if (element.Mode == InputMode::None || element.Disabled) return;
     element.OutChannel = 0;
@@ -121,7 +154,7 @@ void DynaFunctionManager::CompileElement(FormulaElement& element) {
             }
             if (element.Compiled && element.RegisterChannels) {
                 for (int ch : code.channels)
-                    hub_.RegisterInput(ch, &element);
+                    pending.push_back({ch, false});
             }
             if (element.Compiled && element.Mode == InputMode::Any) element.IsFormula = !single;
             break;
@@ -133,10 +166,10 @@ void DynaFunctionManager::CompileElement(FormulaElement& element) {
             }
             if (!element.Compiled) break;
             if (element.Mode == InputMode::Text) {
-                if (element.RegisterChannels) hub_.RegisterInput(code.channels.front(), &element);
+                if (element.RegisterChannels) pending.push_back({code.channels.front(), false});
             } else {
                 element.OutChannel = code.channels.front();
-                hub_.RegisterOutput(element.OutChannel, &element);
+                pending.push_back({element.OutChannel, true});
                 code.channels.clear();  // an output is not a dependant
             }
             break;

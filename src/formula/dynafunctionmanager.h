@@ -36,6 +36,11 @@ class DynaFunctionManager : public CalcSink {
         : hub_(hub), engine_(engine), elements_(elements) {}
 
     void CompileAll();
+    // Compiles one element while the hub may be connected (an instrument added in run mode):
+    // the translation runs inside the hub's receive lock, then the element is registered on
+    // its channels and takes the value they hold now, as if it had just arrived. Lookup
+    // tables and memory functions are left as the last CompileAll made them.
+    void CompileLate(FormulaElement& element);
     void Calculate(ChannelUser& user) override;
     void StringArrived(ChannelUser& user) override;
 
@@ -56,8 +61,16 @@ class DynaFunctionManager : public CalcSink {
         std::string reason;
     };
 
+    // A channel an element is to be registered on.
+    struct Registration {
+        int channel;
+        bool output;
+    };
+
     void RegisterLookupTables();
-    void CompileElement(FormulaElement& element);
+    // Translates the element's source; the channels to register it on are added to `pending`.
+    void CompileElement(FormulaElement& element, std::vector<Registration>& pending);
+    void Register(FormulaElement& element, const std::vector<Registration>& pending);
     // The reason of the refused table whose name is the word at `position` of `source`, or
     // null.
     const std::string* RefusedTableAt(std::string_view source, std::size_t position) const;

@@ -7,6 +7,7 @@
 namespace gaugix {
 
 void HubDisplays::RefreshChanged() {
+    if (beforeRefresh_) beforeRefresh_();
     instruments_.RefreshChanged();
 }
 

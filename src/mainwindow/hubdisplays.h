@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <utility>
+
 #include "comm/hubinterfaces.h"
 
 namespace gaugix {
@@ -16,7 +19,11 @@ class HubDisplays : public DisplayClients {
     HubDisplays(ElementWalks& instruments, PortTrafficMonitor& terminal, ConsoleMonitor& console)
         : instruments_(instruments), terminal_(terminal), console_(console) {}
 
+    // Runs `beforeRefresh` (the quick view's tick), then refreshes the changed instruments.
     void RefreshChanged() override;
+    void SetBeforeRefresh(std::function<void()> beforeRefresh) {
+        beforeRefresh_ = std::move(beforeRefresh);
+    }
     void StreamStartAll() override;
     void StreamStopAll() override;
     void HideAllCompileStates() override;
@@ -30,6 +37,7 @@ class HubDisplays : public DisplayClients {
     ElementWalks& instruments_;
     PortTrafficMonitor& terminal_;
     ConsoleMonitor& console_;
+    std::function<void()> beforeRefresh_;
 };
 
 }  // namespace gaugix

@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QLocale>
 #include <QShortcut>
+#include <QSignalBlocker>
 
 #include "appcore/appcore.h"
 #include "appcore/instrumentfactory.h"
@@ -32,6 +33,7 @@
 #include "monitor/termsheet.h"
 #include "ports/portlist.h"
 #include "propertyeditor/propertyeditor.h"
+#include "quickview/quickview.h"
 #include "ribbon/iconbutton.h"
 #include "ribbon/icons.h"
 #include "ribbon/ribbonpages.h"
@@ -92,6 +94,7 @@ MainForm::~MainForm() {
     core_.Global().switchLanguage = nullptr;
     editor_->Close();
     channelTable_.reset();
+    quickView_.reset();
     editMode_.reset();
     // Steps name sheets and instruments: they go before them.
     history_->Clear();
@@ -116,6 +119,8 @@ void MainForm::BuildEditing() {
                                       [this](GXElement* e) { editMode_->AddToSelection(e); }});
     channelTable_->setParent(this);
     connect(editMode_.get(), &EditMode::closeChannelTable, this, [this] { channelTable_->Hide(); });
+    quickView_ = std::make_unique<QuickView>(core_, *sheets_);
+    quickView_->setParent(this);
 }
 
 // The hub's two display adapters and the shortcuts' hooks into the window.
@@ -128,6 +133,7 @@ void MainForm::ConnectHub() {
     // Every retried port is back: "Verbindungsabbruch" goes out again.
     core_.Ports().SetOnRestored(
         [this] { connection_->EnableWarningLabel(Warning::ConnectionLost, false); });
+    displays_->SetBeforeRefresh([this] { quickView_->Tick(); });
     hub.SetView(connection_.get());
     hub.SetDisplayClients(displays_.get());
 }
@@ -346,6 +352,13 @@ void MainForm::WireRibbon() {
     connect(r.simulateSend, &QLineEdit::returnPressed, this, &MainForm::SimulateSend);
     connect(r.simulateSendButton, &QToolButton::clicked, this, &MainForm::SimulateSend);
     connect(r.compileState, &QCheckBox::toggled, this, &MainForm::SetCompileStateShown);
+    connect(r.quickView, &QCheckBox::toggled, this, &MainForm::SetQuickView);
+    connect(r.takeOver, &RibbonButton::clicked, this, &MainForm::TakeOverQuickView);
+    connect(quickView_.get(), &QuickView::switched, this, [&r](bool on) {
+        const QSignalBlocker quiet(r.quickView);
+        r.quickView->setChecked(on);
+        r.takeOver->setEnabled(on);
+    });
     connect(r.fullWindow, &RibbonButton::clicked, this, [this] { view_->EnterFullWindow(); });
     connect(r.fullScreen, &RibbonButton::clicked, this, [this] { view_->EnterFullScreen(); });
     connect(r.background, &RibbonButton::clicked, this, [this] {
@@ -399,6 +412,22 @@ void MainForm::SelectMode(int mode) {
 void MainForm::ConnectFromBar() {
     if (CurrentMode() != kRun) SelectMode(kRun);
     core_.Hub().Connect();
+}
+
+void MainForm::SetQuickView(bool on) {
+    quickView_->SetOn(on);
+}
+
+void MainForm::StartQuickView() {
+    if (CurrentMode() != kRun) SelectMode(kRun);
+    quickView_->SetOn(true);
+    core_.Hub().Connect();
+}
+
+void MainForm::TakeOverQuickView() {
+    if (Sheet* sheet = quickView_->TakeOver()) {
+        editMode_->RecordAddedSheet(*sheet, tr("Als Blatt übernehmen"));
+    }
 }
 
 GXElement* MainForm::AddInstrument(const char* className) {
@@ -516,6 +545,7 @@ void MainForm::RetranslateAll() {
     monitors_->Retranslate();
     editor_->Retranslate();
     channelTable_->LangUpdate();
+    quickView_->Retranslate();
     BuildBackgroundListing(*editor_, core_.Project());
     about_->Retranslate();
     files_->UpdateTitle(true);

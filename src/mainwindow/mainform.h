@@ -31,6 +31,7 @@ class IconButton;
 class Language;
 class ProjectRecovery;
 class PropertyEditor;
+class QuickView;
 class RibbonPages;
 class SheetList;
 class ModeTabBar;
@@ -58,7 +59,9 @@ class MainForm : public QMainWindow {
     // The deferred start-up, run once after the window is shown: settings file, the offer of
     // a recovery copy left by an abnormal end, automatic project load, start in run mode.
     // `unattended` (a panel started with "-connect"): nothing is asked, now or later.
-    void DeferredStartup(bool unattended = false);
+    // `loadLastProject`: the last used project is loaded even when the settings do not ask
+    // for it.
+    void DeferredStartup(bool unattended = false, bool loadLastProject = false);
     // Whether the start-up restored a recovery copy (the command line's project then stays
     // closed, see ApplyStartOptions).
     bool RestoredAtStart() const { return restoredAtStart_; }
@@ -71,6 +74,11 @@ class MainForm : public QMainWindow {
     GXElement* AddInstrument(const char* className);
     // "Werte löschen".
     void ResetValues();
+    // "Schnellansicht" on or off; "-quickview" also goes to run mode and connects.
+    void SetQuickView(bool on);
+    void StartQuickView();
+    // "Als Blatt übernehmen": the quick view's sheet joins the project as one edit step.
+    void TakeOverQuickView();
     void SimulateReceive();
     void SimulateSend();
     // The language menu: keeps the choice in the settings file at once.
@@ -174,6 +182,7 @@ class MainForm : public QMainWindow {
     std::unique_ptr<CopyPaste> copyPaste_;
     std::unique_ptr<EditMode> editMode_;
     std::unique_ptr<ChannelTable> channelTable_;
+    std::unique_ptr<QuickView> quickView_;
     std::unique_ptr<FileHandling> files_;
     std::unique_ptr<ProjectRecovery> recovery_;
     bool restoredAtStart_ = false;

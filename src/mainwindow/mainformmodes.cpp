@@ -19,6 +19,7 @@
 #include "monitor/termsheet.h"
 #include "ports/portlist.h"
 #include "propertyeditor/propertyeditor.h"
+#include "quickview/quickview.h"
 #include "ribbon/ribbonpages.h"
 #include "sheets/sheet.h"
 #include "sheets/sheetlist.h"
@@ -61,6 +62,8 @@ void MainForm::ModeChanged(int mode) {
             core_.Ports().HideIndicators();
             break;
         case kEdit:
+            // The quick view shows a device, not the project: it ends where editing begins.
+            quickView_->SetOn(false);
             core_.Hub().Disconnect();
             core_.Walks().HideAllCompileStates();
             ShowPage(sheetHost_);
@@ -100,7 +103,7 @@ void MainForm::ModeChanged(int mode) {
     }
 }
 
-void MainForm::DeferredStartup(bool unattended) {
+void MainForm::DeferredStartup(bool unattended, bool loadLastProject) {
     if (sheets_->Count() > 0) editMode_->RefreshSheet(sheets_->Current());
     core_.Settings().LoadSettings(settingsLocation_.File());
     ApplyDecimalSeparator();
@@ -109,7 +112,8 @@ void MainForm::DeferredStartup(bool unattended) {
     restoredAtStart_ = recovery_->Start(unattended);
     if (restoredAtStart_) {
         // The restored project is named and shown; it stays modified.
-    } else if (core_.Global().autoLoadProject && !core_.Project().ProjectFileName().empty()) {
+    } else if ((core_.Global().autoLoadProject || loadLastProject) &&
+               !core_.Project().ProjectFileName().empty()) {
         const std::string name = core_.Project().ProjectFileName();
         files_->NewProject();
         core_.Project().SetProjectFileName(name);

@@ -13,20 +13,27 @@ void ApplyStartOptions(MainForm& window, const CmdArgs& args, const std::string&
     // Entering a view needs the normal view, so with both options full screen stays.
     if (args.FullScreen()) window.EnterFullScreen();
     if (args.FullWindow()) window.EnterFullWindow();
-    if (!args.FirstIsNoOption()) return;
-    if (const std::string project = args.ProjectParameter();
-        !project.empty() && !window.RestoredAtStart()) {
-        const ProjectLocation location =
-            LocateProject(project, workingDirectory, NativeSeparator());
-        window.OpenFromCommandLine(location.fileName, location.path);
+    if (args.FirstIsNoOption()) {
+        if (const std::string project = args.ProjectParameter();
+            !project.empty() && !window.RestoredAtStart()) {
+            const ProjectLocation location =
+                LocateProject(project, workingDirectory, NativeSeparator());
+            window.OpenFromCommandLine(location.fileName, location.path);
+        }
+        if (args.RunMode()) window.SelectMode(MainForm::kRun);
+        // To run mode, then connect; a connection that cannot be made shows the interface page.
+        if (args.Connect()) window.ConnectFromBar();
     }
-    if (args.RunMode()) window.SelectMode(MainForm::kRun);
-    // To run mode, then connect; a connection that cannot be made shows the interface page.
-    if (args.Connect()) window.ConnectFromBar();
+    // Last, so that the project named first is the one whose ports it connects.
+    if (args.QuickView()) window.StartQuickView();
 }
 
 bool StartsUnattended(const CmdArgs& args) {
     return args.Connect();
+}
+
+bool LoadsLastProject(const CmdArgs& args) {
+    return args.QuickView() && args.ProjectParameter().empty();
 }
 
 }  // namespace gaugix

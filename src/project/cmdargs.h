@@ -52,6 +52,9 @@ class CmdArgs {
     std::string ProjectParameter() const;
     bool RunMode() const { return FirstIsNoOption() && Has("-runmode"); }
     bool Connect() const { return FirstIsNoOption() && Has("-connect"); }
+    // "-quickview", in any position: run mode, the quick view, connected. Without a project
+    // parameter the last used project supplies the ports (else a new one).
+    bool QuickView() const { return Has("-quickview"); }
 
   private:
     std::vector<std::string> parameters_;

@@ -226,6 +226,17 @@ void DrawRedo(Canvas& c) {
     DrawTurnArrow(c, true);
 }
 
+// A sheet joining the others: a page with a green plus.
+void DrawTakeOver(Canvas& c) {
+    c.Sheet(QRectF(12, 10, 62, 78));
+    c.Pen(kBlue, 5);
+    for (double y : {30.0, 46.0})
+        c.P().drawLine(QPointF(24, y), QPointF(60, y));
+    c.Pen(kGreen, 10);
+    c.P().drawLine(QPointF(70, 52), QPointF(70, 88));
+    c.P().drawLine(QPointF(52, 70), QPointF(88, 70));
+}
+
 void DrawCross(Canvas& c) {
     c.Pen(kRed, 10);
     c.P().drawLine(QPointF(26, 26), QPointF(74, 74));
@@ -380,6 +391,7 @@ constexpr std::pair<Icon, Painter> kPainters[] = {
     {Icon::ConnectionTest, DrawConnectionTest},
     {Icon::Undo, DrawUndo},
     {Icon::Redo, DrawRedo},
+    {Icon::TakeOver, DrawTakeOver},
     {Icon::Send, DrawSend},
 };
 

@@ -38,6 +38,7 @@ enum class Icon {
     ConnectionTest,
     Undo,
     Redo,
+    TakeOver,
     // Last on purpose: an icon added before it moves its value, against which icons.cpp checks
     // that its painter table is complete.
     Send,

@@ -113,13 +113,16 @@ void RibbonPages::BuildRunPage() {
     QWidget* g = AddGroup(page, 130, 110, QT_TR_NOOP("Instrumente"));
     resetValues = Button(g, QRect(4, 4, 102, 67), Icon::ResetValues, true);
     BuildManualCommands(AddGroup(page, 246, 250, QT_TR_NOOP("Manuelle Befehle")));
-    g = AddGroup(page, 502, 120, QT_TR_NOOP("Anzeige"));
-    compileState = Place(new QCheckBox(g), QRect(6, 8, 112, 24));
+    g = AddGroup(page, 502, 196, QT_TR_NOOP("Anzeige"));
+    compileState = Place(new QCheckBox(g), QRect(6, 2, 184, 22));
     compileState->setChecked(true);
-    g = AddGroup(page, 628, 126, QT_TR_NOOP("Ansicht"));
+    quickView = Place(new QCheckBox(g), QRect(6, 25, 184, 22));
+    takeOver = Button(g, QRect(4, 49, 188, 24), Icon::TakeOver);
+    takeOver->setEnabled(false);
+    g = AddGroup(page, 704, 126, QT_TR_NOOP("Ansicht"));
     fullWindow = Button(g, QRect(4, 4, 118, 32), Icon::FullWindow);
     fullScreen = Button(g, QRect(4, 39, 118, 32), Icon::FullScreen);
-    BuildWarnings(AddGroup(page, 760, 340, QT_TR_NOOP("Meldungen")));
+    BuildWarnings(AddGroup(page, 836, 340, QT_TR_NOOP("Meldungen")));
 }
 
 void RibbonPages::BuildManualCommands(QWidget* g) {
@@ -240,6 +243,8 @@ void RibbonPages::Retranslate() {
     recvLabel_->setText(tr("Eingang"));
     sendLabel_->setText(tr("Ausgang"));
     compileState->setText(tr("Kompilierstatus"));
+    quickView->setText(tr("Schnellansicht"));
+    takeOver->SetCaption(tr("Als Blatt übernehmen"));
     fullWindow->SetCaption(tr("Vollfenster"));
     fullScreen->SetCaption(tr("Vollbild"));
     warnings[static_cast<std::size_t>(Warning::ReceiveLoss)]->setText(tr("Paketverlust (Empfang)"));

@@ -38,6 +38,8 @@ class RibbonPages : public QStackedWidget {
     QToolButton* simulateSendButton = nullptr;
     ResultStrip* simulateSendResult = nullptr;
     QCheckBox* compileState = nullptr;
+    QCheckBox* quickView = nullptr;
+    RibbonButton* takeOver = nullptr;
     RibbonButton* fullWindow = nullptr;
     RibbonButton* fullScreen = nullptr;
     std::array<QLabel*, kWarningCount> warnings{};  // indexed by Warning

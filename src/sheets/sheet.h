@@ -48,6 +48,11 @@ class Sheet : public QScrollArea, public Persistent {
     const ElementList& Elements() const { return elements_; }
     Terminal& Hub() const { return hub_; }
 
+    // A transient sheet is shown like the others but is no part of the project: saving skips
+    // it with its instruments, and edit steps ignore it (the quick view's sheet).
+    bool Transient() const { return transient_; }
+    void SetTransient(bool transient) { transient_ = transient; }
+
     // Takes an instrument created elsewhere: makes it a child of the surface (keeping its
     // position), shows it unless it was hidden on purpose, and appends it to the element list,
     // followed by its sub-elements (GXElement::SubElements), which are only listed, never moved
@@ -110,6 +115,7 @@ class Sheet : public QScrollArea, public Persistent {
     ElementList elements_;
     std::vector<Kept> kept_;
     bool surfaceUpdatePending_ = false;
+    bool transient_ = false;
 };
 
 }  // namespace gaugix

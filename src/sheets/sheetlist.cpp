@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <utility>
 
 #include "project/projectfile.h"
 #include "sheets/sheet.h"
@@ -103,7 +104,25 @@ bool SheetList::KeepBlock(KeptBlock& block, Persistent* after) {
 }
 
 Sheet& SheetList::CreateSheet() {
-    return *NewSheet();
+    Sheet* sheet = NewSheet();
+    sheet->SetTransient(std::exchange(nextTransient_, false));
+    return *sheet;
+}
+
+Sheet& SheetList::AddTransientSheet(const QString& caption) {
+    nextTransient_ = true;
+    strip_->NewTab();
+    nextTransient_ = false;
+    Sheet& sheet = *sheets_.back();
+    strip_->SetCaption(Count() - 1, caption);
+    strip_->SelectIndex(Count() - 1);
+    return sheet;
+}
+
+void SheetList::RemoveSheet(Sheet& sheet) {
+    const int index = IndexOf(&sheet);
+    if (index < 0 || Count() <= 1) return;
+    strip_->DeleteTab(index);
 }
 
 void SheetList::SheetChange() {
@@ -205,8 +224,9 @@ void SheetList::SetCaption(const Sheet& sheet, const QString& caption) {
 }
 
 void SheetList::AppendSaveBlocks(const ProjectFile& fileLoad, std::vector<SetBlock>& blocks) const {
-    for (const Sheet* sheet : sheets_)
-        AppendSheetBlocks(fileLoad, *sheet, blocks);
+    for (const Sheet* sheet : sheets_) {
+        if (!sheet->Transient()) AppendSheetBlocks(fileLoad, *sheet, blocks);
+    }
 }
 
 void SheetList::AppendSheetBlocks(const ProjectFile& fileLoad, const Sheet& sheet,

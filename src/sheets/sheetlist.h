@@ -70,6 +70,12 @@ class SheetList : public QObject, public ElementLists {
     // The sheet operations behind the strip's signals.
     // Creates a hidden sheet at the end of the list (a new tab).
     Sheet& CreateSheet();
+    // A transient sheet (see Sheet::Transient) with its tab `caption` at the end, selected and
+    // current. Whoever listens to the strip's tabAdded sees the sheet already transient.
+    Sheet& AddTransientSheet(const QString& caption);
+    // Deletes `sheet` with its tab, as the strip's "Blatt löschen" does (the selection moves to
+    // a neighbour first); ignored for the last sheet or one that is not listed.
+    void RemoveSheet(Sheet& sheet);
     // Makes the sheet at the strip's selected index current.
     void SheetChange();
     // Deletes the sheet at `index` with all its instruments. The current sheet is never
@@ -103,9 +109,9 @@ class SheetList : public QObject, public ElementLists {
     QString Caption(const Sheet& sheet) const;
     void SetCaption(const Sheet& sheet, const QString& caption);
 
-    // Appends the save blocks: per sheet its "GXSHEET" block, then the blocks of its
-    // instruments in creation order (sub-elements are saved by their owner; kinds without a
-    // registered set are skipped).
+    // Appends the save blocks: per sheet (transient ones skipped) its "GXSHEET" block, then the
+    // blocks of its instruments in creation order (sub-elements are saved by their owner; kinds
+    // without a registered set are skipped).
     void AppendSaveBlocks(const ProjectFile& fileLoad, std::vector<SetBlock>& blocks) const;
     // The same for one sheet.
     static void AppendSheetBlocks(const ProjectFile& fileLoad, const Sheet& sheet,
@@ -137,7 +143,8 @@ class SheetList : public QObject, public ElementLists {
     static constexpr int kSheetsPerDelivery = 256;
     int provided_ = 0;  // sheets provided for loads so far
     bool reuseFirst_ = false;
-    bool editColors_ = true;  // the program starts in edit mode
+    bool nextTransient_ = false;  // the sheet the strip's next tabAdded makes
+    bool editColors_ = true;      // the program starts in edit mode
 };
 
 }  // namespace gaugix

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "support/recording.h"
 
@@ -220,6 +222,71 @@ TEST_F(TerminalTest, ConcurrentParsersAndLockFreeReaders) {
     stop = true;
     display.join();
     EXPECT_EQ(reader.numbers.size(), 40000u);
+}
+
+// What the quick view lists: channels that received a valid value after the filter, in order
+// of their first value, with the kind of that value; nothing for channel 0 or refused input.
+TEST_F(TerminalTest, ArrivalsListChannelsInOrderOfTheirFirstValidValue) {
+    ChannelFilter filter;
+    filter.FilterActive = true;
+    filter.Low = 100;
+    filter.High = 199;
+    struct Sent {
+        const char* command;
+        const ChannelFilter* filter;
+        bool forward;
+    };
+    const Sent sent[] = {
+        {"#12F1;", nullptr, true},     {"#0SHallo;", nullptr, true},  // console
+        {"#7Sfertig;", nullptr, true}, {"#12Sjetzt Text;", nullptr, true},
+        {"#5Fabc;", nullptr, true},                                // not a number: refused
+        {"#250F1;", &filter, true},                                // filtered away
+        {"#150F1;", &filter, true},    {"#3F2;", nullptr, false},  // silent update counts
+        {"#1000F1;", nullptr, true},                               // no such channel
+    };
+    for (const Sent& s : sent)
+        hub->ParseCommand(s.command, s.filter, s.forward);
+
+    const ChannelArrivals& arrivals = hub->Arrivals();
+    std::vector<int> order;
+    for (int i = 0; i < arrivals.Count(); ++i)
+        order.push_back(arrivals.At(i));
+    EXPECT_EQ(order, (std::vector<int>{12, 7, 150, 3}));
+    EXPECT_EQ(arrivals.KindOf(12), ChannelArrivals::Kind::Number);  // the first value's kind
+    EXPECT_EQ(arrivals.KindOf(7), ChannelArrivals::Kind::Text);
+    EXPECT_EQ(arrivals.KindOf(5), ChannelArrivals::Kind::None);
+    EXPECT_EQ(arrivals.KindOf(0), ChannelArrivals::Kind::None);
+
+    hub->ForgetArrivals();
+    EXPECT_EQ(arrivals.Count(), 0);
+    hub->ParseCommand("#7F1;", nullptr, true);
+    EXPECT_EQ(arrivals.Count(), 1);
+    EXPECT_EQ(arrivals.KindOf(7), ChannelArrivals::Kind::Number);
+}
+
+// The list is read by the display while port threads add to it; run under TSan.
+TEST_F(TerminalTest, ArrivalsAreReadWhileParsersAddThem) {
+    std::atomic<bool> stop{false};
+    std::thread display([&] {
+        while (!stop) {
+            const ChannelArrivals& arrivals = hub->Arrivals();
+            const int count = arrivals.Count();
+            for (int i = 0; i < count; ++i)
+                ASSERT_NE(arrivals.KindOf(arrivals.At(i)), ChannelArrivals::Kind::None);
+        }
+    });
+    std::vector<std::thread> ports;
+    for (int first : {1, 2}) {
+        ports.emplace_back([&, first] {
+            for (int channel = first; channel < kChannelCount; channel += 2)
+                hub->ParseCommand("#" + std::to_string(channel) + "F1;", nullptr, true);
+        });
+    }
+    for (auto& t : ports)
+        t.join();
+    stop = true;
+    display.join();
+    EXPECT_EQ(hub->Arrivals().Count(), kChannelCount - 1);
 }
 
 }  // namespace

@@ -213,5 +213,47 @@ TEST(FunctionManager, MemoryFunctionsStartAfreshAtEveryCompile) {
     EXPECT_LT(count->GetValue(), before);
 }
 
+// An instrument added while connected works at once and shows what its channels hold already,
+// without disturbing the instruments compiled before.
+TEST(FunctionManager, CompileLateRegistersWhileConnectedAndTakesTheStoredValues) {
+    InstrumentRig rig;
+    auto* before = AddProbe(rig, InputMode::Formula, "#5");
+    rig.manager.CompileAll();
+    rig.hub->Connect();
+    rig.hub->ParseCommand("#5F2;", nullptr, true);
+    rig.hub->ParseCommand("#6F3;", nullptr, true);
+    rig.hub->ParseCommand("#7Sbereit;", nullptr, true);
+
+    struct Case {
+        InputMode mode;
+        const char* source;
+        double value;
+        const char* text;
+    };
+    const Case cases[] = {
+        {InputMode::Formula, "#5+#6", 5.0, ""},
+        {InputMode::Text, "#7", 0.0, "bereit"},
+        {InputMode::Any, "#6", 3.0, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.source);
+        auto* late = AddProbe(rig, c.mode, c.source);
+        rig.manager.CompileLate(*late);
+        ASSERT_TRUE(late->Compiled) << late->CompileError;
+        EXPECT_EQ(late->GetValue(), c.value);
+        EXPECT_EQ(late->GetText(), c.text);
+    }
+    auto* broken = AddProbe(rig, InputMode::Formula, "#5+");
+    rig.manager.CompileLate(*broken);
+    EXPECT_FALSE(broken->Compiled);
+    EXPECT_FALSE(broken->CompileError.empty());
+
+    rig.hub->ParseCommand("#6F10;", nullptr, true);
+    EXPECT_EQ(rig.hub->Channel(6).Inputs.size(), 2u);  // the formula and the "any" probe
+    EXPECT_TRUE(rig.hub->Channel(5).Inputs.size() == 2u && before->Compiled);
+    EXPECT_EQ(before->GetValue(), 2.0);
+    rig.hub->Disconnect();
+}
+
 }  // namespace
 }  // namespace gaugix

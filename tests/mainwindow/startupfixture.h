@@ -106,7 +106,7 @@ class StartupTest : public ::testing::Test {
     // A new program window after the deferred start-up (settings read, a recovery copy
     // offered, last project loaded); `unattended` as for a panel started with "-connect". The
     // questions are recorded and answered with `saveAnswer` and `restoreAnswer`.
-    MainForm& Start(bool unattended = false) {
+    MainForm& Start(bool unattended = false, bool loadLastProject = false) {
         window.reset();
         core.reset();
         errors.clear();
@@ -130,13 +130,13 @@ class StartupTest : public ::testing::Test {
             restoreOffers << project;
             return restoreAnswer;
         };
-        window->DeferredStartup(unattended);
+        window->DeferredStartup(unattended, loadLastProject);
         return *window;
     }
     // Start-up followed by the command line `parameters`, as the program does it.
     MainForm& StartWith(std::vector<std::string> parameters) {
         const CmdArgs args(std::move(parameters));
-        Start(StartsUnattended(args));
+        Start(StartsUnattended(args), LoadsLastProject(args));
         ApplyStartOptions(*window, args, Cwd());
         return *window;
     }
