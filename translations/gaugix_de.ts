@@ -835,6 +835,10 @@ kennlinie(15) ergibt 100, interpoliert 250.</translation>
         <source>Abtastperiode (s)</source>
         <translation>Abtastperiode (s)</translation>
     </message>
+    <message>
+        <source>Legende</source>
+        <translation>Legende</translation>
+    </message>
 </context>
 <context>
     <name>PictureLoader</name>
@@ -920,8 +924,12 @@ kennlinie(15) ergibt 100, interpoliert 250.</translation>
         <translation>Datum: </translation>
     </message>
     <message>
-        <source>&lt;p&gt;Gaugix verwendet diese Bibliotheken:&lt;/p&gt;&lt;p&gt;&lt;b&gt;Qt %1&lt;/b&gt; (Qt Core, Qt GUI, Qt Widgets), © The Qt Company Ltd. und weitere Autoren, unter der GNU Lesser General Public License Version 3 (LGPLv3). Quelltext und Lizenz: &lt;a href=&quot;https://www.qt.io/licensing/&quot;&gt;www.qt.io/licensing&lt;/a&gt;.&lt;/p&gt;&lt;p&gt;&lt;b&gt;QCustomPlot&lt;/b&gt; (Diagramme), © Emanuel Eichhammer, unter der GNU General Public License Version 3 (GPLv3). Quelltext und Lizenz: &lt;a href=&quot;https://www.qcustomplot.com/&quot;&gt;www.qcustomplot.com&lt;/a&gt;.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Gaugix verwendet diese Bibliotheken:&lt;/p&gt;&lt;p&gt;&lt;b&gt;Qt %1&lt;/b&gt; (Qt Core, Qt GUI, Qt Widgets), © The Qt Company Ltd. und weitere Autoren, unter der GNU Lesser General Public License Version 3 (LGPLv3). Quelltext und Lizenz: &lt;a href=&quot;https://www.qt.io/licensing/&quot;&gt;www.qt.io/licensing&lt;/a&gt;.&lt;/p&gt;&lt;p&gt;&lt;b&gt;QCustomPlot&lt;/b&gt; (Diagramme), © Emanuel Eichhammer, unter der GNU General Public License Version 3 (GPLv3). Quelltext und Lizenz: &lt;a href=&quot;https://www.qcustomplot.com/&quot;&gt;www.qcustomplot.com&lt;/a&gt;.&lt;/p&gt;</translation>
+        <source>&lt;p&gt;Gaugix ist freie Software unter der GNU General Public License Version 3 oder neuer (GPL-3.0-or-later), ohne jede Gewährleistung.&lt;/p&gt;&lt;p&gt;Gaugix verwendet diese Bibliotheken:&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Gaugix ist freie Software unter der GNU General Public License Version 3 oder neuer (GPL-3.0-or-later), ohne jede Gewährleistung.&lt;/p&gt;&lt;p&gt;Gaugix verwendet diese Bibliotheken:&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>unter der %1.</source>
+        <translation>unter der %1.</translation>
     </message>
 </context>
 <context>
@@ -1025,6 +1033,10 @@ kennlinie(15) ergibt 100, interpoliert 250.</translation>
     <message>
         <source>Verbunden</source>
         <translation>Verbunden</translation>
+    </message>
+    <message>
+        <source>Nicht verbunden – nicht gesendet</source>
+        <translation>Nicht verbunden – nicht gesendet</translation>
     </message>
 </context>
 <context>
@@ -1258,6 +1270,10 @@ kennlinie(15) ergibt 100, interpoliert 250.</translation>
     <message>
         <source>Die Datei %1 konnte nicht geschrieben werden.</source>
         <translation>Die Datei %1 konnte nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Diagramm</source>
+        <translation>Diagramm</translation>
     </message>
 </context>
 <context>

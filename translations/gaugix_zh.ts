@@ -835,6 +835,10 @@ kennlinie(15) 得 100，插值得 250。</translation>
         <source>Abtastperiode (s)</source>
         <translation>采样周期（秒）</translation>
     </message>
+    <message>
+        <source>Legende</source>
+        <translation>图例</translation>
+    </message>
 </context>
 <context>
     <name>PictureLoader</name>
@@ -920,8 +924,12 @@ kennlinie(15) 得 100，插值得 250。</translation>
         <translation>日期：</translation>
     </message>
     <message>
-        <source>&lt;p&gt;Gaugix verwendet diese Bibliotheken:&lt;/p&gt;&lt;p&gt;&lt;b&gt;Qt %1&lt;/b&gt; (Qt Core, Qt GUI, Qt Widgets), © The Qt Company Ltd. und weitere Autoren, unter der GNU Lesser General Public License Version 3 (LGPLv3). Quelltext und Lizenz: &lt;a href=&quot;https://www.qt.io/licensing/&quot;&gt;www.qt.io/licensing&lt;/a&gt;.&lt;/p&gt;&lt;p&gt;&lt;b&gt;QCustomPlot&lt;/b&gt; (Diagramme), © Emanuel Eichhammer, unter der GNU General Public License Version 3 (GPLv3). Quelltext und Lizenz: &lt;a href=&quot;https://www.qcustomplot.com/&quot;&gt;www.qcustomplot.com&lt;/a&gt;.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Gaugix 使用以下程序库：&lt;/p&gt;&lt;p&gt;&lt;b&gt;Qt %1&lt;/b&gt;（Qt Core、Qt GUI、Qt Widgets），© The Qt Company Ltd. 及其他作者，遵循 GNU 宽通用公共许可证第 3 版（LGPLv3）。源代码和许可证：&lt;a href=&quot;https://www.qt.io/licensing/&quot;&gt;www.qt.io/licensing&lt;/a&gt;。&lt;/p&gt;&lt;p&gt;&lt;b&gt;QCustomPlot&lt;/b&gt;（图表），© Emanuel Eichhammer，遵循 GNU 通用公共许可证第 3 版（GPLv3）。源代码和许可证：&lt;a href=&quot;https://www.qcustomplot.com/&quot;&gt;www.qcustomplot.com&lt;/a&gt;。&lt;/p&gt;</translation>
+        <source>&lt;p&gt;Gaugix ist freie Software unter der GNU General Public License Version 3 oder neuer (GPL-3.0-or-later), ohne jede Gewährleistung.&lt;/p&gt;&lt;p&gt;Gaugix verwendet diese Bibliotheken:&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Gaugix 是自由软件，采用 GNU 通用公共许可证第 3 版或更高版本（GPL-3.0-or-later），不提供任何担保。&lt;/p&gt;&lt;p&gt;Gaugix 使用以下库：&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>unter der %1.</source>
+        <translation>采用 %1。</translation>
     </message>
 </context>
 <context>
@@ -1025,6 +1033,10 @@ kennlinie(15) 得 100，插值得 250。</translation>
     <message>
         <source>Verbunden</source>
         <translation>已连接</translation>
+    </message>
+    <message>
+        <source>Nicht verbunden – nicht gesendet</source>
+        <translation>未连接 – 未发送</translation>
     </message>
 </context>
 <context>
@@ -1258,6 +1270,10 @@ kennlinie(15) 得 100，插值得 250。</translation>
     <message>
         <source>Die Datei %1 konnte nicht geschrieben werden.</source>
         <translation>无法写入文件 %1。</translation>
+    </message>
+    <message>
+        <source>Diagramm</source>
+        <translation>图表</translation>
     </message>
 </context>
 <context>

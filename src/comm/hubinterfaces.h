@@ -72,6 +72,9 @@ class ConnectionView {
     virtual void ProcessPendingEvents() = 0;
     // Shows the interface page after a failed connect.
     virtual void ShowInterfacePage() = 0;
+    // A send was refused because the hub is disconnected. Any thread: an implementation that
+    // shows it must hand it to the user-interface thread.
+    virtual void NoteNotSent() {}
 };
 
 // The instruments and monitor pages as the connect sequence and the ticks see them.

@@ -31,7 +31,10 @@ Terminal::~Terminal() {
 }
 
 bool Terminal::Send(int channel, std::string_view text) {
-    if (!Connected.load()) return false;
+    if (!Connected.load()) {
+        if (view_ != nullptr) view_->NoteNotSent();
+        return false;
+    }
     std::lock_guard lock(sendLock_);
     sendQueue_.Write(text, channel);
     return ports_ == nullptr || ports_->CanSend(channel);

@@ -3,6 +3,9 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include <qcustomplot.h>
+
+#include "ports/mqttport.h"
 #include "project/cmdargs.h"
 
 namespace gaugix {
@@ -38,7 +41,7 @@ About::About(QWidget* parent) : QWidget(parent) {
     layout->addSpacing(10);
     layout->addWidget(notices_, 1);
     Retranslate();
-    resize(500, 330);
+    resize(560, 380);
 }
 
 void About::Retranslate() {
@@ -61,16 +64,37 @@ QString About::DateText() const {
     return tr("Datum: ") + FromView(kProgramDate);
 }
 
+// Every library the program links, with the version in use and its licence.
 QString About::NoticesText() const {
-    return tr("<p>Gaugix verwendet diese Bibliotheken:</p>"
-              "<p><b>Qt %1</b> (Qt Core, Qt GUI, Qt Widgets), © The Qt Company Ltd. und "
-              "weitere Autoren, unter der GNU Lesser General Public License Version 3 "
-              "(LGPLv3). Quelltext und Lizenz: "
-              "<a href=\"https://www.qt.io/licensing/\">www.qt.io/licensing</a>.</p>"
-              "<p><b>QCustomPlot</b> (Diagramme), © Emanuel Eichhammer, unter der GNU General "
-              "Public License Version 3 (GPLv3). Quelltext und Lizenz: "
-              "<a href=\"https://www.qcustomplot.com/\">www.qcustomplot.com</a>.</p>")
-        .arg(QString::fromLatin1(qVersion()));
+    struct Library {
+        QString name;
+        const char* licence;
+        const char* site;
+    };
+    const Library libraries[] = {
+        {QStringLiteral("Qt %1 (Core, GUI, Widgets, Network, Serial Port, Multimedia, "
+                        "Print Support)")
+             .arg(QString::fromLatin1(qVersion())),
+         "GNU Lesser General Public License 3 (LGPL-3.0)", "https://www.qt.io/licensing/"},
+        {QStringLiteral("QCustomPlot %1").arg(QStringLiteral(QCUSTOMPLOT_VERSION_STR)),
+         "GNU General Public License 3 (GPL-3.0-or-later)", "https://www.qcustomplot.com/"},
+        {QStringLiteral("libmosquitto %1").arg(QString::fromStdString(MqttPort::LibraryVersion())),
+         "Eclipse Public License 2.0 / Eclipse Distribution License 1.0 (EPL-2.0 OR "
+         "BSD-3-Clause)",
+         "https://mosquitto.org/"},
+    };
+    QString text =
+        tr("<p>Gaugix ist freie Software unter der GNU General Public License "
+           "Version 3 oder neuer (GPL-3.0-or-later), ohne jede Gewährleistung.</p>"
+           "<p>Gaugix verwendet diese Bibliotheken:</p>");
+    text += QStringLiteral("<ul>");
+    for (const Library& library : libraries) {
+        text += QStringLiteral("<li><b>%1</b>, %2 <a href=\"%3\">%3</a></li>")
+                    .arg(library.name.toHtmlEscaped(),
+                         tr("unter der %1.").arg(QString::fromLatin1(library.licence)),
+                         QString::fromLatin1(library.site));
+    }
+    return text + QStringLiteral("</ul>");
 }
 
 }  // namespace gaugix

@@ -12,6 +12,31 @@ ConnectionDisplay::ConnectionDisplay(Parts parts) : parts_(std::move(parts)) {
     supervisionTimer_.setInterval(100);
     connect(&displayTimer_, &QTimer::timeout, this, [this] { parts_.hub.DisplayTick(); });
     connect(&supervisionTimer_, &QTimer::timeout, this, [this] { parts_.hub.SupervisionTick(); });
+    noticeTimer_.setSingleShot(true);
+    noticeTimer_.setInterval(kNoticeMs);
+    connect(&noticeTimer_, &QTimer::timeout, this, [this] { parts_.notice.hide(); });
+    parts_.notice.hide();
+    Retranslate();
+}
+
+void ConnectionDisplay::Retranslate() {
+    ShowConnectionState(state_);
+    parts_.notice.setText(tr("Nicht verbunden – nicht gesendet"));
+}
+
+// The yellow mark on a sending instrument lasts 150 ms and is easily missed; the notice stays a
+// few seconds (again from the start with every refused send). Posted once however many sends
+// come before it is shown.
+void ConnectionDisplay::NoteNotSent() {
+    if (noticePosted_.exchange(true)) return;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            noticePosted_.store(false);
+            parts_.notice.show();
+            noticeTimer_.start();
+        },
+        Qt::QueuedConnection);
 }
 
 void ConnectionDisplay::ShowConnectionState(ConnectionState state) {

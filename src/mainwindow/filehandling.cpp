@@ -13,6 +13,7 @@
 #include "project/projectfile.h"
 #include "sheets/sheetlist.h"
 #include "sheets/tabstrip/sheettabstrip.h"
+#include "widgets/savefiledialog.h"
 
 namespace gaugix {
 
@@ -32,11 +33,8 @@ FileHandling::FileHandling(QWidget* window, AppCore& core, EditHistory& history,
             window_, tr("Öffnen"), QString::fromStdString(core_.Project().ProjectPath()), Filter());
     };
     chooseSaveFile = [this] {
-        QFileDialog dialog(window_, tr("Speichern unter"),
-                           QString::fromStdString(core_.Project().ProjectPath()), Filter());
-        dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setDefaultSuffix(QStringLiteral("gaux"));
-        return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+        return AskSaveFile(window_, {tr("Speichern unter"), Filter(), ProjectName(),
+                                     QString::fromStdString(core_.Project().ProjectPath())});
     };
     showError = [this](const QString& text) {
         QMessageBox::critical(window_, QStringLiteral("Gaugix"), text);

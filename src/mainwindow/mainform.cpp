@@ -1,5 +1,6 @@
 #include "mainwindow/mainform.h"
 
+#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEvent>
@@ -126,8 +127,9 @@ void MainForm::BuildEditing() {
 // The hub's two display adapters and the shortcuts' hooks into the window.
 void MainForm::ConnectHub() {
     Terminal& hub = core_.Hub();
-    connection_ = std::make_unique<ConnectionDisplay>(ConnectionDisplay::Parts{
-        hub, *statusLabel_, *alive_, ribbon_->warnings, [this] { SelectMode(kInterface); }});
+    connection_ = std::make_unique<ConnectionDisplay>(
+        ConnectionDisplay::Parts{hub, *statusLabel_, *alive_, ribbon_->warnings, *ribbon_->notice,
+                                 [this] { SelectMode(kInterface); }});
     displays_ = std::make_unique<HubDisplays>(core_.Walks(), monitors_->PortMonitor(),
                                               monitors_->Console());
     // Every retried port is back: "Verbindungsabbruch" goes out again.
@@ -310,9 +312,14 @@ void MainForm::BuildMenus() {
         {{"de", QStringLiteral("Deutsch")},
          {"en", QStringLiteral("English")},
          {"zh", QStringLiteral("中文")}}};
+    // The language in use carries the menu's check mark.
+    auto* languageGroup = new QActionGroup(languageMenu_);
     for (const auto& [code, name] : languages) {
-        connect(languageMenu_->addAction(name), &QAction::triggered, this,
-                [this, code = code] { SwitchLanguage(code); });
+        QAction* action = languageMenu_->addAction(name);
+        action->setCheckable(true);
+        action->setData(QString::fromLatin1(code));
+        languageGroup->addAction(action);
+        connect(action, &QAction::triggered, this, [this, code = code] { SwitchLanguage(code); });
     }
     settingsAction_ = extrasMenu_->addAction(QString());
     aboutAction_ = extrasMenu_->addAction(QString());
@@ -523,6 +530,10 @@ void MainForm::RetranslateMenus() {
     for (std::size_t group = 0; group < instrumentMenus_.size(); ++group)
         instrumentMenus_[group]->setTitle(ribbon_->instrumentGroups[group]->Caption());
     languageMenu_->setTitle(tr("Sprache"));
+    const QString inUse =
+        language_->Current().isEmpty() ? QStringLiteral("de") : language_->Current();
+    for (QAction* action : languageMenu_->actions())
+        action->setChecked(action->data().toString() == inUse);
     settingsAction_->setText(tr("Einstellungen"));
     aboutAction_->setText(tr("Über Gaugix"));
 }

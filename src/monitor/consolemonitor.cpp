@@ -3,7 +3,7 @@
 #include <QColorDialog>
 #include <QCoreApplication>
 #include <QDate>
-#include <QFileDialog>
+#include <QFileInfo>
 #include <QFontDialog>
 #include <QLocale>
 #include <QSignalBlocker>
@@ -15,6 +15,7 @@
 #include "project/filenames.h"
 #include "project/settings.h"
 #include "widgets/colors.h"
+#include "widgets/savefiledialog.h"
 
 namespace gaugix {
 
@@ -48,9 +49,13 @@ ConsoleMonitor::ConsoleMonitor(Terminal& hub, ConsoleSheet& sheet, ProjectGenera
     buffer_.SetLimit(kBufferLimit);
     buffer_.SetOnOverflow([&hub](BufferBase&) { hub.SetWarning(Warning::ReceiveLoss); });
     chooseFileDialog = [this](QString& fileName) {
-        const QString chosen = QFileDialog::getSaveFileName(
-            sheet_.window(), QCoreApplication::translate("gaugix::ConsoleMonitor", "Datei"),
-            fileName);
+        const QFileInfo current(fileName);
+        const QString chosen = AskSaveFile(
+            sheet_.window(),
+            {QCoreApplication::translate("gaugix::ConsoleMonitor", "Datei"), QString(),
+             current.completeBaseName(),
+             current.isAbsolute() ? current.absolutePath()
+                                  : QString::fromStdString(projectPath_ ? projectPath_() : "")});
         if (chosen.isEmpty()) return false;
         fileName = chosen;
         return true;

@@ -13,11 +13,11 @@ QString SerialPortBox::Title() const {
     return tr("Serielle Schnittstelle");
 }
 
-// "/dev/ttyUSB0 | 115200 |"
+// "/dev/ttyUSB0 | 115200"
 QString SerialPortBox::Details() const {
     const SerialSettings settings = com_.Settings();
     return QString::fromStdString(settings.portName) + QStringLiteral(" | ") +
-           QString::number(settings.baud) + QStringLiteral(" |");
+           QString::number(settings.baud);
 }
 
 }  // namespace gaugix

@@ -15,7 +15,7 @@ QString TcpPortBox::Title() const {
 
 QString TcpPortBox::Details() const {
     const TcpPort::Config config = tcp_.Settings();
-    return QStringLiteral("%1:%2 |").arg(QString::fromStdString(config.host)).arg(config.port);
+    return QStringLiteral("%1:%2").arg(QString::fromStdString(config.host)).arg(config.port);
 }
 
 }  // namespace gaugix

@@ -87,6 +87,11 @@ void UdpPortPage::UpdateIPAddresses() {
     }
 }
 
+void UdpPortPage::showEvent(QShowEvent* event) {
+    PortPage::showEvent(event);
+    UpdateIPAddresses();
+}
+
 void UdpPortPage::AddressClicked(int row) {
     const QTableWidgetItem* item = addresses_->item(row, 0);
     if (item == nullptr) return;

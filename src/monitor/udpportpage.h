@@ -15,11 +15,10 @@ namespace gaugix {
 class UdpPort;
 
 // The settings page of a UDP port: own address and port, peer address and port, all taken as
-// typed; beside them this machine's addresses ("Eigene Adressen", filled by "Aktualisieren";
-// clicking one takes it as the own address). The own address and port are read when the port
-// connects; a new peer reaches a connected port's transmit thread through the port's
-// thread-safe SetPeer and is used by the next command.
-// User-interface thread only.
+// typed; beside them this machine's addresses ("Eigene Adressen", filled whenever the page is
+// shown and by "Aktualisieren"; clicking one takes it as the own address). The own address and port
+// are read when the port connects; a new peer reaches a connected port's transmit thread through
+// the port's thread-safe SetPeer and is used by the next command. User-interface thread only.
 class UdpPortPage : public PortPage {
     Q_OBJECT
   public:
@@ -41,6 +40,7 @@ class UdpPortPage : public PortPage {
 
   protected:
     void LoadKind(DevicePort& port) override;
+    void showEvent(QShowEvent* event) override;
 
   private:
     // Writes the four fields ("ParamsUDPPortEditingDone").

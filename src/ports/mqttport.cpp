@@ -77,6 +77,14 @@ std::string MqttPort::Name() const {
     return "MQTT " + TrimBlanks(config.host) + ":" + std::to_string(config.port);
 }
 
+std::string MqttPort::LibraryVersion() {
+    int major = 0;
+    int minor = 0;
+    int revision = 0;
+    mosquitto_lib_version(&major, &minor, &revision);
+    return std::to_string(major) + "." + std::to_string(minor) + "." + std::to_string(revision);
+}
+
 bool MqttPort::Connect() {
     if (Connected.load()) return true;
     lost_.store(false);

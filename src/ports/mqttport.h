@@ -31,6 +31,9 @@ namespace gaugix {
 // The password is kept in memory only.
 class MqttPort : public DevicePort {
   public:
+    // The version of the MQTT library in use, "2.0.11".
+    static std::string LibraryVersion();
+
     struct Config {
         std::string host = "localhost";
         int port = 1883;

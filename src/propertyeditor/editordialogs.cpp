@@ -4,6 +4,8 @@
 #include <QFileDialog>
 #include <QFontDialog>
 
+#include "widgets/savefiledialog.h"
+
 namespace gaugix {
 
 EditorDialogs EditorDialogs::Standard() {
@@ -21,8 +23,8 @@ EditorDialogs EditorDialogs::Standard() {
     };
     dialogs.file = [](QWidget* parent, const FileRequest& request) {
         if (request.mode == FileMode::Save) {
-            return QFileDialog::getSaveFileName(parent, request.title, request.directory,
-                                                request.filter);
+            return AskSaveFile(
+                parent, {request.title, request.filter, request.suggestedName, request.directory});
         }
         return QFileDialog::getOpenFileName(parent, request.title, request.directory,
                                             request.filter);

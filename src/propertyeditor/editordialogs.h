@@ -21,8 +21,9 @@ struct EditorDialogs {
     struct FileRequest {
         FileMode mode = FileMode::Open;
         QString title;
-        QString filter;     // "" for all files
-        QString directory;  // where the dialog starts; "" for the toolkit's choice
+        QString filter;         // "" for all files
+        QString directory;      // where the dialog starts; "" for the toolkit's choice
+        QString suggestedName;  // a save dialog's proposal (the file named now), "" for none
     };
 
     std::function<std::optional<QColor>(QWidget* parent, const QColor& initial)> color;

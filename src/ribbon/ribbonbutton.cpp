@@ -136,6 +136,13 @@ void RibbonButton::focusOutEvent(QFocusEvent*) {
     update();
 }
 
+bool RibbonButton::CaptionFits() const {
+    const QFontMetrics metrics = fontMetrics();
+    const int needed = metrics.horizontalAdvance(caption_) + 2;
+    if (alignHorz_) return textLeft_ + needed <= width() && metrics.height() <= height();
+    return needed <= width() && textTop_ + metrics.height() <= height();
+}
+
 void RibbonButton::paintEvent(QPaintEvent*) {
     QPainter p(this);
     const QColor a = keyDown_ ? kPressedTop : top_;

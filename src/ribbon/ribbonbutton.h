@@ -17,6 +17,8 @@ class RibbonButton : public QWidget {
     void SetPicture(const QPixmap& picture);
     void SetCaption(const QString& caption);
     QString Caption() const { return caption_; }
+    // Whether the caption fits the room the button gives it (beside or under the picture).
+    bool CaptionFits() const;
     // Caption beside the picture (true, default) or both centred above each other.
     void SetAlignHorz(bool horizontal);
     void SetTextLeft(int x) { textLeft_ = x; }

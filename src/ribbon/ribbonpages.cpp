@@ -152,6 +152,13 @@ void RibbonPages::BuildWarnings(QWidget* g) {
                            "QLabel:disabled { color: #e8b4b4; }"));
         warnings[i]->setEnabled(false);
     }
+    // Under the last warning of the second column.
+    notice = Place(new QLabel(g), QRect(176, 26, 160, 45));
+    notice->setObjectName(QStringLiteral("sendNotice"));
+    notice->setWordWrap(true);
+    notice->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    notice->setStyleSheet(QStringLiteral("QLabel { color: #8a5a00; font-weight: bold; }"));
+    notice->hide();
 }
 
 // "Bearbeiten"
@@ -225,7 +232,8 @@ void RibbonPages::BuildInterfacePage() {
     connectionTest = Button(g, QRect(4, 4, 142, 32), Icon::ConnectionTest);
     g = AddGroup(page, 694, 120, QT_TR_NOOP("Schnittstelle"));
     ConnectPair(g, pageConnect[2], pageDisconnect[2]);
-    helpInterface_ = HelpText(AddGroup(page, 820, 420, QT_TR_NOOP("Hilfe")), 420);
+    // Up to the right edge of the window at its default width (1180).
+    helpInterface_ = HelpText(AddGroup(page, 820, 352, QT_TR_NOOP("Hilfe")), 352);
 }
 
 void RibbonPages::Retranslate() {

@@ -43,6 +43,8 @@ class RibbonPages : public QStackedWidget {
     RibbonButton* fullWindow = nullptr;
     RibbonButton* fullScreen = nullptr;
     std::array<QLabel*, kWarningCount> warnings{};  // indexed by Warning
+    // A passing notice beside the warnings ("Nicht verbunden – nicht gesendet").
+    QLabel* notice = nullptr;
 
     // Edit page.
     RibbonButton* deleteSelection = nullptr;

@@ -1,6 +1,34 @@
 #include "widgets/colors.h"
 
+#include <cmath>
+
 namespace gaugix {
+
+namespace {
+
+// The relative luminance of an sRGB colour.
+double Luminance(const QColor& color) {
+    const auto linear = [](int channel) {
+        const double c = channel / 255.0;
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(color.red()) + 0.7152 * linear(color.green()) +
+           0.0722 * linear(color.blue());
+}
+
+}  // namespace
+
+double ContrastRatio(const QColor& first, const QColor& second) {
+    const double a = Luminance(first) + 0.05;
+    const double b = Luminance(second) + 0.05;
+    return a > b ? a / b : b / a;
+}
+
+QColor ContrastingText(const QColor& background) {
+    const QColor black(Qt::black);
+    const QColor white(Qt::white);
+    return ContrastRatio(background, black) >= ContrastRatio(background, white) ? black : white;
+}
 
 QFont ToQFont(const FontSpec& spec, const QFont& base) {
     QFont font = base;

@@ -19,6 +19,13 @@ inline Color ToBgr(const QColor& color) {
            (static_cast<Color>(color.blue()) << 16);
 }
 
+// The contrast ratio of two colours as the accessibility guidelines measure it, from 1 (the
+// same) to 21 (black on white).
+double ContrastRatio(const QColor& first, const QColor& second);
+// Black or white, whichever stands out more against `background`: at least 4.5 : 1 against
+// any colour.
+QColor ContrastingText(const QColor& background);
+
 // A stored font applied over `base` (size 0 and the name "default" keep the base's).
 QFont ToQFont(const FontSpec& spec, const QFont& base);
 // The stored form of a font and its text colour.

@@ -2,7 +2,10 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <qcustomplot.h>
+
 #include "mainwindow/about.h"
+#include "ports/mqttport.h"
 #include "startupfixture.h"
 #include "support/findpart.h"
 
@@ -30,11 +33,22 @@ TEST_F(AboutTest, NamesProgramVersionPlatformDateAndLibraries) {
     EXPECT_FALSE(about.VersionText().contains("Win32"));
     EXPECT_EQ(about.DateText(),
               QString("Datum: ") + QString::fromUtf8(kProgramDate.data(), kProgramDate.size()));
+    // The program's own licence, then every linked library with its version and licence.
     const QString notices = about.NoticesText();
-    EXPECT_TRUE(notices.contains(QString("Qt ") + qVersion())) << notices.toStdString();
-    EXPECT_TRUE(notices.contains("LGPL"));
-    EXPECT_TRUE(notices.contains("QCustomPlot"));
-    EXPECT_TRUE(notices.contains("GPL"));
+    const std::string shown = notices.toStdString();
+    EXPECT_TRUE(notices.contains("GPL-3.0-or-later")) << shown;
+    const QStringList libraries[] = {
+        {QString("Qt ") + qVersion(), "LGPL-3.0"},
+        {"QCustomPlot " QCUSTOMPLOT_VERSION_STR, "GPL-3.0-or-later"},
+        {QString::fromStdString("libmosquitto " + MqttPort::LibraryVersion()), "EPL-2.0"},
+    };
+    for (const QStringList& library : libraries) {
+        const qsizetype at = notices.indexOf(library[0]);
+        ASSERT_GE(at, 0) << library[0].toStdString() << " in " << shown;
+        const qsizetype end = notices.indexOf("</li>", at);
+        EXPECT_TRUE(notices.mid(at, end - at).contains(library[1])) << shown;
+    }
+    EXPECT_FALSE(notices.contains("0.0.0")) << "a library reported no version";
 }
 
 TEST_F(AboutTest, ShowsOnlyOkAndClosesEveryWay) {

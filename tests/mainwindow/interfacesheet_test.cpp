@@ -39,9 +39,9 @@ TEST_F(InterfaceSheetTest, ToolbarAddsPortsAndDeleteRemovesTheSelectedOne) {
     auto& url = AddPort<UrlPort>(Ribbon().addUrl);
     ASSERT_EQ(Interface().Boxes().size(), 3u);
     EXPECT_EQ(BoxOf(com)->TitleLabel()->text(), "Serielle Schnittstelle");
-    EXPECT_EQ(BoxOf(com)->DetailLabel()->text(), "/dev/ttyUSB0 | 115200 |");
+    EXPECT_EQ(BoxOf(com)->DetailLabel()->text(), "/dev/ttyUSB0 | 115200");
     EXPECT_EQ(BoxOf(udp)->TitleLabel()->text(), "IP/UDP Socket");
-    EXPECT_EQ(BoxOf(udp)->DetailLabel()->text(), "192.168.4.2 /15005 | 192.168.4.1 /15005 |");
+    EXPECT_EQ(BoxOf(udp)->DetailLabel()->text(), "192.168.4.2 /15005 | 192.168.4.1 /15005");
     EXPECT_EQ(BoxOf(url)->TitleLabel()->text(), "URL-Anfrage");
     EXPECT_EQ(BoxOf(url)->FilterLabel()->text(), "");
     EXPECT_EQ(Interface().Selected(), nullptr) << "a new port is not selected";
@@ -110,7 +110,7 @@ TEST_F(InterfaceSheetTest, ConnectedRefusesChangesToTheListButKeepsAnOpenPageEdi
     ASSERT_TRUE(datagram.has_value());
     EXPECT_EQ(*datagram, "#1F1;");
     EXPECT_EQ(BoxOf(udp)->DetailLabel()->text().toStdString(),
-              "127.0.0.1 /0 | 127.0.0.1 /" + other.PortText() + " |");
+              "127.0.0.1 /0 | 127.0.0.1 /" + other.PortText());
 
     window->SelectMode(MainForm::kEdit);  // disconnects
     Select(url);
@@ -199,7 +199,7 @@ TEST_F(InterfaceSheetTest, SerialPageMapsItsListsToTheSettings) {
     const QRect first = page->Devices()->visualItemRect(page->Devices()->item(0, 0));
     QTest::mouseClick(page->Devices()->viewport(), Qt::LeftButton, {}, first.center());
     EXPECT_EQ(com.Settings().portName, "/dev/ttyACM3");
-    EXPECT_EQ(BoxOf(com)->DetailLabel()->text(), "/dev/ttyACM3 | 14400 |");
+    EXPECT_EQ(BoxOf(com)->DetailLabel()->text(), "/dev/ttyACM3 | 14400");
     EXPECT_EQ(com.Name(), "/dev/ttyACM3 | 14400");
 }
 
@@ -207,7 +207,8 @@ TEST_F(InterfaceSheetTest, OwnAddressesAreOfferedAndTakenByAClick) {
     auto& udp = AddPort<UdpPort>(Ribbon().addUdp);
     Select(udp);
     UdpPortPage* page = Interface().UdpPage();
-    Click(page->RefreshButton());
+    // Filled as soon as the page shows, without "Aktualisieren".
+    ASSERT_TRUE(page->isVisible());
     EXPECT_EQ(page->Addresses()->rowCount(), static_cast<int>(UdpPort::ListOwnAddresses().size()));
     page->listAddresses = [] { return std::vector<std::string>{"127.0.0.1"}; };
     Click(page->RefreshButton());

@@ -230,6 +230,29 @@ TEST_F(LanguageTest, UnknownCodeKeepsTheTextsInEffect) {
     EXPECT_EQ(window->LanguageInEffect(), QStringLiteral("en"));
 }
 
+// The language menu marks the language in use, and only that one.
+TEST_F(LanguageTest, TheLanguageMenuMarksTheLanguageInUse) {
+    Start();
+    QMenu* menu = nullptr;
+    for (QMenu* candidate : window->findChildren<QMenu*>()) {
+        if (candidate->title() == QStringLiteral("Sprache")) menu = candidate;
+    }
+    ASSERT_NE(menu, nullptr);
+    const auto checked = [menu] {
+        QStringList marked;
+        for (QAction* action : menu->actions()) {
+            if (action->isChecked()) marked << action->text();
+        }
+        return marked;
+    };
+    EXPECT_EQ(checked(), QStringList{"Deutsch"});
+    for (const auto& [code, name] : {std::pair{"zh", "中文"}, std::pair{"en", "English"},
+                                     std::pair{"xx", "English"}, std::pair{"de", "Deutsch"}}) {
+        window->ApplyLanguage(code);
+        EXPECT_EQ(checked(), QStringList{QString::fromUtf8(name)}) << code;
+    }
+}
+
 TEST_F(LanguageTest, SwitchingClosesThePropertyEditorAndReopeningShowsTheNewCaptions) {
     Start();
     auto* display = dynamic_cast<GXNumericDisp*>(window->AddInstrument("GXNumericDisp"));

@@ -23,6 +23,7 @@
 #include "instruments/instrumentcatalogue.h"
 #include "instruments/numeric/gxnumericdisp.h"
 #include "instruments/numeric/gxnumericout.h"
+#include "mainwindow/connectiondisplay.h"
 #include "mainwindow/filehandling.h"
 #include "mainwindow/mainform.h"
 #include "mainwindow/modetabbar.h"
@@ -38,6 +39,7 @@
 #include "ribbon/ribbonpages.h"
 #include "sheets/sheet.h"
 #include "sheets/sheetlist.h"
+#include "support/eventwait.h"
 #include "support/findpart.h"
 #include "support/scratchworkdir.h"
 
@@ -251,6 +253,27 @@ TEST_F(MainFormTest, ManualReceiveReachesTheDisplays) {
     window->ResetValues();  // "Werte löschen"
     EXPECT_EQ(core->Hub().Value(5), 0.0);
     EXPECT_EQ(display->ValueText(), "0");
+}
+
+// A send while disconnected is noticed beyond the instrument's short yellow mark: the run
+// page says so for a few seconds, and again from the start after each refused send.
+TEST_F(MainFormTest, SendWhileDisconnectedShowsANoticeForAFewSeconds) {
+    window->SelectMode(MainForm::kRun);
+    ASSERT_FALSE(core->Hub().Connected.load());
+    RibbonPages& ribbon = FindPart<RibbonPages>(*window);
+    QLabel& notice = FindPart<QLabel>(*window, QStringLiteral("sendNotice"));
+    EXPECT_FALSE(notice.isVisible());
+    TypeInto(ribbon.simulateSend, "#25SHallo;");
+    QApplication::processEvents();
+    ASSERT_TRUE(notice.isVisible());
+    EXPECT_EQ(notice.text(), "Nicht verbunden – nicht gesendet");
+    EXPECT_FALSE(notice.geometry().intersects(ribbon.warnings[0]->geometry()));
+    QTest::qWait(ConnectionDisplay::kNoticeMs / 2);
+    TypeInto(ribbon.simulateSend, "#25SHallo;");
+    QTest::qWait(ConnectionDisplay::kNoticeMs / 2 + 300);
+    EXPECT_TRUE(notice.isVisible()) << "a second send did not start the time again";
+    EXPECT_TRUE(testing::WaitWithEvents([&] { return !notice.isVisible(); },
+                                        ConnectionDisplay::kNoticeMs + 1000));
 }
 
 // Instruments keep files named without a directory beside the project, wherever it moves.

@@ -35,7 +35,7 @@ TEST_F(NetworkPortsTest, TcpAndMqttPortsAreAddedAndSetOnTheirPages) {
     auto& tcp = AddPort<TcpPort>(Ribbon().addTcp);
     auto& mqtt = AddPort<MqttPort>(Ribbon().addMqtt);
     EXPECT_EQ(BoxOf(tcp)->TitleLabel()->text(), "TCP-Verbindung");
-    EXPECT_EQ(BoxOf(tcp)->DetailLabel()->text(), "192.168.4.1:23 |");
+    EXPECT_EQ(BoxOf(tcp)->DetailLabel()->text(), "192.168.4.1:23");
     EXPECT_EQ(BoxOf(mqtt)->TitleLabel()->text(), "MQTT-Broker");
     EXPECT_EQ(BoxOf(mqtt)->DetailLabel()->text(), "localhost:1883 | gaugix/in");
 
@@ -54,7 +54,7 @@ TEST_F(NetworkPortsTest, TcpAndMqttPortsAreAddedAndSetOnTheirPages) {
         EXPECT_EQ(page->PortNumber()->text(), QString::number(c.port)) << c.typed;
     }
     EXPECT_EQ(tcp.Settings().host, "board.local");
-    EXPECT_EQ(BoxOf(tcp)->DetailLabel()->text(), "board.local:24 |");
+    EXPECT_EQ(BoxOf(tcp)->DetailLabel()->text(), "board.local:24");
     EXPECT_EQ(tcp.Name(), "TCP board.local:24");
     ASSERT_FALSE(page->ReconnectBox()->isHidden());
     Click(page->ReconnectBox());

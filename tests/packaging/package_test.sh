@@ -31,6 +31,8 @@ expected=(
     ./usr/share/gaugix/examples/demo.gaux
     ./usr/share/man/man1/gaugix.1.gz
     ./usr/share/man/man1/gaugix-devsim.1.gz
+    ./usr/share/doc/gaugix/copyright
+    ./usr/share/doc/gaugix/changelog.gz
 )
 missing=0
 for file in "${expected[@]}"; do

@@ -52,6 +52,10 @@ void AddCurveSourceEntries(FLSet& set, std::string_view stem) {
 void AddCurveLookEntries(FLSet& set) {
     AddCurveFamily<ColorEntry>(set, "curve", "Color", P::CurveColor());
     AddCurveFamily<IntegerEntry>(set, "curve", "Strength", P::CurveWidth());
+    // Written only when on, so that a chart without a legend saves as it always did.
+    set.Add<BoolEntry>("showLegend", P::ShowLegend())
+        .SetStoredWhen(
+            StoredIf<GXChart>([](const GXChart& chart, int) { return chart.ShowLegend(); }));
 }
 
 void AddXAxisEntries(FLSet& set, std::string_view minKey, std::string_view maxKey) {

@@ -122,6 +122,8 @@ void AddControlRows(PropertyEditor& editor, const QString& description) {
 void AddChartLookRows(PropertyEditor& editor) {
     editor.Add<FontRow>({ListingTexts::tr("Schriftart")}, P::Font());
     editor.Add<ColorRow>({ListingTexts::tr("Kurvenhintergrund")}, P::CurveBackColor());
+    editor.Add<CheckRow>({ListingTexts::tr("Legende"), ListingTexts::tr("Zeigen")},
+                         P::ShowLegend());
     editor.Add<ColorRow>({ListingTexts::tr("Hintergrundfarbe")}, BackColorProperty());
     editor.Add<ColorRow>({ListingTexts::tr("Rahmenfarbe")}, FrameColorProperty());
     editor.Add<IntRow>({ListingTexts::tr("Rahmenbreite")}, FrameWidthProperty());

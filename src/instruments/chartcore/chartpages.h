@@ -21,7 +21,8 @@ void AddAxesRows(PropertyEditor& editor, const QString& xAxisPage, const QString
 // The link "Steuerkanal" to the page with the control input and its description.
 void AddControlRows(PropertyEditor& editor, const QString& description);
 
-// "Schriftart", "Kurvenhintergrund", "Hintergrundfarbe", "Rahmenfarbe", "Rahmenbreite".
+// "Schriftart", "Kurvenhintergrund", "Legende", "Hintergrundfarbe", "Rahmenfarbe",
+// "Rahmenbreite".
 void AddChartLookRows(PropertyEditor& editor);
 
 }  // namespace gaugix

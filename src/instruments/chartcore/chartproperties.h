@@ -67,6 +67,7 @@ struct ChartProperties {
     static auto ShowUnit() { return Property(&C::ShowUnit, &C::SetShowUnit); }
     static auto Font() { return Property(&C::Font, &C::SetFont); }
     static auto CurveBackColor() { return Property(&C::CurveBackColor, &C::SetCurveBackColor); }
+    static auto ShowLegend() { return Property(&C::ShowLegend, &C::SetShowLegend); }
     static auto ControlSource() { return Property(&C::ControlSource, &C::SetControlSource); }
 };
 

@@ -3,7 +3,6 @@
 #include <qcustomplot.h>
 
 #include <QFile>
-#include <QFileDialog>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPainter>
@@ -18,6 +17,7 @@
 #include "project/asciicase.h"
 #include "project/textcut.h"
 #include "widgets/colors.h"
+#include "widgets/savefiledialog.h"
 
 namespace gaugix {
 
@@ -85,7 +85,9 @@ GXChart::GXChart(Terminal& hub, QWidget* parent)
             [this](const QPoint& pos) { ShowContextMenu(pos); });
     connect(plot_, &QCustomPlot::mouseDoubleClick, this, [this] { EndZoom(); });
     chooseSaveFile = [this](const QString& title, const QString& filter) {
-        return QFileDialog::getSaveFileName(this, title, QString(), filter);
+        const QString name = QString::fromStdString(Denom).trimmed();
+        return AskSaveFile(this, {title, filter, name.isEmpty() ? tr("Diagramm") : name,
+                                  QString::fromStdString(ProjectPath())});
     };
     resize(300, 200);
 }
@@ -160,6 +162,12 @@ void GXChart::ApplyCurves() {
         if (curve == nullptr) continue;
         const ChartCurve& settings = curves_[At(n)];
         curve->setVisible(n <= CurveQty());
+        curve->setName(CurveName(n));
+        if (n <= CurveQty()) {
+            curve->addToLegend();
+        } else {
+            curve->removeFromLegend();
+        }
         QPen pen(ToQColor(settings.color), settings.width);
         pen.setCapStyle(Qt::FlatCap);
         pen.setJoinStyle(Qt::BevelJoin);
@@ -167,6 +175,18 @@ void GXChart::ApplyCurves() {
         curve->setValueAxis(axes_[At(EffectiveAxis(n))]);
     }
     Replot();
+}
+
+QString GXChart::CurveName(int n) const {
+    const QString source = QString::fromStdString(CurveSource(n)).trimmed();
+    return source.isEmpty() ? tr("Kurve %1").arg(n) : source;
+}
+
+void GXChart::SetShowLegend(bool show) {
+    showLegend_ = show;
+    plot_->legend->setVisible(show);
+    Replot();
+    UpdateEditFrame();
 }
 
 // --- Y axes ---
@@ -587,9 +607,14 @@ bool GXChart::SaveCsv(const QString& path) const {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) return false;
     QTextStream out(&file);
+    // A name with the separator or a quote in it goes in quotes, its quotes doubled.
+    const auto field = [](QString text) {
+        if (!text.contains(';') && !text.contains('"') && !text.contains('\n')) return text;
+        return '"' + text.replace('"', QStringLiteral("\"\"")) + '"';
+    };
     out << "sep=;\n" << CsvKeyHeader();
     for (int n = 1; n <= CurveQty(); ++n)
-        out << ';' << tr("Kurve %1").arg(n);
+        out << ';' << field(CurveName(n));
     out << '\n';
     WriteCsvRows(out);
     out.flush();

@@ -94,6 +94,12 @@ class GXChart : public GXElement {
     void SetCurveAxis(int n, int axis);
     // The axis the curve is drawn against: its own while in use, else axis 1.
     int EffectiveAxis(int n) const;
+    // The curve's name in the legend and as a CSV column: its formula, or "Kurve n" while it
+    // has none.
+    QString CurveName(int n) const;
+    // "Legende": the names and colours of the curves in use over the plot; off by default.
+    bool ShowLegend() const { return showLegend_; }
+    void SetShowLegend(bool show);
 
     // --- Y axes (numbered 1..6) ---
     int AxisQty() const { return axisQty_; }
@@ -180,9 +186,9 @@ class GXChart : public GXElement {
     void EndZoom();
     // The instrument as a PNG picture of its size.
     bool SavePicture(const QString& path);
-    // The curves as CSV: a "sep=;" line, a header, then one row per time (or X) with a column
-    // per curve; numbers with the display's decimal separator; blank cells where a curve has
-    // no point.
+    // The curves as CSV: a "sep=;" line, a header (the key's column, then one column per curve
+    // named by CurveName), then one row per time (or X) with a column per curve; numbers with the
+    // display's decimal separator; blank cells where a curve has no point.
     bool SaveCsv(const QString& path) const;
     // Asks for a file name to save to (a save dialog; tests replace it). Empty: cancelled.
     std::function<QString(const QString& title, const QString& filter)> chooseSaveFile;
@@ -283,6 +289,7 @@ class GXChart : public GXElement {
     bool showUnit_ = false;
     FontSpec font_;
     Color curveBackColor_ = 0x00FFFFFF;
+    bool showLegend_ = false;
     QRect captionRect_;
     bool userZoomed_ = false;
     bool settingRanges_ = false;

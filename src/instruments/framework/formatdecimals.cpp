@@ -25,6 +25,8 @@ std::string FormatDecimals(std::string_view number, int decimals, bool fixed, ch
             s.append(wanted - (s.size() - point - 1), '0');
         }
     }
+    // A value cut to nothing but zeros is zero: "-0,00" would claim a sign it no longer shows.
+    if (s.starts_with('-') && s.find_first_of("123456789") == std::string::npos) s.erase(0, 1);
     return s + exponent;
 }
 

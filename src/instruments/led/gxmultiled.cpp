@@ -86,8 +86,7 @@ void GXMultiLED::paintEvent(QPaintEvent* event) {
     if (!CaptionShown()) return;
     QPainter painter(this);
     painter.setFont(font());
-    painter.setPen(fontColor_ == kDefaultColor ? palette().color(QPalette::WindowText)
-                                               : ToQColor(fontColor_));
+    painter.setPen(CaptionColor());
     if (!caption_.isEmpty()) {
         painter.drawText(captionRect_, Qt::AlignLeft | Qt::AlignVCenter, caption_);
     }
@@ -95,6 +94,11 @@ void GXMultiLED::paintEvent(QPaintEvent* event) {
         painter.setClipRect(valueRect_);
         painter.drawText(valueRect_, Qt::AlignRight | Qt::AlignVCenter, valueText_);
     }
+}
+
+QColor GXMultiLED::CaptionColor() const {
+    if (fontColor_ == kDefaultColor) return ContrastingText(ToQColor(BackColor()));
+    return ToQColor(fontColor_);
 }
 
 void GXMultiLED::SetCaptionFlags(bool showDenom, bool showSource, bool showValue) {

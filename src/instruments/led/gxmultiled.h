@@ -60,6 +60,9 @@ class GXMultiLED : public GXElement {
 
     LEDBar& Bar() const { return *bar_; }
     QString CaptionText() const { return caption_; }
+    // The colour of caption and value: with the font's default colour black or white,
+    // whichever stands out against the background.
+    QColor CaptionColor() const;
     QString ValueText() const { return valueText_; }
     bool CaptionShown() const { return showDenom_ || showSource_ || showValue_; }
 

@@ -51,9 +51,16 @@ void LampElement::PanelResize() {
     update();
 }
 
+QColor LampElement::CaptionColor() const {
+    if (fontColor_ == kCaptionColor) return ContrastingText(ToQColor(lamp_));
+    if (fontColor_ == kDefaultColor) return palette().color(QPalette::WindowText);
+    return ToQColor(fontColor_);
+}
+
 void LampElement::SetLamp(Color color) {
     if (color == lamp_) return;
     lamp_ = color;
+    // The caption's colour follows the lamp's.
     update(inside_);
 }
 
@@ -65,8 +72,7 @@ void LampElement::paintEvent(QPaintEvent* event) {
     painter.fillRect(inside_, ToQColor(lamp_));
     if (caption_.isEmpty()) return;
     painter.setFont(font());
-    painter.setPen(fontColor_ == kDefaultColor ? palette().color(QPalette::WindowText)
-                                               : ToQColor(fontColor_));
+    painter.setPen(CaptionColor());
     painter.setClipRect(inside_);
     painter.drawText(inside_, Qt::AlignCenter, caption_);
 }

@@ -8,7 +8,9 @@
 namespace gaugix {
 
 // A single lamp: the inside of the frame shows the lamp colour, and a caption made of name and
-// source is written across its middle, in grey unless the font says otherwise. The base of the
+// source is written across its middle. With the font's default colour (kCaptionColor) the
+// caption is black or white, whichever stands out against the lamp colour shown; a colour
+// chosen in the font stays as chosen. The base of the
 // LED and the blink LED, which differ only in how they choose the lamp colour.
 // User-interface thread, except what GXElement allows elsewhere.
 class LampElement : public GXElement {
@@ -27,6 +29,8 @@ class LampElement : public GXElement {
 
     Color LampColor() const { return lamp_; }
     QString CaptionText() const { return caption_; }
+    // The colour the caption is drawn in now.
+    QColor CaptionColor() const;
 
     void DenomChanged() override;
     void SourceChanged() override { DenomChanged(); }

@@ -51,19 +51,19 @@ void LEDBar::paintEvent(QPaintEvent*) {
     const int h = height();
     const QColor back = ToQColor(barBackColor_);
     painter.fillRect(rect(), back);
-    // The lamps' share of the width; a bar too narrow for the gaps has lamps of no width.
-    const int room = std::max(0, w - kGap * bitCount_ + kGap);
+    // The lamps' share of the width, a gap at either end as between them; a bar too narrow
+    // for the gaps has lamps of no width.
+    const int room = std::max(0, w - kGap * (bitCount_ + 1));
     const int lampWidth = room / bitCount_;
     const int extra = room % bitCount_;
     const QColor light = ToQColor(lightColor_);
     const QColor off = ToQColor(offColor_);
-    int right = w;  // the lamp's columns end here, exclusive
+    int right = w - kGap;  // the lamp's columns end here, exclusive
     for (int bit = 0; bit < bitCount_ && right > 0; ++bit) {
         const int lamp = lampWidth + (bit < extra ? 1 : 0);
         painter.fillRect(right - lamp, 0, lamp, h, BitLit(bit) ? light : off);
         right -= lamp + kGap;
     }
-    painter.fillRect(w - kCorner, h - kCorner, kCorner, kCorner, back);
 }
 
 }  // namespace gaugix

@@ -10,8 +10,8 @@ namespace gaugix {
 
 // The lamps of an LED bar: BitCount lamps side by side, bit 0 at the right, each lit in
 // LightColor when its bit of BarValue is set and in OffColor otherwise, with 2-pixel gaps in
-// BarBackColor between them. Lamps share the width evenly; the pixels left over go one each
-// to the lamps from the right. The bottom-right 4 × 4 corner is painted in BarBackColor.
+// BarBackColor between them and at both ends. Lamps share the width evenly; the pixels left
+// over go one each to the lamps from the right.
 //
 // A child of its instrument, which owns it; user-interface thread only.
 class LEDBar : public QWidget {
@@ -22,7 +22,6 @@ class LEDBar : public QWidget {
     static constexpr int kMinBits = 2;
     static constexpr int kMaxBits = 32;
     static constexpr int kGap = 2;
-    static constexpr int kCorner = 4;
 
     Color BarBackColor() const { return barBackColor_; }
     void SetBarBackColor(Color color);

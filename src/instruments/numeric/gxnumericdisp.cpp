@@ -49,7 +49,17 @@ void GXNumericDisp::UpdateDisplay() {
     QString shown = QString::fromStdString(text);
     if (shown == value_) return;
     value_ = std::move(shown);
-    update(valueRect_);
+    const int width = fontMetrics().horizontalAdvance(value_);
+    // The caption gives way to a wider value and comes back when the value narrows again.
+    const bool relayout =
+        width != valueWidth_ && (width > valueRect_.width() || shownCaption_ != caption_);
+    valueWidth_ = width;
+    if (relayout) {
+        PanelResize();
+        update();
+    } else {
+        update(valueRect_);
+    }
 }
 
 void GXNumericDisp::ResetValue() {
@@ -64,12 +74,21 @@ void GXNumericDisp::DenomChanged() {
     update();
 }
 
+// The value has the first claim on the width: the caption takes what is left beside it and is
+// cut with an ellipsis when that is not enough, so the two never overlap.
 void GXNumericDisp::PanelResize() {
     const int fw = FrameWidth();
-    const int captionWidth = fontMetrics().horizontalAdvance(caption_);
-    captionRect_ = QRect(fw + 3, fw, captionWidth, height() - 2 * fw);
-    valueRect_ = QRect(captionWidth + fw - 3, fw, std::max(0, width() - 2 * fw - captionWidth),
-                       height() - 2 * fw);
+    const int left = fw + 3;
+    const int right = width() - fw - 3;
+    const QFontMetrics metrics = fontMetrics();
+    valueWidth_ = metrics.horizontalAdvance(value_);
+    const int full = metrics.horizontalAdvance(caption_);
+    const int room = std::max(0, right - left - valueWidth_ - kCaptionGap);
+    shownCaption_ = full <= room ? caption_ : metrics.elidedText(caption_, Qt::ElideRight, room);
+    const int captionWidth = std::min(full, room);
+    captionRect_ = QRect(left, fw, captionWidth, height() - 2 * fw);
+    const int valueLeft = caption_.isEmpty() ? left : left + captionWidth + kCaptionGap;
+    valueRect_ = QRect(valueLeft, fw, std::max(0, right - valueLeft), height() - 2 * fw);
 }
 
 // Caption and value are drawn here rather than by two label widgets: a panel holds hundreds
@@ -81,8 +100,8 @@ void GXNumericDisp::paintEvent(QPaintEvent* event) {
     painter.setFont(font());
     painter.setPen(fontColor_ == kDefaultColor ? palette().color(QPalette::WindowText)
                                                : ToQColor(fontColor_));
-    if (!caption_.isEmpty()) {
-        painter.drawText(captionRect_, Qt::AlignLeft | Qt::AlignVCenter, caption_);
+    if (!shownCaption_.isEmpty()) {
+        painter.drawText(captionRect_, Qt::AlignLeft | Qt::AlignVCenter, shownCaption_);
     }
     painter.setClipRect(valueRect_);
     painter.drawText(valueRect_, Qt::AlignRight | Qt::AlignVCenter, value_);

@@ -23,6 +23,7 @@ class GXNumericDisp : public GXElement {
     static constexpr int kKind = 2;
     static constexpr int kMaxDecimals = 20;
     static constexpr int kMaxUnit = 10;
+    static constexpr int kCaptionGap = 4;  // between caption and value
     const char* FileSection() const override { return kFileSection; }
 
     // Registers the class's file section; `create` makes a new display on the current sheet.
@@ -47,6 +48,10 @@ class GXNumericDisp : public GXElement {
 
     QString ValueText() const { return value_; }
     QString CaptionText() const { return caption_; }
+    // The caption as drawn: cut with an ellipsis where the value needs its room, and where.
+    QString ShownCaption() const { return shownCaption_; }
+    QRect CaptionRect() const { return captionRect_; }
+    QRect ValueRect() const { return valueRect_; }
 
     void UpdateDisplay() override;
     void ResetValue() override;
@@ -59,7 +64,9 @@ class GXNumericDisp : public GXElement {
 
   private:
     QString caption_;
+    QString shownCaption_;
     QString value_;
+    int valueWidth_ = 0;  // of value_ in the font
     QRect captionRect_;
     QRect valueRect_;
     int decimals_ = 2;

@@ -70,6 +70,7 @@ void GXTimeChart::SetCurveSource(int n, std::string_view source) {
     } else if (n >= 2 && n <= kMaxCurves) {
         inputs_[static_cast<std::size_t>(n - 2)]->SetSource(source);
     }
+    ApplyCurves();  // the curve's name follows its formula
     UpdateEditFrame();
 }
 

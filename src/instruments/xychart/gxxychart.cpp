@@ -47,6 +47,7 @@ std::string GXXYChart::CurveSource(int n) const {
 void GXXYChart::SetCurveSource(int n, std::string_view source) {
     if (n < 1 || n > kMaxCurves) return;
     inputs_[At(n)]->SetSource(source);
+    ApplyCurves();  // the curve's name follows its formula
     UpdateEditFrame();
 }
 

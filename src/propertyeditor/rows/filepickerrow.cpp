@@ -1,5 +1,6 @@
 #include "propertyeditor/rows/filepickerrow.h"
 
+#include <QFileInfo>
 #include <QLabel>
 #include <QToolButton>
 
@@ -57,8 +58,11 @@ void FilePickerRow::Choose() {
     if (Target() == nullptr) return;
     EditorDialogs& dialogs = Editor().Dialogs();
     const std::string projectPath = dialogs.projectPath ? dialogs.projectPath() : std::string();
+    // A save proposes the file named now, without its folder and suffix.
+    const QString current = QString::fromStdString(Read(name_, *Target()));
     const EditorDialogs::FileRequest request{mode_, title_, filter_,
-                                             QString::fromStdString(projectPath)};
+                                             QString::fromStdString(projectPath),
+                                             QFileInfo(current).completeBaseName()};
     const QString chosen = dialogs.file(window(), request);
     if (chosen.isEmpty()) return;
     Write(name_, RelativeName(chosen.toStdString(), projectPath));

@@ -1,5 +1,6 @@
 // The LED: the colour a value lights, the number of colours in use with the keys and rows
 // that follow it, its file section and settings no file should hold.
+#include <QColorDialog>
 #include <QImage>
 
 #include <gtest/gtest.h>
@@ -32,6 +33,34 @@ std::string ReadWhole(const ScratchFile& file) {
 }
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+// The default caption stands out against whatever colour the lamp shows (at least 4.5 : 1,
+// the usual accessibility measure): every colour of the colour dialog's palette and the LED's
+// own; a colour chosen in the font stays as chosen.
+TEST(GXLED, DefaultCaptionContrastsWithEveryLampColour) {
+    std::vector<QColor> palette;
+    for (int i = 0; i < 48; ++i)
+        palette.push_back(QColorDialog::standardColor(i));
+    for (Color color : GXLED::kDefaultColors)
+        palette.push_back(ToQColor(color));
+    palette.insert(palette.end(), {QColor(0x80, 0x80, 0x80), QColor(0x76, 0x76, 0x76)});
+    InstrumentRig rig;
+    auto* led = rig.Add<GXLED>("#5");
+    led->SetShowDenom(true);
+    led->SetDenom("Pumpe");
+    rig.manager.CompileAll();
+    rig.hub->ParseCommand("#5F1;", nullptr, true);
+    for (const QColor& color : palette) {
+        led->SetLedColor(1, ToBgr(color));
+        led->UpdateDisplay();
+        ASSERT_EQ(led->LampColor(), ToBgr(color));
+        EXPECT_GE(ContrastRatio(led->CaptionColor(), color), 4.5) << color.name().toStdString();
+    }
+    FontSpec chosen = led->Font();
+    chosen.color = 0x000000FF;
+    led->SetFont(chosen);
+    EXPECT_EQ(led->CaptionColor(), QColor(Qt::red));
+}
 
 // Values arrive as commands on their channels; the refresh tick shows them.
 TEST(GXLED, ValueLightsTheColourOfItsStep) {

@@ -1,6 +1,5 @@
-// The LED bar: the bits a value lights, lamp widths with the pixels left over, the corner
-// patch, values from another thread, caption and size, its file section and settings no file
-// should hold.
+// The LED bar: the bits a value lights, lamp widths with the pixels left over, the margins, values
+// from another thread, caption and size, its file section and settings no file should hold.
 #include <QCoreApplication>
 #include <QImage>
 
@@ -114,7 +113,8 @@ TEST(GXMultiLED, BarValueIsRoundedHalvesToEvenAndHeldToItsRange) {
 }
 
 // The lamps share the bar's width, the pixels left over going one each to the lamps from the
-// right, with 2-pixel gaps in the gap colour; read along the middle row of the drawn bar.
+// right, with 2-pixel gaps in the gap colour between them and at both ends; read along the
+// middle row of the drawn bar.
 TEST(GXMultiLED, LampsShareTheWidthAndTheRemainderGoesToTheRightmost) {
     const struct {
         int barWidth;
@@ -122,11 +122,11 @@ TEST(GXMultiLED, LampsShareTheWidthAndTheRemainderGoesToTheRightmost) {
         std::int64_t value;
         std::vector<int> lampWidths;  // from the right
     } cases[] = {
-        {100, 8, 5, {11, 11, 11, 11, 11, 11, 10, 10}},
-        {40, 5, 0b10110, {7, 7, 6, 6, 6}},
-        {64, 2, 2, {31, 31}},
-        {98, 10, 1023, {8, 8, 8, 8, 8, 8, 8, 8, 8, 8}},
-        {200, 32, 0x80000001, {5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 4, 4, 4, 4, 4, 4,
+        {100, 8, 5, {11, 11, 10, 10, 10, 10, 10, 10}},
+        {40, 5, 0b10110, {6, 6, 6, 5, 5}},
+        {64, 2, 2, {29, 29}},
+        {98, 10, 1023, {8, 8, 8, 8, 8, 8, 7, 7, 7, 7}},
+        {200, 32, 0x80000001, {5, 5, 5, 5, 5, 5, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4,
                                4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4}},
     };
     InstrumentRig rig;
@@ -142,18 +142,19 @@ TEST(GXMultiLED, LampsShareTheWidthAndTheRemainderGoesToTheRightmost) {
         bar.SetBarValue(c.value);
         std::vector<std::pair<Color, int>> expected;
         for (int bit = 0; bit < c.bits; ++bit) {
-            if (bit > 0) expected.emplace_back(bar.BarBackColor(), 2);
+            expected.emplace_back(bar.BarBackColor(), 2);
             const bool lit = ((c.value >> bit) & 1) != 0;
             expected.emplace_back(lit ? bar.LightColor() : bar.OffColor(), c.lampWidths[bit]);
         }
+        expected.emplace_back(bar.BarBackColor(), 2);
         const QImage image = bar.grab().toImage();
         EXPECT_EQ(RunsFromTheRight(image, image.height() / 2), expected);
     }
 }
 
-// The bottom-right 4 × 4 pixels of the bar are in the gap colour, over the lit lamp of bit 0;
-// the bar stays inside the frame, whose right edge shows beside it.
-TEST(GXMultiLED, CornerPatchAndFrameAroundTheBar) {
+// The lamps keep the gap's margin at both ends and reach from top to bottom (no corner cut
+// out of the last one); the bar stays inside the frame, whose right edge shows beside it.
+TEST(GXMultiLED, MarginsAndFrameAroundTheBar) {
     InstrumentRig rig;
     rig.sheet.show();
     auto* instrument = rig.Add<GXMultiLED>();
@@ -170,10 +171,10 @@ TEST(GXMultiLED, CornerPatchAndFrameAroundTheBar) {
         int y;
         Color color;
     } pixels[] = {
-        {w - 1, h - 1, 0x00123456},       {w - 4, h - 4, 0x00123456},
-        {w - 1, h - 4, 0x00123456},       {w - 4, h - 1, 0x00123456},
-        {w - 5, h - 1, bar.LightColor()}, {w - 1, h - 5, bar.LightColor()},
-        {w - 1, 0, bar.LightColor()},
+        {w - 1, h - 1, 0x00123456},       {w - 2, h / 2, 0x00123456},
+        {w - 3, h - 1, bar.LightColor()}, {w - 3, 0, bar.LightColor()},
+        {w - 4, h - 4, bar.LightColor()}, {1, h / 2, 0x00123456},
+        {2, h / 2, bar.OffColor()},
     };
     for (const auto& p : pixels) {
         EXPECT_EQ(ToBgr(image.pixelColor(p.x, p.y)), p.color) << p.x << ", " << p.y;
@@ -183,7 +184,8 @@ TEST(GXMultiLED, CornerPatchAndFrameAroundTheBar) {
     const int middle = whole.height() / 2;
     EXPECT_EQ(bar.geometry(), QRect(fw, fw, whole.width() - 2 * fw, whole.height() - 2 * fw));
     EXPECT_EQ(ToBgr(whole.pixelColor(whole.width() - 1, middle)), 0x00123456u);
-    EXPECT_EQ(ToBgr(whole.pixelColor(whole.width() - fw - 1, middle)), bar.LightColor());
+    EXPECT_EQ(ToBgr(whole.pixelColor(whole.width() - fw - 1, middle)), 0x00123456u);
+    EXPECT_EQ(ToBgr(whole.pixelColor(whole.width() - fw - 3, middle)), bar.LightColor());
 }
 
 // SetValue as a port thread calls it, a thousand times in a row: the posts coalesce, and the

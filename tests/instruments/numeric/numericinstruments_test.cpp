@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 
@@ -46,11 +47,52 @@ TEST(FormatDecimals, CutsFillsAndKeepsTheExponent) {
         {"1,23456E20", 2, true, "1,23E20"},
         {"-0,5", 3, true, "-0,500"},
         {"7.25", 1, false, "7.2"},
+        // What is cut to zero shows no sign.
+        {"-0,001", 2, true, "0,00"},
+        {"-0,004", 0, false, "0"},
+        {"-0", 2, false, "0"},
+        {"-0,01", 2, false, "-0,01"},
+        {"-1,5E-7", 2, false, "-1,5E-7"},
+        {"-0,0E5", 1, false, "0,0E5"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(FormatDecimals(c.number, c.decimals, c.fixed, ','), c.shown)
             << c.number << " " << c.decimals << (c.fixed ? " fixed" : "");
     }
+}
+
+// A narrowed display keeps its value whole and cuts the caption with an ellipsis, never
+// drawing one over the other; widened again, the caption comes back whole.
+TEST(NumericDisplay, NarrowedItCutsTheCaptionNotTheValue) {
+    InstrumentRig rig;
+    rig.sheet.show();
+    auto* display = rig.Add<GXNumericDisp>("#5");
+    display->show();
+    display->SetDenom("Kesseltemperatur");
+    display->SetShowName(true);
+    display->SetShowSource(true);
+    rig.manager.CompileAll();
+    rig.hub->ParseCommand("#5F12345.67;", nullptr, true);
+    rig.walks.RefreshChanged();
+    ASSERT_EQ(display->ValueText(), "12345.67");
+    const QFontMetrics metrics = display->fontMetrics();
+    const int valueWidth = metrics.horizontalAdvance(display->ValueText());
+    // Frame, padding and the gap between caption and value.
+    const int whole = metrics.horizontalAdvance(display->CaptionText()) + valueWidth + 2 * 6 +
+                      2 * 3 + GXNumericDisp::kCaptionGap;
+    for (int width : {whole + 20, whole, whole - 1, whole / 2, 90}) {
+        SCOPED_TRACE(width);
+        display->resize(width, 50);
+        EXPECT_GE(display->ValueRect().width(), std::min(valueWidth, width - 22));
+        EXPECT_LT(display->CaptionRect().right(), display->ValueRect().left());
+        const bool cut = display->ShownCaption() != display->CaptionText();
+        EXPECT_EQ(cut, width < whole);
+        if (cut && !display->ShownCaption().isEmpty()) {
+            EXPECT_TRUE(display->ShownCaption().endsWith(QChar(0x2026)));
+        }
+    }
+    display->resize(whole, 50);
+    EXPECT_EQ(display->ShownCaption(), "Kesseltemperatur=#5=");
 }
 
 TEST(NumericDisplay, ShowsTheFormulaResultWithTheDisplaySeparator) {

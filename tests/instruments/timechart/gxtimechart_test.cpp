@@ -318,7 +318,15 @@ TEST(GXTimeChart, CsvHasATimeColumnAndBlankCellsWhereACurveHasNoPoint) {
     ASSERT_TRUE(chart->SaveCsv(path));
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text));
-    EXPECT_EQ(file.readAll().toStdString(), "sep=;\nZeit/s;Kurve 1;Kurve 2\n0,5;1;\n1;2;0\n");
+    // Columns are named by the curves' formulas; one without a formula by its number.
+    EXPECT_EQ(file.readAll().toStdString(), "sep=;\nZeit/s;ans()+1;Kurve 2\n0,5;1;\n1;2;0\n");
+    file.close();
+    chart->SetCurveSource(2, "wenn(#5;\"an\")");
+    ASSERT_TRUE(chart->SaveCsv(path));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text));
+    const std::string first = file.readLine().toStdString();
+    EXPECT_EQ(first + file.readLine().toStdString(),
+              "sep=;\nZeit/s;ans()+1;\"wenn(#5;\"\"an\"\")\"\n");
     file.close();
     QFile::remove(path);
     // A file that cannot be written is reported: a full disk, a folder that is not there.

@@ -1,11 +1,13 @@
 // The time chart's file section (key order, only the curves and axes in use, hostile values)
 // and its property pages.
+#include <qcustomplot.h>
 #include <QTest>
 #include <QToolButton>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -110,6 +112,38 @@ TEST(TimeChartFile, OnlyCurvesAndAxesInUseAreWrittenAndEveryValueComesBack) {
     EXPECT_EQ(copy->XLabelFont().name, "Sans") << "its own key follows \"font\" and wins";
     EXPECT_EQ(copy->AxisScaleFont(1).name, "Serif");
     EXPECT_EQ(copy->CurveAxis(2), 2);
+}
+
+// The legend is off by default and then leaves no trace in the file (files saved before it
+// existed stay byte for byte); switched on, it lists the curves in use by their formulas and
+// comes back from the file.
+TEST(TimeChartFile, LegendIsWrittenOnlyWhenShown) {
+    InstrumentRig rig;
+    ProjectFile fileLoad;
+    FLSet& set = GXTimeChart::AddFileSet(fileLoad, [] { return nullptr; });
+    auto* chart = rig.Add<GXTimeChart>("#1*2");
+    chart->SetCurveQty(2);
+    chart->SetCurveSource(2, "#2+#3");
+    const std::vector<std::string> without = SectionKeys(set, *chart);
+    EXPECT_EQ(std::count(without.begin(), without.end(), "showLegend"), 0);
+    EXPECT_FALSE(chart->Plot().legend->visible());
+
+    chart->SetShowLegend(true);
+    std::vector<std::string> with = SectionKeys(set, *chart);
+    const auto at = std::find(with.begin(), with.end(), "showLegend");
+    ASSERT_NE(at, with.end());
+    EXPECT_EQ(*(at - 1), "curve2Strength");
+    with.erase(at);
+    EXPECT_EQ(with, without);
+    EXPECT_TRUE(chart->Plot().legend->visible());
+    ASSERT_EQ(chart->Plot().legend->itemCount(), 2);
+    EXPECT_EQ(chart->Plot().graph(0)->name(), "#1*2");
+    EXPECT_EQ(chart->Plot().graph(1)->name(), "#2+#3");
+
+    auto* copy = rig.Add<GXTimeChart>();
+    CopyThroughSection(set, *chart, *copy);
+    EXPECT_TRUE(copy->ShowLegend());
+    EXPECT_EQ(SectionLines(set, *copy), SectionLines(set, *chart));
 }
 
 TEST(TimeChartFile, HostileValuesAreHeldToLimits) {

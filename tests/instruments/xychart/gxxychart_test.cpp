@@ -228,7 +228,7 @@ TEST(GXXYChart, CsvHasOneRowPerPointAndBlanksForCurvesNotInUseThen) {
     ASSERT_TRUE(xy.chart->SaveCsv(path));
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text));
-    EXPECT_EQ(file.readAll().toStdString(), "sep=;\nX;Kurve 1;Kurve 2\n5;1,5;\n-0,25;1,5;2\n");
+    EXPECT_EQ(file.readAll().toStdString(), "sep=;\nX;#3;#4\n5;1,5;\n-0,25;1,5;2\n");
     file.close();
     QFile::remove(path);
 }
