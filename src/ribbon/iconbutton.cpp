@@ -22,8 +22,11 @@ void IconButton::Rescale() {
     if (picture_.isNull() || width() <= 2 || height() <= 2) {
         scaled_ = QPixmap();
     } else {
-        scaled_ = picture_.scaled(width() - 2, height() - 2, Qt::IgnoreAspectRatio,
+        // Scaled for the screen's pixels, not its logical ones, so that it stays sharp.
+        const qreal ratio = devicePixelRatioF();
+        scaled_ = picture_.scaled(QSize(width() - 2, height() - 2) * ratio, Qt::IgnoreAspectRatio,
                                   Qt::SmoothTransformation);
+        scaled_.setDevicePixelRatio(ratio);
     }
     update();
 }

@@ -1,5 +1,6 @@
 #include "ribbon/icons.h"
 
+#include <QGuiApplication>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -23,7 +24,8 @@ class Canvas {
   public:
     explicit Canvas(QPixmap& pixmap) : p_(&pixmap) {
         p_.setRenderHint(QPainter::Antialiasing);
-        p_.scale(pixmap.width() / 100.0, pixmap.height() / 100.0);
+        const QSizeF logical = pixmap.deviceIndependentSize();
+        p_.scale(logical.width() / 100.0, logical.height() / 100.0);
     }
     QPainter& P() { return p_; }
     void Pen(const QColor& color, double width) {
@@ -406,8 +408,10 @@ static_assert(InIconOrder(), "kPainters must hold every icon in the order of the
 
 }  // namespace
 
-QPixmap DrawIcon(Icon icon, int size) {
-    QPixmap pixmap(size, size);
+QPixmap DrawIcon(Icon icon, int size, qreal ratio) {
+    if (ratio <= 0) ratio = qGuiApp != nullptr ? qGuiApp->devicePixelRatio() : 1.0;
+    QPixmap pixmap(QSize(size, size) * ratio);
+    pixmap.setDevicePixelRatio(ratio);
     pixmap.fill(Qt::transparent);
     Canvas c(pixmap);
     // A value outside the enum draws nothing rather than reading past the table.

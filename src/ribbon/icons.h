@@ -44,6 +44,8 @@ enum class Icon {
     Send,
 };
 
-QPixmap DrawIcon(Icon icon, int size);
+// `size` in device-independent pixels, drawn for `ratio` device pixels per pixel (by default
+// the application's, so that icons stay sharp on scaled screens).
+QPixmap DrawIcon(Icon icon, int size, qreal ratio = 0);
 
 }  // namespace gaugix

@@ -170,7 +170,8 @@ void RibbonButton::paintEvent(QPaintEvent*) {
         p.drawRect(1, 1, w - 3, h - 3);
     }
     if (!picture_.isNull()) {
-        const int x = alignHorz_ ? picLeft_ : (w - picture_.width()) / 2;
+        const int x =
+            alignHorz_ ? picLeft_ : (w - qRound(picture_.deviceIndependentSize().width())) / 2;
         p.drawPixmap(x, picTop_, picture_);
     }
     p.setPen(isEnabled() ? palette().color(QPalette::WindowText)
