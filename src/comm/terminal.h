@@ -14,6 +14,7 @@
 #include "comm/channelrecord.h"
 #include "comm/hubinterfaces.h"
 #include "comm/numberformat.h"
+#include "comm/wakeup.h"
 #include "comm/warnings.h"
 
 namespace gaugix {
@@ -152,6 +153,7 @@ class Terminal {
     DisplayClients* clients_ = nullptr;
     std::mutex sendLock_;
     StringIntExtendBuffer sendQueue_{kSendQueueStep};
+    Wakeup sendWakeup_;  // the transmit thread's, called for every queued command
     std::unique_ptr<TransmitThread> transmit_;
     WarningFlags warnings_;
     std::array<std::vector<std::string>, kWarningCount> details_;  // user-interface thread

@@ -35,9 +35,15 @@ bool Terminal::Send(int channel, std::string_view text) {
         if (view_ != nullptr) view_->NoteNotSent();
         return false;
     }
-    std::lock_guard lock(sendLock_);
-    sendQueue_.Write(text, channel);
-    return ports_ == nullptr || ports_->CanSend(channel);
+    bool taken = false;
+    {
+        std::lock_guard lock(sendLock_);
+        sendQueue_.Write(text, channel);
+        taken = ports_ == nullptr || ports_->CanSend(channel);
+    }
+    // The transmit thread takes the command now rather than at its next 10 ms cycle.
+    sendWakeup_.Notify();
+    return taken;
 }
 
 void Terminal::ResetWarnings() {
@@ -85,7 +91,7 @@ void Terminal::Connect() {
     Connected.store(true);
     if (ports_ != nullptr) {
         ports_->HideIndicators();
-        transmit_ = std::make_unique<TransmitThread>(sendQueue_, *ports_);
+        transmit_ = std::make_unique<TransmitThread>(sendQueue_, *ports_, sendWakeup_);
     }
     if (clients_ != nullptr) {
         clients_->TerminalUpdateStatus();

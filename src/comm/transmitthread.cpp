@@ -5,11 +5,12 @@
 
 namespace gaugix {
 
-TransmitThread::TransmitThread(StringIntExtendBuffer& queue, PortsControl& ports)
-    : queue_(queue), ports_(ports) {}
+TransmitThread::TransmitThread(StringIntExtendBuffer& queue, PortsControl& ports, Wakeup& wakeup)
+    : queue_(queue), ports_(ports), wakeup_(wakeup) {}
 
 TransmitThread::~TransmitThread() {
     stop_.store(true);
+    wakeup_.Notify();
     if (thread_.joinable()) thread_.join();
 }
 
@@ -21,7 +22,7 @@ void TransmitThread::Run() {
     std::string text;
     int channel = 0;
     while (!stop_.load()) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(kCycleMs));
+        wakeup_.WaitFor(std::chrono::milliseconds(kCycleMs));
         ports_.FlushAll();
         if (!queue_.BeginRead()) continue;
         // The whole batch is read even when a stop arrives, so the half is left empty.
