@@ -99,6 +99,7 @@ void QuickView::Tick() {
     if (count < taken_) taken_ = 0;  // the list was started again
     std::vector<int> newCurves;
     const int before = static_cast<int>(cells_.size());
+    const int unshownBefore = unshown_;
     for (; taken_ < count; ++taken_) {
         const int channel = arrivals.At(taken_);
         const bool text = arrivals.KindOf(channel) == ChannelArrivals::Kind::Text;
@@ -114,7 +115,8 @@ void QuickView::Tick() {
             ++unshown_;
         }
     }
-    const bool grew = static_cast<int>(cells_.size()) != before || !newCurves.empty();
+    const bool grew = static_cast<int>(cells_.size()) != before || !newCurves.empty() ||
+                      unshown_ != unshownBefore;
     if (!newCurves.empty()) AddCurves(newCurves);
     if (grew) {
         Arrange();

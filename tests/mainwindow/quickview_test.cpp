@@ -233,6 +233,10 @@ TEST_F(QuickViewTest, StopsAtTwoHundredInstrumentsWithANote) {
     ASSERT_TRUE(View().Note()->isVisible());
     EXPECT_EQ(View().Note()->text(), "… weitere Kanäle");
     EXPECT_TRUE(View().Note()->toolTip().contains("51"));
+    // Channels arriving later are counted too.
+    Receive({"#900F1;", "#901F1;"});
+    EXPECT_EQ(View().Unshown(), 53);
+    EXPECT_TRUE(View().Note()->toolTip().contains("53"));
 }
 
 // The grid follows the window: more columns when wider, never an overlap, never beyond the
