@@ -1,8 +1,12 @@
-// Receive path: framing and parsing a long stream of mixed commands into the hub.
+// Receive path: framing and parsing a long stream of mixed commands into the hub, beside a bare
+// loop over the same stream.
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <atomic>
+#include <charconv>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <new>
 #include <span>
@@ -75,6 +79,43 @@ void Receive(benchmark::State& state, bool numbersOnly) {
         static_cast<double>(gaugix::bench::AllocationCount() - before) / total;
 }
 
+// The anchor: the least any receive path does on the same stream, finding each ';' with memchr
+// and converting a number with std::from_chars, with no checks, filters, locks or readers.
+void BareLoop(benchmark::State& state, bool numbersOnly) {
+    int commands = 0;
+    const std::string stream = MakeStream(numbersOnly, commands);
+    std::array<double, gaugix::kChannelCount> values{};
+    for (auto _ : state) {
+        const char* at = stream.data();
+        const char* const end = at + stream.size();
+        while (at < end) {
+            const auto* semicolon = static_cast<const char*>(std::memchr(at, ';', end - at));
+            if (semicolon == nullptr) break;
+            const auto* hash = static_cast<const char*>(std::memchr(at, '#', semicolon - at));
+            if (hash != nullptr) {
+                int channel = 0;
+                const auto [type, error] = std::from_chars(hash + 1, semicolon, channel);
+                if (error == std::errc() && type < semicolon && *type == 'F') {
+                    double value = 0.0;
+                    std::from_chars(type + 1, semicolon, value);
+                    values[static_cast<std::size_t>(channel) % values.size()] = value;
+                }
+            }
+            at = semicolon + 1;
+        }
+        benchmark::DoNotOptimize(values);
+    }
+    state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * commands);
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * stream.size()));
+}
+
+void BM_BareLoopMixed(benchmark::State& state) {
+    BareLoop(state, false);
+}
+void BM_BareLoopNumeric(benchmark::State& state) {
+    BareLoop(state, true);
+}
+
 void BM_ReceiveMixed(benchmark::State& state) {
     Receive(state, false);
 }
@@ -84,6 +125,8 @@ void BM_ReceiveNumeric(benchmark::State& state) {
 
 BENCHMARK(BM_ReceiveMixed)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReceiveNumeric)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareLoopMixed)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareLoopNumeric)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
