@@ -73,13 +73,17 @@ void AppCore::CompileAll() {
     functions_->CompileAll();
 }
 
-void AppCore::StartLate(GXElement& instrument) {
-    functions_->CompileLate(instrument);
-    for (GXElement* sub : instrument.SubElements())
-        functions_->CompileLate(*sub);
+void AppCore::StartLate(const std::vector<GXElement*>& instruments) {
+    for (GXElement* instrument : instruments) {
+        functions_->CompileLate(*instrument);
+        for (GXElement* sub : instrument->SubElements())
+            functions_->CompileLate(*sub);
+    }
+    // Once for all of them: it walks every instrument of the project.
     walks_->RebuildDisplayList();
-    if (hub_->Connected.load() && !instrument.Disabled && instrument.HasStream) {
-        instrument.StreamStart();
+    if (!hub_->Connected.load()) return;
+    for (GXElement* instrument : instruments) {
+        if (!instrument->Disabled && instrument->HasStream) instrument->StreamStart();
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "comm/terminal.h"
 #include "formula/formulaengine.h"
@@ -60,10 +61,10 @@ class AppCore {
 
     // Compiles every instrument's formula, as entering run mode does.
     void CompileAll();
-    // Makes an instrument added while the hub may be connected work like the others: its
-    // formulas (and those of its sub-elements) compiled and registered, its display refreshed
-    // by the display tick and, while connected, its stream started.
-    void StartLate(GXElement& instrument);
+    // Makes instruments added while the hub may be connected work like the others: their
+    // formulas (and those of their sub-elements) compiled and registered, their displays
+    // refreshed by the display tick and, while connected, their streams started.
+    void StartLate(const std::vector<GXElement*>& instruments);
     // "Werte löschen": every channel and instrument value, the memory functions and the
     // warning flags start over.
     void ResetValues();

@@ -15,8 +15,7 @@ namespace gaugix {
 // Threads: Note runs in the hub's receive lock (one writer at a time); Count, At and KindOf may
 // run on any thread without a lock: an entry is complete before the count that covers it is
 // published (release/acquire). Noting a channel that was seen before costs one relaxed load.
-// Fixed size, no allocation. Forget runs on the user-interface thread while no port is
-// receiving.
+// Fixed size, no allocation; the list only grows.
 class ChannelArrivals {
   public:
     enum class Kind : std::uint8_t { None = 0, Number = 1, Text = 2 };
@@ -40,9 +39,6 @@ class ChannelArrivals {
     Kind KindOf(int channel) const {
         return kinds_[static_cast<std::size_t>(channel)].load(std::memory_order_relaxed);
     }
-
-    // Everything unknown again.
-    void Forget();
 
   private:
     std::array<std::atomic<Kind>, kChannelCount> kinds_{};

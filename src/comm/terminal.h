@@ -91,8 +91,6 @@ class Terminal {
     // The channels that received a value through ParseCommand (after the port's filter), in
     // order of their first value. Any thread.
     const ChannelArrivals& Arrivals() const { return arrivals_; }
-    // Forgets them (user-interface thread, disconnected).
-    void ForgetArrivals() { arrivals_.Forget(); }
 
     // Number -> command text with the decimal separator of the global settings.
     void SetDecimalSetting(DecimalSetting setting) {

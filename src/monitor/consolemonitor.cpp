@@ -53,7 +53,7 @@ ConsoleMonitor::ConsoleMonitor(Terminal& hub, ConsoleSheet& sheet, ProjectGenera
         const QString chosen = AskSaveFile(
             sheet_.window(),
             {QCoreApplication::translate("gaugix::ConsoleMonitor", "Datei"), QString(),
-             current.completeBaseName(),
+             current.fileName(),
              current.isAbsolute() ? current.absolutePath()
                                   : QString::fromStdString(projectPath_ ? projectPath_() : "")});
         if (chosen.isEmpty()) return false;

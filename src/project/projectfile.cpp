@@ -11,6 +11,24 @@
 
 namespace gaugix {
 
+namespace {
+
+// Sets the loading flag for a scope and gives it back its value on every way out, an exception
+// from a provider included.
+class LoadingScope {
+  public:
+    explicit LoadingScope(bool& flag) : flag_(flag), was_(flag) { flag_ = true; }
+    ~LoadingScope() { flag_ = was_; }
+    LoadingScope(const LoadingScope&) = delete;
+    LoadingScope& operator=(const LoadingScope&) = delete;
+
+  private:
+    bool& flag_;
+    bool was_;
+};
+
+}  // namespace
+
 ProjectFile::ProjectFile(SetFileLimits limits) : limits_(limits) {}
 
 ProjectFile::~ProjectFile() = default;
@@ -42,27 +60,13 @@ bool ProjectFile::SaveProjectText(std::string_view text) const {
 }
 
 ReadResult ProjectFile::ReadBlocks(std::string_view text, const KeptBlockSink& keep) {
-    const bool was = loading_;
-    loading_ = true;
+    const LoadingScope loading(loading_);
     std::istringstream in{std::string(text), std::ios::binary};
-    ReadResult result = ReadResult::kUnreadable;
-    try {
-        result = ReadSetStream(in, sets_, limits_, keep);
-    } catch (...) {
-        loading_ = was;
-        throw;
-    }
-    loading_ = was;
-    return result;
+    return ReadSetStream(in, sets_, limits_, keep);
 }
 
 void ProjectFile::ReadInto(const FLSet& set, std::string_view block, Persistent& object) {
-    struct LoadingFlag {
-        bool& flag;
-        bool was;
-        explicit LoadingFlag(bool& f) : flag(f), was(f) { flag = true; }
-        ~LoadingFlag() { flag = was; }
-    } loading(loading_);
+    const LoadingScope loading(loading_);
     std::istringstream in{std::string(block), std::ios::binary};
     LineReader reader(in, limits_.maxLineLength, limits_.maxFileBytes);
     FileLine first;
@@ -84,12 +88,7 @@ bool ProjectFile::LoadProject() {
 }
 
 bool ProjectFile::LoadProjectFrom(std::istream& in) {
-    // Cleared again on every way out, an exception from a provider included.
-    struct LoadingFlag {
-        bool& flag;
-        explicit LoadingFlag(bool& f) : flag(f) { flag = true; }
-        ~LoadingFlag() { flag = false; }
-    } loading(loading_);
+    const LoadingScope loading(loading_);
     keptNotices_.clear();
     const auto keep = [this](KeptBlock block, Persistent* after) {
         keptNotices_.push_back({block.Section(), block.lineNumber});

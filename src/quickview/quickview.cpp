@@ -96,8 +96,8 @@ void QuickView::Tick() {
     if (!IsOn()) return;
     const ChannelArrivals& arrivals = core_.Hub().Arrivals();
     const int count = arrivals.Count();
-    if (count < taken_) taken_ = 0;  // the list was started again
     std::vector<int> newCurves;
+    std::vector<GXElement*> started;
     const int before = static_cast<int>(cells_.size());
     const int unshownBefore = unshown_;
     for (; taken_ < count; ++taken_) {
@@ -110,14 +110,15 @@ void QuickView::Tick() {
         const bool chart = chart_ != nullptr || !curveChannels_.empty() || !newCurves.empty();
         const int room = kMaxInstruments - (chart ? 1 : 0);
         if (static_cast<int>(cells_.size()) < room) {
-            AddCell(channel, text);
+            AddCell(channel, text, started);
         } else {
             ++unshown_;
         }
     }
     const bool grew = static_cast<int>(cells_.size()) != before || !newCurves.empty() ||
                       unshown_ != unshownBefore;
-    if (!newCurves.empty()) AddCurves(newCurves);
+    if (!newCurves.empty()) AddCurves(newCurves, started);
+    if (!started.empty()) core_.StartLate(started);
     if (grew) {
         Arrange();
         UpdateNote();
@@ -125,7 +126,7 @@ void QuickView::Tick() {
     WidenChartAxis();
 }
 
-void QuickView::AddCell(int channel, bool text) {
+void QuickView::AddCell(int channel, bool text, std::vector<GXElement*>& started) {
     const char* kind = text ? "GXRemoteLabel" : "GXNumericDisp";
     GXElement* instrument = core_.Factory().CreateOn(kind, *sheet_);
     if (instrument == nullptr) return;
@@ -136,13 +137,13 @@ void QuickView::AddCell(int channel, bool text) {
         // A remote label shows only the text; its name tells the channel in the properties.
         instrument->SetDenom(SourceOf(channel));
     }
-    core_.StartLate(*instrument);
+    started.push_back(instrument);
     const auto at = std::upper_bound(cells_.begin(), cells_.end(), channel,
                                      [](int ch, const Cell& cell) { return ch < cell.channel; });
     cells_.insert(at, Cell{channel, instrument});
 }
 
-void QuickView::AddCurves(const std::vector<int>& channels) {
+void QuickView::AddCurves(const std::vector<int>& channels, std::vector<GXElement*>& started) {
     if (chart_ == nullptr) {
         chart_ = qobject_cast<GXTimeChart*>(core_.Factory().CreateOn("GXTimeChart", *sheet_));
         if (chart_ == nullptr) return;
@@ -156,7 +157,7 @@ void QuickView::AddCurves(const std::vector<int>& channels) {
     chart_->SetCurveQty(quantity);
     for (int n = 1; n <= quantity; ++n)
         chart_->SetCurveSource(n, SourceOf(curveChannels_[static_cast<std::size_t>(n - 1)]));
-    core_.StartLate(*chart_);
+    started.push_back(chart_);
 }
 
 void QuickView::WidenChartAxis() {

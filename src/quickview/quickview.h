@@ -76,8 +76,9 @@ class QuickView : public QObject {
         QPointer<GXElement> instrument;
     };
 
-    void AddCell(int channel, bool text);
-    void AddCurves(const std::vector<int>& channels);
+    // Both add what they made to `started`, which Tick starts late in one go.
+    void AddCell(int channel, bool text, std::vector<GXElement*>& started);
+    void AddCurves(const std::vector<int>& channels, std::vector<GXElement*>& started);
     void WidenChartAxis();
     void Arrange();
     void UpdateNote();

@@ -1,6 +1,5 @@
 #include "widgets/savefiledialog.h"
 
-#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -37,7 +36,11 @@ QString AskSaveFile(QWidget* parent, const SaveFileRequest& request) {
     QString name = request.suggestedName.trimmed();
     static const QRegularExpression refused(QStringLiteral("[/\\\\:*?\"<>|]"));
     name.replace(refused, QStringLiteral("_"));
-    if (!name.isEmpty()) dialog.selectFile(suffix.isEmpty() ? name : name + '.' + suffix);
+    // A file named already ("rec.csv") keeps its suffix; a name ("Druck") gets the filter's.
+    if (!suffix.isEmpty() && !name.endsWith('.' + suffix, Qt::CaseInsensitive)) {
+        name += '.' + suffix;
+    }
+    if (!name.isEmpty()) dialog.selectFile(name);
     if (dialog.exec() != QDialog::Accepted) return {};
     const QString chosen = dialog.selectedFiles().value(0);
     if (!chosen.isEmpty()) LastFolder() = QFileInfo(chosen).absolutePath();

@@ -256,12 +256,6 @@ TEST_F(TerminalTest, ArrivalsListChannelsInOrderOfTheirFirstValidValue) {
     EXPECT_EQ(arrivals.KindOf(7), ChannelArrivals::Kind::Text);
     EXPECT_EQ(arrivals.KindOf(5), ChannelArrivals::Kind::None);
     EXPECT_EQ(arrivals.KindOf(0), ChannelArrivals::Kind::None);
-
-    hub->ForgetArrivals();
-    EXPECT_EQ(arrivals.Count(), 0);
-    hub->ParseCommand("#7F1;", nullptr, true);
-    EXPECT_EQ(arrivals.Count(), 1);
-    EXPECT_EQ(arrivals.KindOf(7), ChannelArrivals::Kind::Number);
 }
 
 // The list is read by the display while port threads add to it; run under TSan.

@@ -83,6 +83,31 @@ TEST(SaveFileDialog, ProposesTheNameInTheProjectFolderAndAddsTheSuffix) {
     EXPECT_EQ(Ask(request, [](QFileDialog& dialog) { dialog.reject(); }), "");
 }
 
+// A file named already (the recorder's, the console's) is proposed as it is; a name gets the
+// filter's suffix even when it has a dot of its own.
+TEST(SaveFileDialog, AFileNamedAlreadyKeepsItsSuffix) {
+    QTemporaryDir project;
+    const struct {
+        const char* filter;
+        const char* suggested;
+        const char* proposed;
+    } cases[] = {
+        {"CSV-Datei (*.csv)", "daten.csv", "daten.csv"},
+        {"CSV-Datei (*.csv)", "daten.CSV", "daten.CSV"},
+        {"", "konsole.txt", "konsole.txt"},
+        {"PNG-Bild (*.png)", "Temp. Kessel", "Temp. Kessel.png"},
+    };
+    for (const auto& c : cases) {
+        QString proposed;
+        Ask({QStringLiteral("Speichern"), c.filter, c.suggested, project.path()},
+            [&](QFileDialog& dialog) {
+                proposed = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text();
+                dialog.reject();
+            });
+        EXPECT_EQ(proposed, c.proposed) << c.suggested;
+    }
+}
+
 // Without a project the dialog starts where the last file was saved.
 TEST(SaveFileDialog, WithoutAProjectStartsInTheFolderUsedLast) {
     QTemporaryDir used;

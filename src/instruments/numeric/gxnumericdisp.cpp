@@ -49,6 +49,11 @@ void GXNumericDisp::UpdateDisplay() {
     QString shown = QString::fromStdString(text);
     if (shown == value_) return;
     value_ = std::move(shown);
+    // Without a caption the value has the whole width whatever its own: nothing to measure.
+    if (caption_.isEmpty()) {
+        update(valueRect_);
+        return;
+    }
     const int width = fontMetrics().horizontalAdvance(value_);
     // The caption gives way to a wider value and comes back when the value narrows again.
     const bool relayout =

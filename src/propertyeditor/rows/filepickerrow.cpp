@@ -58,11 +58,10 @@ void FilePickerRow::Choose() {
     if (Target() == nullptr) return;
     EditorDialogs& dialogs = Editor().Dialogs();
     const std::string projectPath = dialogs.projectPath ? dialogs.projectPath() : std::string();
-    // A save proposes the file named now, without its folder and suffix.
+    // A save proposes the file named now, without its folder.
     const QString current = QString::fromStdString(Read(name_, *Target()));
-    const EditorDialogs::FileRequest request{mode_, title_, filter_,
-                                             QString::fromStdString(projectPath),
-                                             QFileInfo(current).completeBaseName()};
+    const EditorDialogs::FileRequest request{
+        mode_, title_, filter_, QString::fromStdString(projectPath), QFileInfo(current).fileName()};
     const QString chosen = dialogs.file(window(), request);
     if (chosen.isEmpty()) return;
     Write(name_, RelativeName(chosen.toStdString(), projectPath));
