@@ -1,7 +1,7 @@
 // Ports under load on this machine: how many UDP datagrams per second a connected UDP port takes
-// without loss, whether a serial line at 921600 baud loses any command, how many commands per
-// second a TCP port frames from a loopback stream (beside the framing alone), and how many MQTT
-// messages per second reach the hub through a local broker.
+// without loss (also while a capture writes them to a file), whether a serial line at 921600 baud
+// loses any command, how many commands per second a TCP port frames from a loopback stream (beside
+// the framing alone), and how many MQTT messages per second reach the hub through a local broker.
 #include <benchmark/benchmark.h>
 #include <pty.h>
 #include <unistd.h>
@@ -12,12 +12,14 @@
 
 #include <atomic>
 #include <chrono>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <thread>
 
 #include <mosquitto.h>
 
+#include "comm/capturewriter.h"
 #include "comm/channeluser.h"
 #include "comm/framer.h"
 #include "comm/terminal.h"
@@ -88,10 +90,22 @@ void SendPaced(int fd, int port, long long total, double rate) {
     }
 }
 
-void BM_UdpDatagramsPerSecond(benchmark::State& state) {
+// With `capture`, every received command is also written to a capture file meanwhile.
+void UdpDatagramsPerSecond(benchmark::State& state, bool capture) {
     const double rate = static_cast<double>(state.range(0));
     for (auto _ : state) {
         Rig rig;
+        gaugix::CaptureWriter writer;
+        const std::string captureFile =
+            (std::filesystem::temp_directory_path() / "gaugix-bench-capture.txt").string();
+        if (capture) {
+            std::string error;
+            if (!writer.Start(captureFile, "bench", gaugix::CaptureWriter::kDefaultLimit, error)) {
+                state.SkipWithError(("capture: " + error).c_str());
+                return;
+            }
+            rig.hub->SetCapture(&writer);
+        }
         const int sender = ::socket(AF_INET, SOCK_DGRAM, 0);
         sockaddr_in own{};
         own.sin_family = AF_INET;
@@ -117,13 +131,36 @@ void BM_UdpDatagramsPerSecond(benchmark::State& state) {
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
         const long long got = rig.calc.count.load() - before;
         rig.hub->Disconnect();
+        rig.hub->SetCapture(nullptr);
+        writer.Stop();
         ::close(sender);
         state.SetIterationTime(seconds);
         state.counters["sent_per_s"] = static_cast<double>(total) / seconds;
         state.counters["lost"] = static_cast<double>(total - got);
+        if (capture) {
+            state.counters["capture_dropped"] = static_cast<double>(writer.Dropped());
+            std::filesystem::remove(captureFile);
+        }
     }
 }
+
+void BM_UdpDatagramsPerSecond(benchmark::State& state) {
+    UdpDatagramsPerSecond(state, false);
+}
 BENCHMARK(BM_UdpDatagramsPerSecond)
+    ->Arg(100000)
+    ->Arg(250000)
+    ->Arg(400000)
+    ->Arg(600000)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kSecond);
+
+// The same while a capture writes every received command to a file.
+void BM_UdpDatagramsPerSecondCaptured(benchmark::State& state) {
+    UdpDatagramsPerSecond(state, true);
+}
+BENCHMARK(BM_UdpDatagramsPerSecondCaptured)
     ->Arg(100000)
     ->Arg(250000)
     ->Arg(400000)

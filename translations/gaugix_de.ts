@@ -999,6 +999,49 @@ kennlinie(15) ergibt 100, interpoliert 250.</translation>
     </message>
 </context>
 <context>
+    <name>gaugix::CaptureControl</name>
+    <message>
+        <source>Mitschnitt speichern</source>
+        <translation>Mitschnitt speichern</translation>
+    </message>
+    <message>
+        <source>Mitschnitt (*.txt)</source>
+        <translation>Mitschnitt (*.txt)</translation>
+    </message>
+    <message>
+        <source>Alle Dateien (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Neues Projekt</source>
+        <translation>Neues Projekt</translation>
+    </message>
+    <message>
+        <source>Mitschnitt</source>
+        <translation>Mitschnitt</translation>
+    </message>
+    <message>
+        <source>Mitschnitt nicht möglich: %1 (%2)</source>
+        <translation>Mitschnitt nicht möglich: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Mitschnitt in %1: %2 Befehle</source>
+        <translation>Mitschnitt in %1: %2 Befehle</translation>
+    </message>
+    <message>
+        <source>Mitschnitt abgebrochen: %1 (%2)</source>
+        <translation>Mitschnitt abgebrochen: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Mitschnitt beendet: Größengrenze von %1 MiB erreicht (%2)</source>
+        <translation>Mitschnitt beendet: Größengrenze von %1 MiB erreicht (%2)</translation>
+    </message>
+    <message>
+        <source>Jeden empfangenen Befehl in eine Datei schreiben</source>
+        <translation>Jeden empfangenen Befehl in eine Datei schreiben</translation>
+    </message>
+</context>
+<context>
     <name>gaugix::ChannelTable</name>
     <message>
         <source>Verwendete Eingangskanäle</source>
@@ -1438,6 +1481,10 @@ kennlinie(15) ergibt 100, interpoliert 250.</translation>
         <source>Ausführen</source>
         <translation>Ausführen</translation>
     </message>
+    <message>
+        <source>Größe eines Mitschnitts höchstens</source>
+        <translation>Größe eines Mitschnitts höchstens</translation>
+    </message>
 </context>
 <context>
     <name>gaugix::InputCheckRow</name>
@@ -1864,6 +1911,95 @@ kennlinie(15) ergibt 100, interpoliert 250.</translation>
     </message>
 </context>
 <context>
+    <name>gaugix::ReplayPortBox</name>
+    <message>
+        <source>Wiedergabe</source>
+        <translation>Wiedergabe</translation>
+    </message>
+    <message>
+        <source>(keine Datei)</source>
+        <translation>(keine Datei)</translation>
+    </message>
+    <message>
+        <source>Unlesbare Zeilen übersprungen: %1</source>
+        <translation>Unlesbare Zeilen übersprungen: %1</translation>
+    </message>
+</context>
+<context>
+    <name>gaugix::ReplayPortPage</name>
+    <message>
+        <source>Wiedergabe</source>
+        <translation>Wiedergabe</translation>
+    </message>
+    <message>
+        <source>Datei</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Schnittstelle</source>
+        <translation>Schnittstelle</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeit</source>
+        <translation>Geschwindigkeit</translation>
+    </message>
+    <message>
+        <source>alle</source>
+        <translation>alle</translation>
+    </message>
+    <message>
+        <source>Mitschnitt wählen</source>
+        <translation>Mitschnitt wählen</translation>
+    </message>
+    <message>
+        <source>so schnell wie möglich</source>
+        <translation>so schnell wie möglich</translation>
+    </message>
+    <message>
+        <source>Endlos</source>
+        <translation>Endlos</translation>
+    </message>
+    <message>
+        <source>Mitschnitte (*.txt *.cap)</source>
+        <translation>Mitschnitte (*.txt *.cap)</translation>
+    </message>
+    <message>
+        <source>Alle Dateien (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+</context>
+<context>
+    <name>gaugix::ReplayTransport</name>
+    <message>
+        <source>Wiedergabe beendet</source>
+        <translation>Wiedergabe beendet</translation>
+    </message>
+    <message>
+        <source>Unlesbare Zeilen übersprungen: %1</source>
+        <translation>Unlesbare Zeilen übersprungen: %1</translation>
+    </message>
+    <message>
+        <source>max.</source>
+        <translation>max.</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeit</source>
+        <translation>Geschwindigkeit</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>Weiter</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+</context>
+<context>
     <name>gaugix::RibbonPages</name>
     <message>
         <source>Schnittstelle</source>
@@ -2116,6 +2252,14 @@ kennlinie(15) ergibt 100, interpoliert 250.</translation>
     <message>
         <source>Als Blatt übernehmen</source>
         <translation>Als Blatt übernehmen</translation>
+    </message>
+    <message>
+        <source>Wiedergabe</source>
+        <translation>Wiedergabe</translation>
+    </message>
+    <message>
+        <source>Mitschnitt</source>
+        <translation>Mitschnitt</translation>
     </message>
 </context>
 <context>

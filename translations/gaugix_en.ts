@@ -999,6 +999,49 @@ kennlinie(15) gives 100, interpolated 250.</translation>
     </message>
 </context>
 <context>
+    <name>gaugix::CaptureControl</name>
+    <message>
+        <source>Mitschnitt speichern</source>
+        <translation>Save capture</translation>
+    </message>
+    <message>
+        <source>Mitschnitt (*.txt)</source>
+        <translation>Capture (*.txt)</translation>
+    </message>
+    <message>
+        <source>Alle Dateien (*)</source>
+        <translation>All files (*)</translation>
+    </message>
+    <message>
+        <source>Neues Projekt</source>
+        <translation>New project</translation>
+    </message>
+    <message>
+        <source>Mitschnitt</source>
+        <translation>Capture</translation>
+    </message>
+    <message>
+        <source>Mitschnitt nicht möglich: %1 (%2)</source>
+        <translation>Cannot capture: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Mitschnitt in %1: %2 Befehle</source>
+        <translation>Capturing into %1: %2 commands</translation>
+    </message>
+    <message>
+        <source>Mitschnitt abgebrochen: %1 (%2)</source>
+        <translation>Capture stopped: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Mitschnitt beendet: Größengrenze von %1 MiB erreicht (%2)</source>
+        <translation>Capture ended: size limit of %1 MiB reached (%2)</translation>
+    </message>
+    <message>
+        <source>Jeden empfangenen Befehl in eine Datei schreiben</source>
+        <translation>Write every received command to a file</translation>
+    </message>
+</context>
+<context>
     <name>gaugix::ChannelTable</name>
     <message>
         <source>Verwendete Eingangskanäle</source>
@@ -1438,6 +1481,10 @@ kennlinie(15) gives 100, interpolated 250.</translation>
         <source>Ausführen</source>
         <translation>Run mode</translation>
     </message>
+    <message>
+        <source>Größe eines Mitschnitts höchstens</source>
+        <translation>Largest size of a capture</translation>
+    </message>
 </context>
 <context>
     <name>gaugix::InputCheckRow</name>
@@ -1864,6 +1911,95 @@ kennlinie(15) gives 100, interpolated 250.</translation>
     </message>
 </context>
 <context>
+    <name>gaugix::ReplayPortBox</name>
+    <message>
+        <source>Wiedergabe</source>
+        <translation>Replay</translation>
+    </message>
+    <message>
+        <source>(keine Datei)</source>
+        <translation>(no file)</translation>
+    </message>
+    <message>
+        <source>Unlesbare Zeilen übersprungen: %1</source>
+        <translation>Unreadable lines skipped: %1</translation>
+    </message>
+</context>
+<context>
+    <name>gaugix::ReplayPortPage</name>
+    <message>
+        <source>Wiedergabe</source>
+        <translation>Replay</translation>
+    </message>
+    <message>
+        <source>Datei</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Schnittstelle</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeit</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>alle</source>
+        <translation>all</translation>
+    </message>
+    <message>
+        <source>Mitschnitt wählen</source>
+        <translation>Choose capture</translation>
+    </message>
+    <message>
+        <source>so schnell wie möglich</source>
+        <translation>as fast as possible</translation>
+    </message>
+    <message>
+        <source>Endlos</source>
+        <translation>Endless</translation>
+    </message>
+    <message>
+        <source>Mitschnitte (*.txt *.cap)</source>
+        <translation>Captures (*.txt *.cap)</translation>
+    </message>
+    <message>
+        <source>Alle Dateien (*)</source>
+        <translation>All files (*)</translation>
+    </message>
+</context>
+<context>
+    <name>gaugix::ReplayTransport</name>
+    <message>
+        <source>Wiedergabe beendet</source>
+        <translation>Replay finished</translation>
+    </message>
+    <message>
+        <source>Unlesbare Zeilen übersprungen: %1</source>
+        <translation>Unreadable lines skipped: %1</translation>
+    </message>
+    <message>
+        <source>max.</source>
+        <translation>max.</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeit</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>Weiter</source>
+        <translation>Continue</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+</context>
+<context>
     <name>gaugix::RibbonPages</name>
     <message>
         <source>Schnittstelle</source>
@@ -2116,6 +2252,14 @@ kennlinie(15) gives 100, interpolated 250.</translation>
     <message>
         <source>Als Blatt übernehmen</source>
         <translation>Keep as sheet</translation>
+    </message>
+    <message>
+        <source>Wiedergabe</source>
+        <translation>Replay</translation>
+    </message>
+    <message>
+        <source>Mitschnitt</source>
+        <translation>Capture</translation>
     </message>
 </context>
 <context>

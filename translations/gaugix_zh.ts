@@ -999,6 +999,49 @@ kennlinie(15) 得 100，插值得 250。</translation>
     </message>
 </context>
 <context>
+    <name>gaugix::CaptureControl</name>
+    <message>
+        <source>Mitschnitt speichern</source>
+        <translation>保存抓取记录</translation>
+    </message>
+    <message>
+        <source>Mitschnitt (*.txt)</source>
+        <translation>抓取记录 (*.txt)</translation>
+    </message>
+    <message>
+        <source>Alle Dateien (*)</source>
+        <translation>所有文件 (*)</translation>
+    </message>
+    <message>
+        <source>Neues Projekt</source>
+        <translation>新项目</translation>
+    </message>
+    <message>
+        <source>Mitschnitt</source>
+        <translation>抓取记录</translation>
+    </message>
+    <message>
+        <source>Mitschnitt nicht möglich: %1 (%2)</source>
+        <translation>无法抓取：%1（%2）</translation>
+    </message>
+    <message>
+        <source>Mitschnitt in %1: %2 Befehle</source>
+        <translation>正在抓取到 %1：%2 条命令</translation>
+    </message>
+    <message>
+        <source>Mitschnitt abgebrochen: %1 (%2)</source>
+        <translation>抓取已中止：%1（%2）</translation>
+    </message>
+    <message>
+        <source>Mitschnitt beendet: Größengrenze von %1 MiB erreicht (%2)</source>
+        <translation>抓取结束：已达到 %1 MiB 的大小上限（%2）</translation>
+    </message>
+    <message>
+        <source>Jeden empfangenen Befehl in eine Datei schreiben</source>
+        <translation>将收到的每条命令写入文件</translation>
+    </message>
+</context>
+<context>
     <name>gaugix::ChannelTable</name>
     <message>
         <source>Verwendete Eingangskanäle</source>
@@ -1438,6 +1481,10 @@ kennlinie(15) 得 100，插值得 250。</translation>
         <source>Ausführen</source>
         <translation>运行表面</translation>
     </message>
+    <message>
+        <source>Größe eines Mitschnitts höchstens</source>
+        <translation>抓取记录最大大小</translation>
+    </message>
 </context>
 <context>
     <name>gaugix::InputCheckRow</name>
@@ -1864,6 +1911,95 @@ kennlinie(15) 得 100，插值得 250。</translation>
     </message>
 </context>
 <context>
+    <name>gaugix::ReplayPortBox</name>
+    <message>
+        <source>Wiedergabe</source>
+        <translation>回放</translation>
+    </message>
+    <message>
+        <source>(keine Datei)</source>
+        <translation>（无文件）</translation>
+    </message>
+    <message>
+        <source>Unlesbare Zeilen übersprungen: %1</source>
+        <translation>已跳过无法读取的行：%1</translation>
+    </message>
+</context>
+<context>
+    <name>gaugix::ReplayPortPage</name>
+    <message>
+        <source>Wiedergabe</source>
+        <translation>回放</translation>
+    </message>
+    <message>
+        <source>Datei</source>
+        <translation>文件</translation>
+    </message>
+    <message>
+        <source>Schnittstelle</source>
+        <translation>接口</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeit</source>
+        <translation>速度</translation>
+    </message>
+    <message>
+        <source>alle</source>
+        <translation>全部</translation>
+    </message>
+    <message>
+        <source>Mitschnitt wählen</source>
+        <translation>选择抓取记录</translation>
+    </message>
+    <message>
+        <source>so schnell wie möglich</source>
+        <translation>尽可能快</translation>
+    </message>
+    <message>
+        <source>Endlos</source>
+        <translation>循环</translation>
+    </message>
+    <message>
+        <source>Mitschnitte (*.txt *.cap)</source>
+        <translation>抓取记录 (*.txt *.cap)</translation>
+    </message>
+    <message>
+        <source>Alle Dateien (*)</source>
+        <translation>所有文件 (*)</translation>
+    </message>
+</context>
+<context>
+    <name>gaugix::ReplayTransport</name>
+    <message>
+        <source>Wiedergabe beendet</source>
+        <translation>回放结束</translation>
+    </message>
+    <message>
+        <source>Unlesbare Zeilen übersprungen: %1</source>
+        <translation>已跳过无法读取的行：%1</translation>
+    </message>
+    <message>
+        <source>max.</source>
+        <translation>最快</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeit</source>
+        <translation>速度</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>位置</translation>
+    </message>
+    <message>
+        <source>Weiter</source>
+        <translation>继续</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>暂停</translation>
+    </message>
+</context>
+<context>
     <name>gaugix::RibbonPages</name>
     <message>
         <source>Schnittstelle</source>
@@ -2116,6 +2252,14 @@ kennlinie(15) 得 100，插值得 250。</translation>
     <message>
         <source>Als Blatt übernehmen</source>
         <translation>保存为工作表</translation>
+    </message>
+    <message>
+        <source>Wiedergabe</source>
+        <translation>回放</translation>
+    </message>
+    <message>
+        <source>Mitschnitt</source>
+        <translation>抓取记录</translation>
     </message>
 </context>
 <context>

@@ -45,11 +45,11 @@ int PrintVersion(const CmdArgs& /*args*/) {
     return 0;
 }
 
-// "--check PROJECT [--feed FILE]": the project check, on the offscreen platform so that it
-// needs no display; nothing is shown and no settings file is read or written.
-// The check writes only its own lines to standard error. Without a session (no
-// XDG_RUNTIME_DIR, as in CI) Qt warns about the runtime directory that the check never uses;
-// that one warning is dropped, every other message goes its usual way.
+// "--check PROJECT [--feed FILE [--record FILE]]": the project check, on the offscreen platform so
+// that it needs no display; nothing is shown and no settings file is read or written. The check
+// writes only its own lines to standard error. Without a session (no XDG_RUNTIME_DIR, as in CI) Qt
+// warns about the runtime directory that the check never uses; that one warning is dropped, every
+// other message goes its usual way.
 QtMessageHandler previousHandler = nullptr;
 
 void CheckMessageHandler(QtMsgType type, const QMessageLogContext& context,
@@ -66,18 +66,22 @@ int RunCheck(const CmdArgs& args) {
     const std::vector<std::string>& parameters = args.Parameters();
     std::string project;
     std::string feed;
+    std::string record;
     bool usable = true;
     for (std::size_t i = 0; i < parameters.size(); ++i) {
-        if (parameters[i] != "--check" && parameters[i] != "--feed") continue;
-        std::string& value = parameters[i] == "--check" ? project : feed;
+        if (parameters[i] != "--check" && parameters[i] != "--feed" && parameters[i] != "--record")
+            continue;
+        std::string& value = parameters[i] == "--check"  ? project
+                             : parameters[i] == "--feed" ? feed
+                                                         : record;
         if (i + 1 >= parameters.size() || parameters[i + 1].empty()) {
             usable = false;
             break;
         }
         value = parameters[++i];
     }
-    if (!usable || project.empty()) {
-        std::cerr << "usage: gaugix --check PROJECT.gaux [--feed FILE]\n";
+    if (!usable || project.empty() || (!record.empty() && feed.empty())) {
+        std::cerr << "usage: gaugix --check PROJECT.gaux [--feed FILE [--record FILE]]\n";
         return gaugix::ProjectCheck::kUnreadable;
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -88,7 +92,7 @@ int RunCheck(const CmdArgs& args) {
     QApplication app(argc, argv);
     // The core with sheets of the check's own; no main window.
     gaugix::AppCore core;
-    return gaugix::ProjectCheck(core).Run(project, feed, std::cout, std::cerr);
+    return gaugix::ProjectCheck(core).Run(project, feed, std::cout, std::cerr, record);
 }
 
 // Options that do their work without a window and end the program: a parameter spelled

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "appcore/instrumentfactory.h"
+#include "comm/capturewriter.h"
 #include "comm/numberformat.h"
 #include "formula/dynafunctionmanager.h"
 #include "instruments/framework/elementwalks.h"
@@ -28,18 +29,22 @@ char SystemSeparator() {
 }  // namespace
 
 AppCore::AppCore()
-    : hub_(std::make_unique<Terminal>()),
+    : capture_(std::make_unique<CaptureWriter>()),
+      hub_(std::make_unique<Terminal>()),
       engine_(*hub_),
       ports_(std::make_unique<PortList>(*hub_)),
       global_(SystemSeparator()) {
     SetSystemDecimalSeparator(SystemSeparator());
     hub_->SetPorts(ports_.get());
+    hub_->SetCapture(capture_.get());
 }
 
 AppCore::~AppCore() {
     // Port threads call into the hub and the instruments: stop them first.
     hub_->Disconnect();
     ports_->FreeAll();
+    hub_->SetCapture(nullptr);
+    capture_->Stop();
     hub_->SetCalcSink(nullptr);
     engine_.SetSheetSwitch(nullptr);
     project_.SetKeepBlock({});

@@ -13,6 +13,7 @@
 
 namespace gaugix {
 
+class CaptureWriter;
 class DynaFunctionManager;
 class ElementWalks;
 class FLSet;
@@ -24,7 +25,8 @@ class SheetList;
 class SheetSwitcher;
 
 // The program's core: the objects that live from start to exit and show nothing. It owns the
-// hub, the formula engine, the port list, the project file with its sets and the settings file
+// hub, the capture writer the hub hands every received command to, the formula engine, the
+// port list, the project file with its sets and the settings file
 // with the global settings; once the sheets exist, also the function manager, the instrument
 // walks and the instrument factory, and it registers every file set in the project file's
 // order. `main` builds it first and hands it by reference to the main window or to the project
@@ -49,6 +51,8 @@ class AppCore {
     Terminal& Hub() { return *hub_; }
     FormulaEngine& Engine() { return engine_; }
     PortList& Ports() { return *ports_; }
+    // "Mitschnitt": switched on and off by the window; outlives every port thread.
+    CaptureWriter& Capture() { return *capture_; }
     ProjectFile& Project() { return project_; }
     SettingsFile& Settings() { return settings_; }
     GlobalSettings& Global() { return global_; }
@@ -83,6 +87,8 @@ class AppCore {
     bool SaveProject();
 
   private:
+    // Declared first: gone only after the hub and the ports.
+    std::unique_ptr<CaptureWriter> capture_;
     std::unique_ptr<Terminal> hub_;
     FormulaEngine engine_;
     std::unique_ptr<PortList> ports_;

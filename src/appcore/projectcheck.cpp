@@ -10,7 +10,10 @@
 #include <utility>
 
 #include "appcore/appcore.h"
+#include "comm/captureline.h"
 #include "comm/numberformat.h"
+#include "comm/runclock.h"
+#include "instruments/filerec/gxfilerec.h"
 #include "instruments/framework/gxelement.h"
 #include "instruments/lut/gxlut.h"
 #include "project/filenames.h"
@@ -106,7 +109,48 @@ bool ProjectCheck::Failed(const GXElement& element) {
     return Judge(element).state == "error";
 }
 
-bool ProjectCheck::Feed(const std::string& feedFile, std::ostream& err) {
+std::string ProjectCheck::NumberedFile(const std::string& recordFile, int n) {
+    if (n <= 1) return recordFile;
+    const std::size_t slash = recordFile.find_last_of("/\\");
+    const std::size_t dot = recordFile.rfind('.');
+    const bool suffix = dot != std::string::npos && (slash == std::string::npos || dot > slash + 1);
+    const std::string stem = suffix ? recordFile.substr(0, dot) : recordFile;
+    return stem + "-" + std::to_string(n) + (suffix ? recordFile.substr(dot) : std::string());
+}
+
+namespace {
+
+// The recorders of the project, in sheet order.
+std::vector<GXFileRec*> Recorders(const SheetList& sheets) {
+    std::vector<GXFileRec*> recorders;
+    for (int index = 0; index < sheets.Count(); ++index) {
+        for (GXElement* element : sheets.At(index).Elements().Elements()) {
+            if (auto* recorder = dynamic_cast<GXFileRec*>(element)) recorders.push_back(recorder);
+        }
+    }
+    return recorders;
+}
+
+// Holds the run clock for the feed: it stands still and moves only to each line's time.
+class FeedClock {
+  public:
+    explicit FeedClock(std::int64_t startEpochMs) { RunClock::Follow(startEpochMs, 0.0); }
+    ~FeedClock() { RunClock::Release(); }
+    FeedClock(const FeedClock&) = delete;
+    FeedClock& operator=(const FeedClock&) = delete;
+    void MoveTo(std::uint64_t ms) {
+        if (ms > at_) RunClock::Advance(ms - at_);
+        at_ = std::max(at_, ms);
+    }
+
+  private:
+    std::uint64_t at_ = 0;
+};
+
+}  // namespace
+
+bool ProjectCheck::Feed(const std::string& feedFile, const std::string& recordFile,
+                        std::ostream& err) {
     std::ifstream in(feedFile, std::ios::binary);
     if (!in) {
         err << "gaugix: cannot read feed file " << feedFile << "\n";
@@ -114,18 +158,57 @@ bool ProjectCheck::Feed(const std::string& feedFile, std::ostream& err) {
     }
     Terminal& hub = core_.Hub();
     std::string line;
+    // The header of a capture tells when it began: the recorders' dates are the capture's.
+    std::int64_t startEpochMs = RunClock::EpochMs();
+    if (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        CaptureLine::ParseHeader(line, startEpochMs);
+    }
+    in.clear();
+    in.seekg(0);
+    FeedClock clock(startEpochMs);
+    std::vector<GXFileRec*> recorders;
+    if (!recordFile.empty()) recorders = Recorders(core_.Sheets());
+    for (std::size_t n = 0; n < recorders.size(); ++n) {
+        recorders[n]->SetRecordPathOverride(NumberedFile(recordFile, static_cast<int>(n) + 1));
+        recorders[n]->StreamStart();
+    }
+    // The rows gathered so far go to the files every so many lines, as the display tick would.
+    constexpr int kLinesPerWrite = 1000;
+    int sinceWrite = 0;
+    auto writeRows = [&recorders] {
+        for (GXFileRec* recorder : recorders)
+            recorder->UpdateDisplay();
+    };
     while (std::getline(in, line)) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
+        CaptureLine timed;
+        if (CaptureLine::Parse(line, timed) == CaptureLine::Kind::Command) clock.MoveTo(timed.ms);
         const std::size_t hash = line.find('#');
-        if (hash == std::string::npos) continue;
+        if (hash == std::string::npos || line.starts_with("//")) continue;
         const bool silent = hash > 0 && line[hash - 1] == '/';
         hub.ParseCommand(line.substr(hash), nullptr, !silent);
+        if (++sinceWrite == kLinesPerWrite) {
+            writeRows();
+            sinceWrite = 0;
+        }
     }
-    return true;
+    writeRows();
+    bool written = true;
+    for (GXFileRec* recorder : recorders) {
+        if (!recorder->FileProblem().isEmpty()) {
+            err << "gaugix: cannot write " << recorder->RecordPath() << ": "
+                << recorder->FileProblem().toStdString() << "\n";
+            written = false;
+        }
+        recorder->StreamStop();
+        recorder->SetRecordPathOverride({});
+    }
+    return written;
 }
 
 int ProjectCheck::Run(const std::string& projectFile, const std::string& feedFile,
-                      std::ostream& out, std::ostream& err) {
+                      std::ostream& out, std::ostream& err, const std::string& recordFile) {
     core_.ClearProject();
     core_.Project().SetProjectFileName(projectFile);
     core_.Project().SetProjectPath(ExtractPath(projectFile));
@@ -145,7 +228,7 @@ int ProjectCheck::Run(const std::string& projectFile, const std::string& feedFil
             << ", kept\n";
     }
     core_.CompileAll();
-    if (!feedFile.empty() && !Feed(feedFile, err)) return kUnreadable;
+    if (!feedFile.empty() && !Feed(feedFile, recordFile, err)) return kUnreadable;
 
     bool failed = false;
     const SheetList& sheets = core_.Sheets();

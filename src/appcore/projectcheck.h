@@ -13,10 +13,10 @@ class AppCore;
 class GXElement;
 class SheetList;
 
-// "gaugix --check PROJECT [--feed FILE]": loads a project into the core and sheets of its own
-// on a widget that is never shown (no main window), compiles it as entering run mode does,
-// optionally hands the lines of a feed file to the hub as simulated receives, and writes one line
-// per instrument:
+// "gaugix --check PROJECT [--feed FILE [--record FILE]]": loads a project into the core and sheets
+// of its own on a widget that is never shown (no main window), compiles it as entering run mode
+// does, optionally hands the lines of a feed file to the hub as simulated receives, and writes one
+// line per instrument:
 //
 //   sheet <TAB> section <TAB> name <TAB> state <TAB> value [<TAB> error]
 //
@@ -30,6 +30,11 @@ class SheetList;
 // escaped in every field, a double quote inside a text as \", so one instrument is one line.
 // The exit code says whether any instrument is in error. User-interface thread; the hub stays
 // disconnected.
+//
+// A feed line that is a capture line carries its time: the run clock stands at it while the
+// line is applied. With a record file, the project's recorders write while the feed runs, the
+// first to that file, each further one to the same name with "-2", "-3" ... before the suffix;
+// so a capture and a project give the recorders' files without a display.
 class ProjectCheck {
   public:
     enum ExitCode { kAllCompiled = 0, kCompileErrors = 1, kUnreadable = 2 };
@@ -41,7 +46,10 @@ class ProjectCheck {
 
     // `feedFile` empty: no feed. Problems with the files go to `err`.
     int Run(const std::string& projectFile, const std::string& feedFile, std::ostream& out,
-            std::ostream& err);
+            std::ostream& err, const std::string& recordFile = {});
+
+    // The file of the n-th recorder (1-based) for `recordFile`.
+    static std::string NumberedFile(const std::string& recordFile, int n);
 
     // An instrument's state and, in state error, its error message.
     struct Verdict {
@@ -58,7 +66,7 @@ class ProjectCheck {
     static bool Failed(const GXElement& element);
 
   private:
-    bool Feed(const std::string& feedFile, std::ostream& err);
+    bool Feed(const std::string& feedFile, const std::string& recordFile, std::ostream& err);
     AppCore& core_;
     std::unique_ptr<QWidget> host_;
     std::unique_ptr<SheetList> sheets_;

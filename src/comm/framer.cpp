@@ -21,6 +21,7 @@ void Framer::StartCommand() {
 
 void Framer::Complete(TerminalMonitor* monitor) {
     const std::string_view command(command_, length_);
+    if (CaptureSink* capture = hub_.Capture()) capture->Take(port_, command, forward_);
     const bool forwarded = hub_.ParseCommand(command, filter_, forward_);
     collecting_ = false;
     length_ = 0;

@@ -18,6 +18,8 @@ namespace gaugix {
 // frame each datagram by itself (FeedDatagram): an incomplete command at its end is dropped and
 // an over-long one ends the datagram.
 //
+// Every framed command goes to the hub's capture, when one runs, before it is parsed.
+//
 // `monitor` is the terminal monitor when this port is the terminal port, null otherwise: it
 // gets every raw character and every framed command with the forwarded flag.
 //
@@ -26,6 +28,9 @@ class Framer {
   public:
     explicit Framer(Terminal& hub, const ChannelFilter* filter = nullptr)
         : hub_(hub), filter_(filter) {}
+
+    // The port's number in the port list, written to the capture with each command.
+    void SetPortNumber(int number) { port_ = number; }
 
     void FeedStream(std::string_view chunk, TerminalMonitor* monitor);
     void FeedDatagram(std::string_view datagram, TerminalMonitor* monitor);
@@ -40,6 +45,7 @@ class Framer {
 
     Terminal& hub_;
     const ChannelFilter* filter_;
+    int port_ = 0;
     char command_[kMaxCommandLength];
     std::size_t length_ = 0;
     bool collecting_ = false;

@@ -37,6 +37,16 @@ class TerminalMonitor {
     virtual void AddSent(std::string_view quotedCommand) = 0;
 };
 
+// Takes a copy of every framed command as it arrives, before any filter (the capture).
+// Called in the receiving thread; implementations must neither block nor allocate.
+// `port` is the port's number in the port list (1-based), `forwarded` false for a silent
+// update ("/#...;").
+class CaptureSink {
+  public:
+    virtual ~CaptureSink() = default;
+    virtual void Take(int port, std::string_view command, bool forwarded) = 0;
+};
+
 // The port list as the hub sees it. Everything but SendToAll runs on the user-interface
 // thread; SendToAll runs in the transmit thread, CanSend in any sending thread.
 class PortsControl {

@@ -131,6 +131,23 @@ void Terminal::ResetValues() {
         kanal.Value.store(0.0, std::memory_order_relaxed);
 }
 
+void Terminal::Recalculate(const std::bitset<kChannelCount>& numbers,
+                           const std::bitset<kChannelCount>& texts) {
+    std::lock_guard lock(receiveLock_);
+    if (calc_ == nullptr) return;
+    std::vector<ChannelUser*> done;
+    for (int channel = 1; channel < kChannelCount; ++channel) {
+        const auto index = static_cast<std::size_t>(channel);
+        if (!numbers[index] && !texts[index]) continue;
+        for (ChannelUser* user : Channel(channel).Inputs) {
+            if (std::find(done.begin(), done.end(), user) != done.end()) continue;
+            done.push_back(user);
+            if (texts[index]) calc_->StringArrived(*user);
+            if (numbers[index]) calc_->Calculate(*user);
+        }
+    }
+}
+
 void Terminal::CalculateLocked(ChannelUser& user) {
     std::lock_guard lock(receiveLock_);
     if (calc_ != nullptr) calc_->Calculate(user);

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <atomic>
+#include <bitset>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -53,6 +54,11 @@ class Terminal {
     void SetPorts(PortsControl* ports) { ports_ = ports; }
     void SetView(ConnectionView* view) { view_ = view; }
     void SetDisplayClients(DisplayClients* clients) { clients_ = clients; }
+    // The capture, or null: every framer hands it each command before parsing. Any thread may
+    // set it; the sink must stay alive until a later call has replaced it and the ports that
+    // might still hold the old pointer were stopped (see CaptureWriter).
+    void SetCapture(CaptureSink* capture) { capture_.store(capture, std::memory_order_release); }
+    CaptureSink* Capture() const { return capture_.load(std::memory_order_acquire); }
 
     // Checks one framed command ("#5F12;"), applies the port's filter (null: no port, no
     // filter), stores the value and, when `forward` is set, hands it to the channel's readers.
@@ -69,6 +75,11 @@ class Terminal {
 
     // Sets every channel's number to 0.0; texts and registrations stay.
     void ResetValues();
+
+    // Hands the present values of the given channels to their readers, each reader once
+    // (after a run of silent updates: a replay's jump). Takes the receive lock.
+    void Recalculate(const std::bitset<kChannelCount>& numbers,
+                     const std::bitset<kChannelCount>& texts);
 
     // Runs the function manager's Calculate for `user` inside the receive lock (timers).
     void CalculateLocked(ChannelUser& user);
@@ -149,6 +160,7 @@ class Terminal {
     PortsControl* ports_ = nullptr;
     ConnectionView* view_ = nullptr;
     DisplayClients* clients_ = nullptr;
+    std::atomic<CaptureSink*> capture_{nullptr};
     std::mutex sendLock_;
     StringIntExtendBuffer sendQueue_{kSendQueueStep};
     Wakeup sendWakeup_;  // the transmit thread's, called for every queued command

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "comm/channelrecord.h"
+#include "comm/runclock.h"
 #include "formula/dynafunction.h"
 #include "formula/memfunctions.h"
 #include "formula/operations.h"
@@ -35,7 +36,8 @@ double Scan(double candidate, double*& sp, int count) {
 }  // namespace
 
 LocalTime SystemLocalTime() {
-    const std::time_t now = std::time(nullptr);
+    // The run's date and time: the recording's while a replay plays.
+    const auto now = static_cast<std::time_t>(RunClock::EpochMs() / 1000);
     std::tm parts{};
 #ifdef _WIN32
     localtime_s(&parts, &now);

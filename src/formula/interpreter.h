@@ -24,6 +24,7 @@ struct LocalTime {
     int second = 0;
 };
 using ClockFunction = LocalTime (*)();
+// The local date and time of the run clock (the recording's while a replay plays).
 LocalTime SystemLocalTime();
 
 // Runs compiled formulas on the program's one value stack of kStackSize doubles.

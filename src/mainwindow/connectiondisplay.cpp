@@ -54,6 +54,7 @@ void ConnectionDisplay::ShowConnectionState(ConnectionState state) {
         QStringLiteral("QLabel { background: %1; border: 1px solid #808080; border-radius: 3px; }")
             .arg(QLatin1String(look.color)));
     parts_.alive.setVisible(state == ConnectionState::Connected);
+    emit stateShown(state);
 }
 
 void ConnectionDisplay::ShowAlive(bool phase) {

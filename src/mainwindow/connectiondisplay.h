@@ -54,6 +54,10 @@ class ConnectionDisplay : public QObject, public ConnectionView {
     // Sets the status text and the notice again in the language in effect.
     void Retranslate();
 
+  signals:
+    // After the status shows `state` (connect and disconnect).
+    void stateShown(ConnectionState state);
+
   private:
     Parts parts_;
     ConnectionState state_ = ConnectionState::Disconnected;

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
+#include <QSpinBox>
 
 #include "project/globalsettings.h"
 #include "widgets/inwindowdialog.h"
@@ -36,6 +37,12 @@ GlobalSettingsForm::GlobalSettingsForm(QWidget* parent) : QWidget(parent) {
     label3_->setObjectName(QStringLiteral("Label3"));
     modeOnStart_ = new QComboBox(this);
     modeOnStart_->setObjectName(QStringLiteral("ComboBoxModeOnStart"));
+    label4_ = new QLabel(this);
+    label4_->setObjectName(QStringLiteral("Label4"));
+    captureLimit_ = new QSpinBox(this);
+    captureLimit_->setObjectName(QStringLiteral("SpinBoxCaptureLimit"));
+    captureLimit_->setRange(1, GlobalSettings::kMaxCaptureLimitMiB);
+    captureLimit_->setSuffix(QStringLiteral(" MiB"));
 
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(24, 20, 24, 20);
@@ -47,12 +54,15 @@ GlobalSettingsForm::GlobalSettingsForm(QWidget* parent) : QWidget(parent) {
     grid->addWidget(loadLastProject_, 1, 1);
     grid->addWidget(label3_, 2, 0);
     grid->addWidget(modeOnStart_, 2, 1);
+    grid->addWidget(label4_, 3, 0);
+    grid->addWidget(captureLimit_, 3, 1);
     grid->setColumnStretch(1, 1);
-    grid->setRowStretch(3, 1);
+    grid->setRowStretch(4, 1);
     Retranslate();
     decSep_->setCurrentIndex(GlobalSettings::kSystemSeparator);
     modeOnStart_->setCurrentIndex(0);
-    resize(440, 160);
+    captureLimit_->setValue(GlobalSettings::kDefaultCaptureLimitMiB);
+    resize(440, 200);
 }
 
 bool GlobalSettingsForm::Edit(GlobalSettings& settings, InWindowDialog& item) {
@@ -66,12 +76,14 @@ void GlobalSettingsForm::Fill(const GlobalSettings& settings) {
     decSep_->setCurrentIndex(settings.DecimalChoice());
     loadLastProject_->setChecked(settings.autoLoadProject);
     modeOnStart_->setCurrentIndex(settings.startInRunMode ? 1 : 0);
+    captureLimit_->setValue(settings.captureLimitMiB);
 }
 
 void GlobalSettingsForm::Apply(GlobalSettings& settings) const {
     settings.SetDecimalChoice(decSep_->currentIndex());
     settings.startInRunMode = modeOnStart_->currentIndex() == 1;
     settings.autoLoadProject = loadLastProject_->isChecked();
+    settings.captureLimitMiB = captureLimit_->value();
 }
 
 void GlobalSettingsForm::Retranslate() {
@@ -79,6 +91,7 @@ void GlobalSettingsForm::Retranslate() {
     label2_->setText(tr("Beim Programmstart"));
     loadLastProject_->setText(tr("Letztes Projekt laden"));
     label3_->setText(tr("Modus nach Programmstart"));
+    label4_->setText(tr("Größe eines Mitschnitts höchstens"));
     Refill(decSep_, {tr("System"), tr("Punkt"), tr("Komma")});
     Refill(modeOnStart_, {tr("Bearbeiten"), tr("Ausführen")});
 }

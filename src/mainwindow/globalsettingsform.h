@@ -5,14 +5,16 @@
 class QCheckBox;
 class QComboBox;
 class QLabel;
+class QSpinBox;
 
 namespace gaugix {
 
 class InWindowDialog;
 class GlobalSettings;
 
-// The dialog "Globale Einstellungen": decimal separator, loading the last project at start-up
-// and the mode after start-up. Shown in the dialog frame; user-interface thread only.
+// The dialog "Globale Einstellungen": decimal separator, loading the last project at start-up,
+// the mode after start-up and the size limit of a capture ("Mitschnitt"). Shown in the dialog
+// frame; user-interface thread only.
 class GlobalSettingsForm : public QWidget {
     Q_OBJECT
   public:
@@ -31,6 +33,7 @@ class GlobalSettingsForm : public QWidget {
     QComboBox& DecimalSeparator() const { return *decSep_; }
     QCheckBox& LoadLastProject() const { return *loadLastProject_; }
     QComboBox& ModeOnStart() const { return *modeOnStart_; }
+    QSpinBox& CaptureLimit() const { return *captureLimit_; }
 
   private:
     QLabel* label1_ = nullptr;
@@ -39,6 +42,8 @@ class GlobalSettingsForm : public QWidget {
     QCheckBox* loadLastProject_ = nullptr;
     QLabel* label3_ = nullptr;
     QComboBox* modeOnStart_ = nullptr;
+    QLabel* label4_ = nullptr;
+    QSpinBox* captureLimit_ = nullptr;
 };
 
 }  // namespace gaugix

@@ -18,6 +18,7 @@
 #include "instruments/framework/elementwalks.h"
 #include "instruments/instrumentcatalogue.h"
 #include "mainwindow/about.h"
+#include "mainwindow/capturecontrol.h"
 #include "mainwindow/connectiondisplay.h"
 #include "mainwindow/filehandling.h"
 #include "mainwindow/globalsettingsform.h"
@@ -25,6 +26,7 @@
 #include "mainwindow/language.h"
 #include "mainwindow/modetabbar.h"
 #include "mainwindow/projectrecovery.h"
+#include "mainwindow/replaycontrol.h"
 #include "mainwindow/screenshottour.h"
 #include "mainwindow/viewmode.h"
 #include "monitor/channeltable.h"
@@ -91,6 +93,8 @@ MainForm::~MainForm() {
     monitors_ = nullptr;
     hub.SetView(nullptr);
     hub.SetDisplayClients(nullptr);
+    capture_.reset();
+    replay_.reset();
     core_.Ports().SetOnRestored({});
     core_.Global().switchLanguage = nullptr;
     editor_->Close();
@@ -135,7 +139,18 @@ void MainForm::ConnectHub() {
     // Every retried port is back: "Verbindungsabbruch" goes out again.
     core_.Ports().SetOnRestored(
         [this] { connection_->EnableWarningLabel(Warning::ConnectionLost, false); });
-    displays_->SetBeforeRefresh([this] { quickView_->Tick(); });
+    replay_ = std::make_unique<ReplayControl>(core_.Ports(), *ribbon_, monitors_->Interface());
+    replay_->setParent(this);
+    connect(connection_.get(), &ConnectionDisplay::stateShown, replay_.get(),
+            &ReplayControl::StateShown);
+    displays_->SetBeforeRefresh([this] {
+        quickView_->Tick();
+        replay_->Tick();
+    });
+    capture_ = std::make_unique<CaptureControl>(core_, *ribbon_->capture, this);
+    capture_->setParent(this);
+    // Replay ports added on the interface page find their files in the project's folder.
+    monitors_->Interface().SetProjectPath([this] { return core_.Project().ProjectPath(); });
     hub.SetView(connection_.get());
     hub.SetDisplayClients(displays_.get());
 }
@@ -471,6 +486,10 @@ void MainForm::ResetValues() {
     core_.ResetValues();
 }
 
+bool MainForm::StartCapture(const std::string& file) {
+    return capture_->StartTo(QString::fromStdString(file));
+}
+
 void MainForm::SimulateReceive() {
     const QString text = ribbon_->simulateRecv->text();
     const int hash = text.indexOf(u'#');
@@ -549,6 +568,7 @@ void MainForm::RetranslateAll() {
     RetranslateMenus();
     RetranslateDialogs();
     connection_->Retranslate();
+    capture_->Retranslate();
     sheets_->Retranslate();
     editMode_->Menus().Retranslate();
     UpdateHistoryButtons();

@@ -16,6 +16,7 @@ namespace gaugix {
 
 class About;
 class AppCore;
+class CaptureControl;
 class ConnectionDisplay;
 class HubDisplays;
 class ChannelTable;
@@ -30,6 +31,7 @@ class GXElement;
 class IconButton;
 class Language;
 class ProjectRecovery;
+class ReplayControl;
 class PropertyEditor;
 class QuickView;
 class RibbonPages;
@@ -79,6 +81,9 @@ class MainForm : public QMainWindow {
     void StartQuickView();
     // "Als Blatt übernehmen": the quick view's sheet joins the project as one edit step.
     void TakeOverQuickView();
+    // "-capture=FILE": a capture into `file` from now on; false (shown at "Mitschnitt") when
+    // the file cannot be written.
+    bool StartCapture(const std::string& file);
     void SimulateReceive();
     void SimulateSend();
     // The language menu: keeps the choice in the settings file at once.
@@ -196,6 +201,8 @@ class MainForm : public QMainWindow {
     // What the hub calls on the window.
     std::unique_ptr<ConnectionDisplay> connection_;
     std::unique_ptr<HubDisplays> displays_;
+    std::unique_ptr<CaptureControl> capture_;
+    std::unique_ptr<ReplayControl> replay_;
 };
 
 }  // namespace gaugix

@@ -20,6 +20,12 @@ void ApplyStartOptions(MainForm& window, const CmdArgs& args, const std::string&
                 LocateProject(project, workingDirectory, NativeSeparator());
             window.OpenFromCommandLine(location.fileName, location.path);
         }
+    }
+    // After the project (the capture names it), before anything connects.
+    if (const std::string capture = args.CaptureFile(); !capture.empty()) {
+        window.StartCapture(LocateProject(capture, workingDirectory, NativeSeparator()).fileName);
+    }
+    if (args.FirstIsNoOption()) {
         if (args.RunMode()) window.SelectMode(MainForm::kRun);
         // To run mode, then connect; a connection that cannot be made shows the interface page.
         if (args.Connect()) window.ConnectFromBar();

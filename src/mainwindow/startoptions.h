@@ -9,8 +9,8 @@ class MainForm;
 
 // Carries out the command line on the main window, as the last step of the deferred start-up
 // (after the settings were read and the last project was loaded): language, full screen, full
-// window, then, when the first parameter is no option, the project, "-runmode" and "-connect";
-// "-quickview" last.
+// window, then, when the first parameter is no option, the project; "-capture=FILE"; then
+// "-runmode" and "-connect"; "-quickview" last.
 // A project without a directory lies in `workingDirectory`. User-interface thread only.
 // A project restored from its recovery copy at start-up is not replaced by the command line's
 // project (the user saves or drops the restored work first and opens the other by hand).

@@ -9,6 +9,8 @@
 #include "comm/terminal.h"
 #include "monitor/mqttportbox.h"
 #include "monitor/mqttportpage.h"
+#include "monitor/replayportbox.h"
+#include "monitor/replayportpage.h"
 #include "monitor/serialportbox.h"
 #include "monitor/serialportpage.h"
 #include "monitor/tcpportbox.h"
@@ -18,6 +20,7 @@
 #include "monitor/urlportbox.h"
 #include "monitor/urlportpage.h"
 #include "ports/mqttport.h"
+#include "ports/replay/replayport.h"
 #include "ports/serialport.h"
 #include "ports/tcpport.h"
 #include "ports/udpport.h"
@@ -93,6 +96,14 @@ void InterfaceSheet::AddTcpPort() {
 void InterfaceSheet::AddMqttPort() {
     if (Connected()) return;
     ports_.Add(std::make_unique<MqttPort>(hub_));
+    emit projectChanged();
+}
+
+void InterfaceSheet::AddReplayPort() {
+    if (Connected()) return;
+    auto port = std::make_unique<ReplayPort>(hub_);
+    port->SetProjectPath(projectPath_);
+    ports_.Add(std::move(port));
     emit projectChanged();
 }
 
@@ -173,11 +184,17 @@ MqttPortPage* InterfaceSheet::MqttPage() {
     return mqttPage_;
 }
 
+ReplayPortPage* InterfaceSheet::ReplayPage() {
+    if (replayPage_ == nullptr) AddPage(replayPage_ = new ReplayPortPage(notebook_));
+    return replayPage_;
+}
+
 std::vector<PortPage*> InterfaceSheet::BuiltPages() const {
     std::vector<PortPage*> pages;
-    for (PortPage* page : {static_cast<PortPage*>(comPage_), static_cast<PortPage*>(udpPage_),
-                           static_cast<PortPage*>(urlPage_), static_cast<PortPage*>(tcpPage_),
-                           static_cast<PortPage*>(mqttPage_)}) {
+    for (PortPage* page :
+         {static_cast<PortPage*>(comPage_), static_cast<PortPage*>(udpPage_),
+          static_cast<PortPage*>(urlPage_), static_cast<PortPage*>(tcpPage_),
+          static_cast<PortPage*>(mqttPage_), static_cast<PortPage*>(replayPage_)}) {
         if (page != nullptr) pages.push_back(page);
     }
     return pages;
@@ -200,6 +217,9 @@ void InterfaceSheet::ShowSettings(PortBox& box) {
             break;
         case PortBox::Kind::Mqtt:
             page = MqttPage();
+            break;
+        case PortBox::Kind::Replay:
+            page = ReplayPage();
             break;
     }
     page->Load(box.Port());
@@ -244,6 +264,8 @@ void InterfaceSheet::PortAdded(DevicePort& port) {
         box = new TcpPortBox(*tcp, column_);
     } else if (auto* mqtt = dynamic_cast<MqttPort*>(&port)) {
         box = new MqttPortBox(*mqtt, column_);
+    } else if (auto* replay = dynamic_cast<ReplayPort*>(&port)) {
+        box = new ReplayPortBox(*replay, column_);
     } else {
         return;
     }

@@ -4,6 +4,8 @@
 #include <QStackedWidget>
 #include <QWidget>
 
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "ports/portlist.h"
@@ -12,6 +14,7 @@ namespace gaugix {
 
 class SerialPortPage;
 class MqttPortPage;
+class ReplayPortPage;
 class PortBox;
 class PortPage;
 class TcpPortPage;
@@ -34,8 +37,8 @@ class InterfaceSheet : public QWidget, public PortListObserver {
     InterfaceSheet(Terminal& hub, PortList& ports, QWidget* parent = nullptr);
     ~InterfaceSheet() override;
 
-    // Toolbar: "Serielle", "UDP-Verbindung", "URL-Anfrage", "TCP-Verbindung", "MQTT-Broker"
-    // append a port with its defaults,
+    // Toolbar: "Serielle", "UDP-Verbindung", "URL-Anfrage", "TCP-Verbindung", "MQTT-Broker",
+    // "Wiedergabe" append a port with its defaults,
     // "Entfernen" removes the selected one, "Verbindungstest" connects and disconnects every
     // enabled port once so that each box shows whether its port works.
     void AddSerialPort();
@@ -43,6 +46,12 @@ class InterfaceSheet : public QWidget, public PortListObserver {
     void AddUrlPort();
     void AddTcpPort();
     void AddMqttPort();
+    // "Wiedergabe": a replay port, whose file is looked for in the project's folder.
+    void AddReplayPort();
+    // Where the project lies, for the replay ports added here.
+    void SetProjectPath(std::function<std::string()> projectPath) {
+        projectPath_ = std::move(projectPath);
+    }
     void RemoveSelected();
     void ConnectionTest();
 
@@ -64,6 +73,7 @@ class InterfaceSheet : public QWidget, public PortListObserver {
     UrlPortPage* UrlPage();
     TcpPortPage* TcpPage();
     MqttPortPage* MqttPage();
+    ReplayPortPage* ReplayPage();
     QWidget* Column() const { return column_; }
 
     // PortListObserver
@@ -99,6 +109,8 @@ class InterfaceSheet : public QWidget, public PortListObserver {
     UrlPortPage* urlPage_ = nullptr;
     TcpPortPage* tcpPage_ = nullptr;
     MqttPortPage* mqttPage_ = nullptr;
+    ReplayPortPage* replayPage_ = nullptr;
+    std::function<std::string()> projectPath_;
     std::vector<PortBox*> boxes_;
     PortBox* selected_ = nullptr;
 };

@@ -77,6 +77,7 @@ void MonitorPages::Wire() {
     connect(r.addUrl, &RibbonButton::clicked, this, [ports] { ports->AddUrlPort(); });
     connect(r.addTcp, &RibbonButton::clicked, this, [ports] { ports->AddTcpPort(); });
     connect(r.addMqtt, &RibbonButton::clicked, this, [ports] { ports->AddMqttPort(); });
+    connect(r.addReplay, &RibbonButton::clicked, this, [ports] { ports->AddReplayPort(); });
     connect(r.interfaceDelete, &RibbonButton::clicked, this, [ports] { ports->RemoveSelected(); });
     connect(r.connectionTest, &RibbonButton::clicked, this, [ports] { ports->ConnectionTest(); });
 }

@@ -21,7 +21,7 @@ namespace gaugix {
 class PortBox : public QWidget, public PortIndicator {
     Q_OBJECT
   public:
-    enum class Kind { Com = 1, Udp = 2, Url = 3, Tcp = 4, Mqtt = 5 };
+    enum class Kind { Com = 1, Udp = 2, Url = 3, Tcp = 4, Mqtt = 5, Replay = 6 };
 
     PortBox(DevicePort& port, Kind kind, QWidget* parent);
     ~PortBox() override;

@@ -81,6 +81,10 @@ class DevicePort : public Persistent {
     void SetIndicator(PortIndicator* indicator) { indicator_ = indicator; }
     PortIndicator* Indicator() const { return indicator_; }
     void SetList(PortList* list) { list_ = list; }
+    // The port's place in the port list, 1-based; 0 while not listed. The capture names the
+    // port by it. Set by the list on the user-interface thread; read by the receive thread.
+    int Number() const { return number_.load(std::memory_order_relaxed); }
+    void SetNumber(int number) { number_.store(number, std::memory_order_relaxed); }
     Terminal& Hub() const { return hub_; }
 
   protected:
@@ -99,6 +103,7 @@ class DevicePort : public Persistent {
     Terminal& hub_;
     PortIndicator* indicator_ = nullptr;
     PortList* list_ = nullptr;
+    std::atomic<int> number_{0};
     bool quiet_ = false;  // set by ConnectQuietly, read by ConnectTail in the same thread
     mutable std::mutex errorLock_;
     std::string lastError_;

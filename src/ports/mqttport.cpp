@@ -140,6 +140,7 @@ bool MqttPort::TryBroker(const std::string& host, const Config& config, const st
     refused_.clear();
     subscribeTopic_ = config.subscribeTopic;
     framer_.Reset();
+    framer_.SetPortNumber(Number());
     int code = mosquitto_connect_async(client, host.c_str(), config.port, kKeepAliveS);
     if (code != MOSQ_ERR_SUCCESS) {
         error = Describe(code);

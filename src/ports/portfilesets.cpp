@@ -6,6 +6,7 @@
 
 #include "ports/mqttport.h"
 #include "ports/portlist.h"
+#include "ports/replay/replayport.h"
 #include "ports/serialport.h"
 #include "ports/tcpport.h"
 #include "ports/udpport.h"
@@ -140,6 +141,19 @@ void AddTcpKeys(FLSet& set) {
     AddAutoReconnect(set);
 }
 
+void AddReplayKeys(FLSet& set) {
+    using P = ReplayPort;
+    AddDisabled(set);
+    set.Add<StringEntry>("file", ConfigText<P>(&P::Config::file));
+    set.Add<IntegerEntry>("portFilter", ConfigInteger<P>(&P::Config::portFilter));
+    set.Add<IntegerEntry>("speed", ConfigInteger<P>(&P::Config::speed));
+    set.Add<BoolEntry>("loop", Access<P, bool>([](const P& p) { return p.Settings().loop; },
+                                               [](P& p, bool loop) {
+                                                   Update(p, [&](auto& c) { c.loop = loop; });
+                                               }));
+    AddFilter(set);
+}
+
 void AddMqttKeys(FLSet& set) {
     using P = MqttPort;
     AddDisabled(set);
@@ -168,6 +182,12 @@ PortFileSets::PortFileSets(ProjectFile& fileLoad, PortList& ports) {
     AddTcpKeys(*tcp_);
     mqtt_ = &fileLoad.AddSet("GXMQTTPORT", Creator<MqttPort>(ports));
     AddMqttKeys(*mqtt_);
+    replay_ = &fileLoad.AddSet("GXREPLAYPORT", [&ports, &fileLoad]() -> Persistent* {
+        auto port = std::make_unique<ReplayPort>(ports.Hub());
+        port->SetProjectPath([&fileLoad] { return fileLoad.ProjectPath(); });
+        return &ports.Add(std::move(port));
+    });
+    AddReplayKeys(*replay_);
 }
 
 const FLSet* PortFileSets::SetFor(const DevicePort& port) const {
@@ -176,6 +196,7 @@ const FLSet* PortFileSets::SetFor(const DevicePort& port) const {
     if (dynamic_cast<const UrlPort*>(&port) != nullptr) return url_;
     if (dynamic_cast<const TcpPort*>(&port) != nullptr) return tcp_;
     if (dynamic_cast<const MqttPort*>(&port) != nullptr) return mqtt_;
+    if (dynamic_cast<const ReplayPort*>(&port) != nullptr) return replay_;
     return nullptr;
 }
 

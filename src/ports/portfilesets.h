@@ -12,7 +12,7 @@ class DevicePort;
 class PortList;
 
 // The project-file sets of the port kinds: "GXCOMPORT", "GXUDPPORT", "GXURLPORT", "GXTCPPORT"
-// and "GXMQTTPORT".
+// "GXMQTTPORT" and "GXREPLAYPORT" (a project without a replay port has no such block).
 // Registered once at start-up; a block read from a project file appends a new port of its kind
 // to the port list. The URL and MQTT ports' passwords are written with an empty value (they are
 // never stored in the clear); a password found in a file is still taken. "autoReconnect" is
@@ -32,6 +32,7 @@ class PortFileSets {
     FLSet* url_ = nullptr;
     FLSet* tcp_ = nullptr;
     FLSet* mqtt_ = nullptr;
+    FLSet* replay_ = nullptr;
 };
 
 }  // namespace gaugix

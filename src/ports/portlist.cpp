@@ -29,6 +29,7 @@ void PortList::StopRetries(const DevicePort* port) {
 
 DevicePort& PortList::Add(std::unique_ptr<DevicePort> port) {
     port->SetList(this);
+    port->SetNumber(Count() + 1);
     ports_.push_back(std::move(port));
     if (observer_ != nullptr) observer_->PortAdded(*ports_.back());
     return *ports_.back();
@@ -41,6 +42,8 @@ void PortList::Remove(DevicePort& port) {
     ports_.erase(std::remove_if(ports_.begin(), ports_.end(),
                                 [&port](const auto& p) { return p.get() == &port; }),
                  ports_.end());
+    for (int i = 0; i < Count(); ++i)
+        ports_[static_cast<std::size_t>(i)]->SetNumber(i + 1);
 }
 
 void PortList::FreeAll() {

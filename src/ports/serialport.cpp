@@ -70,6 +70,7 @@ std::vector<std::string> SerialPort::ListPorts() {
 
 void SerialPort::Run() {
     Framer framer(Hub(), &Filter);
+    framer.SetPortNumber(Number());
     char buffer[512];
     while (!StopRequested()) {
         std::size_t received = 0;

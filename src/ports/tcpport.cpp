@@ -84,6 +84,7 @@ void TcpPort::Flush() {
 
 void TcpPort::Run() {
     Framer framer(Hub(), &Filter);
+    framer.SetPortNumber(Number());
     char buffer[16384];
     while (!StopRequested()) {
         std::size_t received = 0;

@@ -69,6 +69,7 @@ std::string UdpPort::Name() const {
 
 void UdpPort::Run() {
     Framer framer(Hub(), &Filter);
+    framer.SetPortNumber(Number());
     // Room for a batch of the largest datagrams, so none is ever cut. Pages that are never
     // written cost no memory.
     constexpr std::size_t kSlot = 65536;

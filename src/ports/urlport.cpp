@@ -97,6 +97,7 @@ void UrlPort::CommandLost() {
 
 void UrlPort::Run() {
     Framer framer(Hub(), &Filter);
+    framer.SetPortNumber(Number());
     Config config;
     HttpUrl url;
     bool urlOk = false;

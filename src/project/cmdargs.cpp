@@ -60,14 +60,18 @@ std::string HelpText() {
            "  -quickview     \"Ausführen\" mit der Schnellansicht aller empfangenen Kanäle,\n"
            "                 verbunden; ohne Projekt mit den Schnittstellen des zuletzt\n"
            "                 benutzten Projekts\n"
+           "  -capture=DATEI jeden empfangenen Befehl in DATEI mitschneiden (Mitschnitt)\n"
            "  --demo         das Demo-Panel als Kopie in ~/Gaugix/demo mit dem Gerätesimulator\n"
            "                 öffnen und verbinden\n"
            "  -h, --help     diese Hilfe zeigen und beenden\n"
            "  --version      die Version zeigen und beenden\n"
-           "  --check PROJEKT.gaux [--feed DATEI]\n"
+           "  --check PROJEKT.gaux [--feed DATEI [--record DATEI]]\n"
            "                 Projekt ohne Fenster laden und übersetzen, optional die Zeilen\n"
            "                 der DATEI als Empfang einspeisen; eine Zeile je Instrument\n"
-           "                 ausgeben (Exit 0: alles übersetzt, 1: Fehler, 2: nicht lesbar)\n"
+           "                 ausgeben (Exit 0: alles übersetzt, 1: Fehler, 2: nicht lesbar);\n"
+           "                 mit --record schreiben die Dateirekorder des Projekts dabei\n"
+           "                 in DATEI (weitere in DATEI-2, DATEI-3 ...), die Zeit aus der\n"
+           "                 ersten Spalte eines Mitschnitts\n"
            "\n"
            "Beispiel: gaugix anlage/kessel.gaux -connect\n"
            "Die globalen Einstellungen liegen in \"gaugix.settings\" im Arbeitsverzeichnis,\n"
@@ -88,6 +92,15 @@ bool CmdArgs::Has(std::string_view option) const {
 
 bool CmdArgs::HasExactly(std::string_view option) const {
     return std::find(parameters_.begin(), parameters_.end(), option) != parameters_.end();
+}
+
+std::string CmdArgs::CaptureFile() const {
+    constexpr std::string_view kOption = "-capture=";
+    std::string file;
+    for (const std::string& p : parameters_) {
+        if (StartsWithIgnoringCase(p, kOption)) file = p.substr(kOption.size());
+    }
+    return file;
 }
 
 std::string CmdArgs::Language() const {

@@ -55,6 +55,9 @@ class CmdArgs {
     // "-quickview", in any position: run mode, the quick view, connected. Without a project
     // parameter the last used project supplies the ports (else a new one).
     bool QuickView() const { return Has("-quickview"); }
+    // The file of "-capture=FILE" (the last one given), in any position; empty without one.
+    // Everything the ports receive is captured into it from the start.
+    std::string CaptureFile() const;
 
   private:
     std::vector<std::string> parameters_;

@@ -6,6 +6,7 @@
 #include "project/boolentry.h"
 #include "project/enumentry.h"
 #include "project/filenames.h"
+#include "project/integerentry.h"
 #include "project/projectfile.h"
 #include "project/settingsfile.h"
 #include "project/stringentry.h"
@@ -71,6 +72,14 @@ SettingsSet& GlobalSettings::RegisterSet(SettingsFile& settingLoad, GlobalSettin
                                 [](G& g, std::int32_t choice) { g.SetDecimalChoice(choice); }));
     set.Add<BoolEntry>("autoLoadProject", Field(&G::autoLoadProject));
     set.Add<BoolEntry>("startInRunMode", Field(&G::startInRunMode));
+    set.Add<IntegerEntry>("captureLimitMiB",
+                          Access<G, std::int32_t>([](const G& g) { return g.captureLimitMiB; },
+                                                  [](G& g, std::int32_t mib) {
+                                                      if (mib >= 1 && mib <= G::kMaxCaptureLimitMiB)
+                                                          g.captureLimitMiB = mib;
+                                                  }))
+        .SetStoredWhen(StoredIf<G>(
+            [](const G& g, int) { return g.captureLimitMiB != G::kDefaultCaptureLimitMiB; }));
     return set;
 }
 

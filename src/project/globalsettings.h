@@ -50,6 +50,10 @@ class GlobalSettings : public Persistent {
     // open, so that a session that opened none (automatic load off, or "Neu") keeps it.
     std::string lastProject;
     bool startInRunMode = false;
+    // The largest size of a capture file ("Mitschnitt"), in MiB; written only when changed.
+    std::int32_t captureLimitMiB = kDefaultCaptureLimitMiB;
+    static constexpr std::int32_t kDefaultCaptureLimitMiB = 1024;
+    static constexpr std::int32_t kMaxCaptureLimitMiB = 1024 * 1024;
 
     // Called when the settings file names a language other than kNoLanguage, after the code
     // was stored; the language switch hooks in here. May be empty.

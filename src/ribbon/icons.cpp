@@ -239,6 +239,35 @@ void DrawTakeOver(Canvas& c) {
     c.P().drawLine(QPointF(52, 70), QPointF(88, 70));
 }
 
+// A play mark: a green triangle pointing right.
+void DrawPlayMark(Canvas& c, const QRectF& box) {
+    c.NoPen();
+    c.Fill(kGreen);
+    const QPointF points[] = {box.topLeft(), QPointF(box.right(), box.center().y()),
+                              box.bottomLeft()};
+    c.P().drawPolygon(points, 3);
+}
+
+void DrawPlay(Canvas& c) {
+    DrawPlayMark(c, QRectF(26, 18, 54, 64));
+}
+
+void DrawPause(Canvas& c) {
+    c.NoPen();
+    c.Fill(kInk);
+    c.P().drawRoundedRect(QRectF(24, 18, 18, 64), 3, 3);
+    c.P().drawRoundedRect(QRectF(58, 18, 18, 64), 3, 3);
+}
+
+// A recorded file played again: a page of lines with a play mark.
+void DrawReplayPort(Canvas& c) {
+    c.Sheet(QRectF(10, 8, 60, 80));
+    c.Pen(kInk, 4);
+    for (double y : {24.0, 36.0, 48.0})
+        c.P().drawLine(QPointF(20, y), QPointF(58, y));
+    DrawPlayMark(c, QRectF(52, 50, 38, 42));
+}
+
 void DrawCross(Canvas& c) {
     c.Pen(kRed, 10);
     c.P().drawLine(QPointF(26, 26), QPointF(74, 74));
@@ -394,6 +423,9 @@ constexpr std::pair<Icon, Painter> kPainters[] = {
     {Icon::Undo, DrawUndo},
     {Icon::Redo, DrawRedo},
     {Icon::TakeOver, DrawTakeOver},
+    {Icon::ReplayPort, DrawReplayPort},
+    {Icon::Play, DrawPlay},
+    {Icon::Pause, DrawPause},
     {Icon::Send, DrawSend},
 };
 

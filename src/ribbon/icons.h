@@ -39,6 +39,9 @@ enum class Icon {
     Undo,
     Redo,
     TakeOver,
+    ReplayPort,
+    Play,
+    Pause,
     // Last on purpose: an icon added before it moves its value, against which icons.cpp checks
     // that its painter table is complete.
     Send,

@@ -58,7 +58,7 @@ T* Place(T* control, QRect bounds) {
 }
 
 QToolButton* SendButton(QWidget* group, int top) {
-    auto* button = Place(new QToolButton(group), QRect(218, top, 26, 26));
+    auto* button = Place(new QToolButton(group), QRect(178, top, 26, 26));
     button->setIcon(QIcon(DrawIcon(Icon::Send, 20)));
     return button;
 }
@@ -110,9 +110,16 @@ RibbonPages::RibbonPages(QWidget* parent) : QStackedWidget(parent) {
 void RibbonPages::BuildRunPage() {
     QWidget* page = AddPage();
     ConnectPair(AddGroup(page, 4, 120, QT_TR_NOOP("Schnittstelle")), connect, disconnect);
-    QWidget* g = AddGroup(page, 130, 110, QT_TR_NOOP("Instrumente"));
-    resetValues = Button(g, QRect(4, 4, 102, 67), Icon::ResetValues, true);
-    BuildManualCommands(AddGroup(page, 246, 250, QT_TR_NOOP("Manuelle Befehle")));
+    QWidget* g = AddGroup(page, 130, 150, QT_TR_NOOP("Instrumente"));
+    resetValues = Button(g, QRect(4, 4, 142, 32), Icon::ResetValues);
+    capture = Place(new QCheckBox(g), QRect(8, 43, 138, 22));
+    capture->setObjectName(QStringLiteral("capture"));
+    manualGroup_ = AddGroup(page, 286, 210, QT_TR_NOOP("Manuelle Befehle"));
+    BuildManualCommands(manualGroup_);
+    // The transport takes the manual commands' place while a replay plays.
+    transportGroup_ = AddGroup(page, 286, 210, QT_TR_NOOP("Wiedergabe"));
+    transport = Place(new ReplayTransport(transportGroup_), QRect(0, 0, 210, 75));
+    transportGroup_->hide();
     g = AddGroup(page, 502, 196, QT_TR_NOOP("Anzeige"));
     compileState = Place(new QCheckBox(g), QRect(6, 2, 184, 22));
     compileState->setChecked(true);
@@ -125,14 +132,23 @@ void RibbonPages::BuildRunPage() {
     BuildWarnings(AddGroup(page, 836, 340, QT_TR_NOOP("Meldungen")));
 }
 
+void RibbonPages::ShowTransport(bool shown) {
+    transportGroup_->setVisible(shown);
+    manualGroup_->setVisible(!shown);
+}
+
+bool RibbonPages::TransportShown() const {
+    return !transportGroup_->isHidden();
+}
+
 void RibbonPages::BuildManualCommands(QWidget* g) {
     recvLabel_ = Place(new QLabel(g), QRect(4, 8, 60, 24));
-    simulateRecvResult = Place(new ResultStrip(g), QRect(64, 4, 150, 4));
-    simulateRecv = Place(new QLineEdit(QStringLiteral("#1F10;"), g), QRect(64, 8, 150, 26));
+    simulateRecvResult = Place(new ResultStrip(g), QRect(64, 4, 110, 4));
+    simulateRecv = Place(new QLineEdit(QStringLiteral("#1F10;"), g), QRect(64, 8, 110, 26));
     simulateRecvButton = SendButton(g, 8);
     sendLabel_ = Place(new QLabel(g), QRect(4, 44, 60, 24));
-    simulateSendResult = Place(new ResultStrip(g), QRect(64, 40, 150, 4));
-    simulateSend = Place(new QLineEdit(QStringLiteral("#25STest;"), g), QRect(64, 44, 150, 26));
+    simulateSendResult = Place(new ResultStrip(g), QRect(64, 40, 110, 4));
+    simulateSend = Place(new QLineEdit(QStringLiteral("#25STest;"), g), QRect(64, 44, 110, 26));
     simulateSendButton = SendButton(g, 44);
 }
 
@@ -228,6 +244,7 @@ void RibbonPages::BuildInterfacePage() {
     addUrl = Button(g, QRect(146, 4, 136, 32), Icon::UrlPort);
     addTcp = Button(g, QRect(146, 39, 136, 32), Icon::TcpPort);
     addMqtt = Button(g, QRect(288, 4, 136, 32), Icon::MqttPort);
+    addReplay = Button(g, QRect(288, 39, 136, 32), Icon::ReplayPort);
     g = AddGroup(page, 538, 150, QT_TR_NOOP("Hilfsmittel"));
     connectionTest = Button(g, QRect(4, 4, 142, 32), Icon::ConnectionTest);
     g = AddGroup(page, 694, 120, QT_TR_NOOP("Schnittstelle"));
@@ -248,6 +265,8 @@ void RibbonPages::Retranslate() {
         pageDisconnect[i]->SetCaption(disconnectText);
     }
     resetValues->SetCaption(tr("Werte löschen"));
+    capture->setText(tr("Mitschnitt"));
+    transport->Retranslate();
     recvLabel_->setText(tr("Eingang"));
     sendLabel_->setText(tr("Ausgang"));
     compileState->setText(tr("Kompilierstatus"));
@@ -289,6 +308,7 @@ void RibbonPages::Retranslate() {
     addUrl->SetCaption(tr("URL-Anfrage"));
     addTcp->SetCaption(tr("TCP-Verbindung"));
     addMqtt->SetCaption(tr("MQTT-Broker"));
+    addReplay->SetCaption(tr("Wiedergabe"));
     connectionTest->SetCaption(tr("Verbindungstest"));
     helpConsole_->setText(
         tr("Wenn aktiviert, zeigt die Konsole alle Werte und Zeichenketten an, die über Kanal 0 "

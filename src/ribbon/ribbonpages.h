@@ -10,6 +10,7 @@
 #include <array>
 
 #include "comm/warnings.h"
+#include "ribbon/replaytransport.h"
 #include "ribbon/resultstrip.h"
 #include "ribbon/ribbonbutton.h"
 
@@ -31,6 +32,8 @@ class RibbonPages : public QStackedWidget {
     RibbonButton* connect = nullptr;
     RibbonButton* disconnect = nullptr;
     RibbonButton* resetValues = nullptr;
+    // "Mitschnitt": every received command into a capture file.
+    QCheckBox* capture = nullptr;
     QLineEdit* simulateRecv = nullptr;
     QToolButton* simulateRecvButton = nullptr;
     ResultStrip* simulateRecvResult = nullptr;
@@ -45,6 +48,10 @@ class RibbonPages : public QStackedWidget {
     std::array<QLabel*, kWarningCount> warnings{};  // indexed by Warning
     // A passing notice beside the warnings ("Nicht verbunden – nicht gesendet").
     QLabel* notice = nullptr;
+    // In place of the manual commands while a replay plays.
+    ReplayTransport* transport = nullptr;
+    void ShowTransport(bool shown);
+    bool TransportShown() const;
 
     // Edit page.
     RibbonButton* deleteSelection = nullptr;
@@ -73,6 +80,7 @@ class RibbonPages : public QStackedWidget {
     RibbonButton* addUrl = nullptr;
     RibbonButton* addTcp = nullptr;
     RibbonButton* addMqtt = nullptr;
+    RibbonButton* addReplay = nullptr;
     RibbonButton* connectionTest = nullptr;
     // The connect and disconnect buttons of the console, terminal and interface pages.
     std::array<RibbonButton*, 3> pageConnect{};
@@ -101,6 +109,8 @@ class RibbonPages : public QStackedWidget {
     QLabel* sendLabel_ = nullptr;
     QLabel* portLabel_ = nullptr;
     QLabel* fontLabel_ = nullptr;
+    QWidget* manualGroup_ = nullptr;
+    QWidget* transportGroup_ = nullptr;
 };
 
 }  // namespace gaugix

@@ -1,6 +1,8 @@
 // The window-less project check: one line per instrument after loading, compiling and feeding.
 // This binary does not link the main window at all: the check runs on the core and sheets alone.
+#include <QDateTime>
 #include <QDir>
+#include <QLocale>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -27,10 +29,10 @@ class ProjectCheckTest : public ::testing::Test {
         std::ofstream(path, std::ios::binary) << text;
         return path;
     }
-    int Check(const std::string& project, const std::string& feed) {
+    int Check(const std::string& project, const std::string& feed, const std::string& record = {}) {
         AppCore core;
         std::ostringstream outStream, errStream;
-        const int code = ProjectCheck(core).Run(project, feed, outStream, errStream);
+        const int code = ProjectCheck(core).Run(project, feed, outStream, errStream, record);
         out = outStream.str();
         err = errStream.str();
         return code;
@@ -86,6 +88,54 @@ TEST_F(ProjectCheckTest, FormulasSeeTheFirstSheetShown) {
               "GXSHEET\r\nname \"Drei\"\r\n");
     EXPECT_EQ(Check(project, Write("feed.txt", "#5F1;\n")), ProjectCheck::kAllCompiled) << err;
     EXPECT_EQ(out, "1\tGXNUMERICDISP\tBlatt\tok\t1\n");
+}
+
+// A capture and a project give the recorders' files without a display: each recorder writes
+// to the record file (the second to "-2" before the suffix), its time column from the capture's
+// first column, its date line the capture's.
+TEST_F(ProjectCheckTest, RecordersWriteWhileACaptureIsFed) {
+    const std::string project =
+        Write("rec.gaux",
+              "GXSHEET\r\nname \"Eins\"\r\n"
+              "GXFILEREC\r\ndenom \"A\"\r\nsource \"#5\"\r\nordinal false\r\ntimestamp true\r\n"
+              "GXFILEREC\r\ndenom \"B\"\r\nsource \"#6*2\"\r\nordinal true\r\ntimestamp false\r\n");
+    const std::string capture =
+        Write("run.txt",
+              "// Gaugix-Mitschnitt\tProjekt: rec\tBeginn: 2026-12-17T21:30:00.000Z\n"
+              "0.250\t1\t#5F1;\n"
+              "1.500\t1\t#6F2;\n"
+              "61.000\t2\t#5F3;\n"
+              "61.010\t2\t/#6F5;\n");
+    const std::string record = dir.filePath("out.txt").toStdString();
+    EXPECT_EQ(Check(project, capture, record), ProjectCheck::kAllCompiled) << err;
+    EXPECT_TRUE(err.empty()) << err;
+    auto rows = [](const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        std::vector<std::string> lines;
+        for (std::string line; std::getline(in, line);) {
+            std::replace(line.begin(), line.end(), ',', '.');
+            lines.push_back(line);
+        }
+        return lines;
+    };
+    const std::vector<std::string> a = rows(record);
+    ASSERT_EQ(a.size(), 3u);
+    // The capture's day, not today's.
+    const QDate day = QDateTime::fromMSecsSinceEpoch(1797543000000).toLocalTime().date();
+    EXPECT_TRUE(a[0].starts_with(
+        "--- " + QLocale::system().toString(day, QLocale::ShortFormat).toStdString()))
+        << a[0];
+    EXPECT_EQ(a[1], "0.25 1");
+    EXPECT_EQ(a[2], "61.00 3");
+    const std::vector<std::string> b = rows(dir.filePath("out-2.txt").toStdString());
+    ASSERT_EQ(b.size(), 2u);
+    EXPECT_EQ(b[1], "1 4");
+    EXPECT_EQ(ProjectCheck::NumberedFile("/a.b/rec", 3), "/a.b/rec-3");
+    EXPECT_EQ(ProjectCheck::NumberedFile("/a/rec.csv", 1), "/a/rec.csv");
+    // A record file that cannot be written is told, and the exit code says so.
+    EXPECT_EQ(Check(project, capture, dir.filePath("no/such/dir/out.txt").toStdString()),
+              ProjectCheck::kUnreadable);
+    EXPECT_NE(err.find("cannot write"), std::string::npos) << err;
 }
 
 TEST_F(ProjectCheckTest, ExitCodes) {

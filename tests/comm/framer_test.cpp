@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "support/recording.h"
@@ -170,6 +171,32 @@ TEST(Framer, RandomInputYieldsOnlyWellFormedCommands) {
         EXPECT_EQ(quoted.substr(quoted.size() - 2), ";'");
         EXPECT_EQ(quoted.find('#', 2), std::string::npos);
     }
+}
+
+// The capture gets every framed command of the port, with its number and the silent mark,
+// also those the port's filter or the parser refuse.
+TEST(FramerCapture, EveryFramedCommandGoesToTheCaptureBeforeTheFilter) {
+    struct Taken : CaptureSink {
+        std::vector<std::tuple<int, std::string, bool>> commands;
+        void Take(int port, std::string_view command, bool forwarded) override {
+            commands.emplace_back(port, std::string(command), forwarded);
+        }
+    } capture;
+    auto hub = std::make_unique<Terminal>();
+    hub->SetCapture(&capture);
+    ChannelFilter filter;
+    filter.FilterActive = true;
+    filter.Low = 100;
+    filter.High = 200;
+    Framer framer(*hub, &filter);
+    framer.SetPortNumber(3);
+    framer.FeedStream("x#60F1;/#150F2;#7Fno;#15", nullptr);
+    framer.FeedStream("0F3;", nullptr);
+    const std::vector<std::tuple<int, std::string, bool>> expected = {
+        {3, "#60F1;", true}, {3, "#150F2;", false}, {3, "#7Fno;", true}, {3, "#150F3;", true}};
+    EXPECT_EQ(capture.commands, expected);
+    EXPECT_EQ(hub->Value(60), 0.0);  // filtered out, but captured
+    EXPECT_EQ(hub->Value(150), 3.0);
 }
 
 }  // namespace

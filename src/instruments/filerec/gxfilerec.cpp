@@ -10,8 +10,8 @@
 #include <charconv>
 
 #include "comm/numberformat.h"
+#include "comm/runclock.h"
 #include "comm/terminal.h"
-#include "formula/monotonicclock.h"
 #include "instruments/filerec/recordercolumn.h"
 #include "project/filenames.h"
 
@@ -38,7 +38,8 @@ QString LongTimeFormat(const QLocale& locale) {
 // "--- 17.12.26 14:03:12 ---" in the system's short date and long time format.
 std::string DateLine() {
     const QLocale locale = QLocale::system();
-    const QDateTime now = QDateTime::currentDateTime();
+    // The run's date and time: a replay's lines carry the recording's.
+    const QDateTime now = QDateTime::fromMSecsSinceEpoch(RunClock::EpochMs());
     const QString stamp = locale.toString(now.date(), QLocale::ShortFormat) + QLatin1Char(' ') +
                           locale.toString(now.time(), LongTimeFormat(locale));
     return "--- " + stamp.toStdString() + " ---\n";
@@ -136,7 +137,7 @@ void GXFileRec::SetText(std::string_view text) {
 void GXFileRec::RecordRow() {
     if (!Compiled || !recording_.load(std::memory_order_acquire)) return;
     const int count = ChannelCount();
-    const std::uint64_t now = MonotonicClock::Now();
+    const std::uint64_t now = RunClock::NowMs();
     const std::uint64_t start = startTick_.load(std::memory_order_relaxed);
     RowWriter row(buffer_);
     row.SetNumber(0, static_cast<double>(now >= start ? now - start : 0));
@@ -239,6 +240,7 @@ bool GXFileRec::WriteWhole(std::string_view text, bool rows) {
 
 std::string GXFileRec::RecordPath() const {
     // A file that is written is never looked for elsewhere: it goes where the project keeps it.
+    if (!pathOverride_.empty()) return pathOverride_;
     return ProjectFilePath(fileName_.empty() ? std::string_view(kDefaultFile) : fileName_,
                            ProjectPath());
 }
@@ -276,7 +278,7 @@ void GXFileRec::StreamStart() {
     decimalMark_ = SystemDecimalSeparator();
     fileProblem_.clear();
     ShowProblem();
-    const std::uint64_t now = MonotonicClock::Now();
+    const std::uint64_t now = RunClock::NowMs();
     if (started_) {
         startTick_.store(now - static_cast<std::uint64_t>(elapsed_), std::memory_order_relaxed);
     } else {
@@ -295,8 +297,8 @@ void GXFileRec::StreamStop() {
     recording_.store(false, std::memory_order_release);
     fileOpen_.store(false, std::memory_order_release);
     // What was recorded counts for the time stamps of the next connect.
-    elapsed_ = static_cast<std::int64_t>(MonotonicClock::Now() -
-                                         startTick_.load(std::memory_order_relaxed));
+    elapsed_ =
+        static_cast<std::int64_t>(RunClock::NowMs() - startTick_.load(std::memory_order_relaxed));
     if (file_.isOpen()) file_.close();
     buffer_.Clear();
 }

@@ -93,6 +93,9 @@ class GXFileRec : public GXElement {
     // The file recording goes to: an absolute name as it is, a relative one in the project's
     // directory (ProjectFilePath); "record.dat" there for an empty name.
     std::string RecordPath() const;
+    // Writes to `path` instead of the file named in the project (the check's --record);
+    // empty: the project's file again.
+    void SetRecordPathOverride(std::string path) { pathOverride_ = std::move(path); }
     bool FileOpen() const { return fileOpen_.load(std::memory_order_acquire); }
     // Between connect and disconnect, whether or not the file can be written.
     bool Recording() const { return recording_.load(std::memory_order_acquire); }
@@ -145,6 +148,7 @@ class GXFileRec : public GXElement {
     std::array<RecorderColumn*, kMaxChannels - 1> columns_{};
     std::atomic<int> channelCount_{1};
     std::string fileName_ = kDefaultFile;
+    std::string pathOverride_;
     bool showSource_ = true;
     bool showName_ = true;
     bool csv_ = false;

@@ -3,20 +3,9 @@
 #include <algorithm>
 #include <chrono>
 
-#include "formula/monotonicclock.h"
+#include "comm/runclock.h"
 
 namespace gaugix {
-
-namespace {
-
-// The moment the millisecond clock reads `ms` (it counts the steady clock's milliseconds).
-std::chrono::steady_clock::time_point AtTick(std::uint64_t ms) {
-    return std::chrono::steady_clock::time_point(
-        std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-            std::chrono::milliseconds(ms)));
-}
-
-}  // namespace
 
 CompareTimer::CompareTimer(Handler onTimer) : onTimer_(std::move(onTimer)) {
     thread_ = std::thread([this] { Run(); });
@@ -54,7 +43,7 @@ void CompareTimer::SetEnabled(bool enabled) {
     {
         std::lock_guard lock(lock_);
         if (enabled == enabled_) return;
-        const std::uint64_t now = MonotonicClock::Now();
+        const std::uint64_t now = RunClock::NowMs();
         if (enabled) {
             lastTick_ = now;
             start_ = now - accumulated_;
@@ -71,7 +60,7 @@ void CompareTimer::Reset() {
     {
         std::lock_guard lock(lock_);
         accumulated_ = 0;
-        start_ = lastTick_ = MonotonicClock::Now();
+        start_ = lastTick_ = RunClock::NowMs();
     }
     wake_.notify_all();
 }
@@ -84,8 +73,8 @@ void CompareTimer::Run() {
             wake_.wait(lock, [this] { return stop_ || enabled_; });
             if (stop_) return;
             const std::uint64_t due = lastTick_ + static_cast<std::uint64_t>(interval_);
-            if (MonotonicClock::Now() < due) {
-                wake_.wait_until(lock, AtTick(due));
+            if (RunClock::NowMs() < due) {
+                wake_.wait_until(lock, RunClock::WhenReaches(due));
                 continue;
             }
         }
@@ -95,7 +84,7 @@ void CompareTimer::Run() {
             std::lock_guard lock(lock_);
             // Checked again: the owner may have disabled or reset the timer meanwhile.
             const std::uint64_t due = lastTick_ + static_cast<std::uint64_t>(interval_);
-            if (stop_ || !enabled_ || MonotonicClock::Now() < due) continue;
+            if (stop_ || !enabled_ || RunClock::NowMs() < due) continue;
             lastTick_ = due;
             elapsed = lastTick_ - start_;
         }

@@ -8,7 +8,8 @@
 
 namespace gaugix {
 
-// A precise periodic timer on the program's 64-bit millisecond clock (MonotonicClock): a
+// A precise periodic timer on the run clock (RunClock: the monotonic clock, or a replay's,
+// which may run faster, stand still or leap ahead): a
 // thread of its own that calls OnTimer with the elapsed milliseconds every Interval while
 // enabled. Each tick is due exactly one interval after the one before, not after the moment it
 // ran, so lateness never adds up to drift. While disabled the elapsed time stands still; the

@@ -10,6 +10,7 @@
 #include <limits>
 #include <span>
 
+#include "comm/runclock.h"
 #include "comm/terminal.h"
 #include "instruments/chartcore/chartinput.h"
 #include "instruments/chartcore/fixedintervalticker.h"
@@ -143,7 +144,7 @@ void GXTimeChart::Sample(std::uint64_t elapsedMs) {
     sampleTime_.store(SampleTime() + Dutycycle(), std::memory_order_relaxed);
     std::array<double, kMaxCurves + 1> row{};
     Hub().CalculateLocked(*this);
-    row[0] = UseTimeDate() ? static_cast<double>(QDateTime::currentMSecsSinceEpoch()) / 1000.0
+    row[0] = UseTimeDate() ? static_cast<double>(RunClock::EpochMs()) / 1000.0
                            : static_cast<double>(elapsedMs) / 1000.0;
     row[1] = GetValue();
     const int quantity = CurveQty();
@@ -246,7 +247,7 @@ void GXTimeChart::ShowWindow() {
 }
 
 void GXTimeChart::ResetTimeAxis() {
-    startMs_ = QDateTime::currentMSecsSinceEpoch();
+    startMs_ = RunClock::EpochMs();
     sampleTime_.store(0.0, std::memory_order_relaxed);
     viewMin_ = XMin();
     viewMax_ = XMax();

@@ -1,10 +1,6 @@
 #pragma once
 
-#include <sys/resource.h>
-
 #include <QTemporaryDir>
-
-#include <csignal>
 
 #include <gtest/gtest.h>
 
@@ -21,6 +17,7 @@
 #include "instruments/framework/elementwalks.h"
 #include "ports/portlist.h"
 #include "ports/udpport.h"
+#include "support/filesizelimit.h"
 #include "support/instrumentrig.h"
 #include "support/porttesting.h"
 #include "support/streamingclients.h"
@@ -41,29 +38,6 @@ class SystemSeparatorScope {
 
   private:
     char saved_;
-};
-
-// While it lives, no file of this process grows beyond `bytes` (the system's file size limit):
-// a write beyond it fails as on a full disk.
-class FileSizeLimit {
-  public:
-    explicit FileSizeLimit(long long bytes) {
-        previousSignal_ = std::signal(SIGXFSZ, SIG_IGN);
-        ::getrlimit(RLIMIT_FSIZE, &previous_);
-        rlimit limit = previous_;
-        limit.rlim_cur = static_cast<rlim_t>(bytes);
-        EXPECT_EQ(::setrlimit(RLIMIT_FSIZE, &limit), 0);
-    }
-    ~FileSizeLimit() {
-        ::setrlimit(RLIMIT_FSIZE, &previous_);
-        std::signal(SIGXFSZ, previousSignal_);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-  private:
-    rlimit previous_{};
-    void (*previousSignal_)(int) = nullptr;
 };
 
 // A recorder in a project directory of its own; its hub receives from a peer on 127.0.0.1

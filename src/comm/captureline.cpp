@@ -1,0 +1,150 @@
+#include "comm/captureline.h"
+
+#include <charconv>
+#include <cstdio>
+#include <cstring>
+
+namespace gaugix {
+
+namespace {
+
+constexpr std::string_view kHeaderStart = "// Gaugix-Mitschnitt";
+constexpr std::string_view kStartLabel = "\tBeginn: ";
+
+bool ParseUnsigned(std::string_view text, std::uint64_t& value) {
+    if (text.empty()) return false;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc() && end == text.data() + text.size();
+}
+
+// Days since 1970-01-01 of a civil date (proleptic Gregorian).
+std::int64_t DaysFromCivil(std::int64_t y, unsigned m, unsigned d) {
+    y -= m <= 2;
+    const std::int64_t era = (y >= 0 ? y : y - 399) / 400;
+    const auto yoe = static_cast<unsigned>(y - era * 400);
+    const unsigned doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
+    const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+    return era * 146097 + static_cast<std::int64_t>(doe) - 719468;
+}
+
+void CivilFromDays(std::int64_t z, int& y, unsigned& m, unsigned& d) {
+    z += 719468;
+    const std::int64_t era = (z >= 0 ? z : z - 146096) / 146097;
+    const auto doe = static_cast<unsigned>(z - era * 146097);
+    const unsigned yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+    const unsigned doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+    const unsigned mp = (5 * doy + 2) / 153;
+    d = doy - (153 * mp + 2) / 5 + 1;
+    m = mp < 10 ? mp + 3 : mp - 9;
+    y = static_cast<int>(static_cast<std::int64_t>(yoe) + era * 400 + (m <= 2));
+}
+
+}  // namespace
+
+CaptureLine::Kind CaptureLine::Parse(std::string_view line, CaptureLine& out) {
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    if (line.empty()) return Kind::Empty;
+    if (line.substr(0, 2) == "//") return Kind::Comment;
+    const std::size_t firstTab = line.find('\t');
+    if (firstTab == std::string_view::npos) return Kind::Bad;
+    const std::size_t secondTab = line.find('\t', firstTab + 1);
+    if (secondTab == std::string_view::npos) return Kind::Bad;
+
+    // Seconds with up to three decimals.
+    const std::string_view time = line.substr(0, firstTab);
+    const std::size_t point = time.find('.');
+    std::uint64_t seconds = 0;
+    std::uint64_t millis = 0;
+    if (!ParseUnsigned(time.substr(0, point), seconds) || seconds > 1'000'000'000'000ULL) {
+        return Kind::Bad;
+    }
+    if (point != std::string_view::npos) {
+        std::string_view fraction = time.substr(point + 1);
+        if (fraction.empty() || fraction.size() > 9 || !ParseUnsigned(fraction, millis)) {
+            return Kind::Bad;
+        }
+        for (std::size_t digits = fraction.size(); digits < 3; ++digits)
+            millis *= 10;
+        for (std::size_t digits = fraction.size(); digits > 3; --digits)
+            millis /= 10;
+    }
+    std::uint64_t port = 0;
+    if (!ParseUnsigned(line.substr(firstTab + 1, secondTab - firstTab - 1), port) || port == 0 ||
+        port > 9999) {
+        return Kind::Bad;
+    }
+    const std::size_t hash = line.find('#', secondTab + 1);
+    if (hash == std::string_view::npos) return Kind::Bad;
+    out.ms = seconds * 1000 + millis;
+    out.port = static_cast<int>(port);
+    out.command = line.substr(hash);
+    out.forwarded = !(hash > secondTab + 1 && line[hash - 1] == '/');
+    return Kind::Command;
+}
+
+std::size_t CaptureLine::Format(char* out, std::uint64_t ms, int port, std::string_view command,
+                                bool forwarded) {
+    char* p = out;
+    p = std::to_chars(p, out + 24, ms / 1000).ptr;
+    const auto millis = static_cast<unsigned>(ms % 1000);
+    *p++ = '.';
+    *p++ = static_cast<char>('0' + millis / 100);
+    *p++ = static_cast<char>('0' + millis / 10 % 10);
+    *p++ = static_cast<char>('0' + millis % 10);
+    *p++ = '\t';
+    p = std::to_chars(p, p + 11, port).ptr;
+    *p++ = '\t';
+    if (!forwarded) *p++ = '/';
+    const std::size_t length = command.size() < 255 ? command.size() : 255;
+    std::memcpy(p, command.data(), length);
+    p += length;
+    *p++ = '\n';
+    return static_cast<std::size_t>(p - out);
+}
+
+std::string CaptureLine::Header(std::string_view project, std::int64_t startEpochMs) {
+    std::string name(project);
+    for (char& ch : name) {
+        if (ch == '\t' || ch == '\n' || ch == '\r' || ch == '#') ch = ' ';
+    }
+    const std::int64_t days =
+        (startEpochMs >= 0 ? startEpochMs : startEpochMs - 86'399'999) / 86'400'000;
+    const std::int64_t inDay = startEpochMs - days * 86'400'000;
+    int year = 0;
+    unsigned month = 0;
+    unsigned day = 0;
+    CivilFromDays(days, year, month, day);
+    char stamp[40];
+    std::snprintf(stamp, sizeof stamp, "%04d-%02u-%02uT%02d:%02d:%02d.%03dZ", year, month, day,
+                  static_cast<int>(inDay / 3'600'000), static_cast<int>(inDay / 60'000 % 60),
+                  static_cast<int>(inDay / 1000 % 60), static_cast<int>(inDay % 1000));
+    return std::string(kHeaderStart) + "\tProjekt: " + name + std::string(kStartLabel) + stamp +
+           "\n";
+}
+
+bool CaptureLine::ParseHeader(std::string_view line, std::int64_t& startEpochMs) {
+    if (line.substr(0, kHeaderStart.size()) != kHeaderStart) return false;
+    const std::size_t at = line.rfind(kStartLabel);
+    if (at == std::string_view::npos) return false;
+    const std::string_view stamp = line.substr(at + kStartLabel.size());
+    int year = 0;
+    unsigned month = 0;
+    unsigned day = 0;
+    int hour = 0;
+    int minute = 0;
+    int second = 0;
+    int millis = 0;
+    char zone = 0;
+    const std::string text(stamp.substr(0, 32));
+    if (std::sscanf(text.c_str(), "%4d-%2u-%2uT%2d:%2d:%2d.%3d%c", &year, &month, &day, &hour,
+                    &minute, &second, &millis, &zone) != 8 ||
+        zone != 'Z' || month < 1 || month > 12 || day < 1 || day > 31 || hour > 23 || minute > 59 ||
+        second > 60 || hour < 0 || minute < 0 || second < 0 || millis < 0) {
+        return false;
+    }
+    startEpochMs = DaysFromCivil(year, month, day) * 86'400'000 + hour * 3'600'000LL +
+                   minute * 60'000LL + second * 1000LL + millis;
+    return true;
+}
+
+}  // namespace gaugix

@@ -1,0 +1,245 @@
+#include "ports/replay/replayport.h"
+
+#include <algorithm>
+#include <bitset>
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <thread>
+
+#include "comm/framer.h"
+#include "comm/runclock.h"
+#include "comm/terminal.h"
+#include "project/filenames.h"
+
+namespace gaugix {
+
+namespace {
+
+using Steady = std::chrono::steady_clock;
+
+// How often a waiting replay looks at its transport.
+constexpr auto kLook = std::chrono::milliseconds(20);
+
+double RateOf(bool paused, int speed) {
+    return paused || speed == ReplayPort::kFastest ? 0.0 : static_cast<double>(speed);
+}
+
+// The channel of a framed command and whether it carries a number; false for channel 0 or
+// a command without a channel.
+bool ChannelOf(std::string_view command, int& channel, bool& number) {
+    channel = 0;
+    std::size_t i = 1;
+    while (i < command.size() && command[i] >= '0' && command[i] <= '9' && channel < kChannelCount)
+        channel = channel * 10 + (command[i++] - '0');
+    if (i == 1 || i >= command.size() || channel <= 0 || channel >= kChannelCount) return false;
+    number = command[i] == 'F';
+    return true;
+}
+
+}  // namespace
+
+ReplayPort::ReplayPort(Terminal& hub) : DevicePort(hub) {}
+
+ReplayPort::~ReplayPort() {
+    Disconnect();
+}
+
+bool ReplayPort::ValidSpeed(int speed) {
+    return std::find(kSpeeds.begin(), kSpeeds.end(), speed) != kSpeeds.end();
+}
+
+ReplayPort::Config ReplayPort::Settings() const {
+    std::lock_guard lock(settingsLock_);
+    return settings_;
+}
+
+void ReplayPort::SetSettings(Config config) {
+    if (!ValidSpeed(config.speed)) config.speed = 1;
+    config.portFilter = std::max(config.portFilter, 0);
+    std::lock_guard lock(settingsLock_);
+    settings_ = std::move(config);
+}
+
+void ReplayPort::SetSpeed(int speed) {
+    if (ValidSpeed(speed)) speed_.store(speed);
+}
+
+std::string ReplayPort::FilePath() const {
+    const std::string name = Settings().file;
+    return FindProjectFile(name, ProjectPath());
+}
+
+std::string ReplayPort::Name() const {
+    const std::string file = Settings().file;
+    const std::size_t slash = file.find_last_of("/\\");
+    return "Wiedergabe " + (slash == std::string::npos ? file : file.substr(slash + 1));
+}
+
+bool ReplayPort::Connect() {
+    if (Connected.load()) return true;
+    const Config config = Settings();
+    std::string error;
+    bool ok = !config.file.empty();
+    if (!ok) error = std::strerror(ENOENT);
+    if (ok) ok = reader_.Open(FilePath(), error);
+    portFilter_ = config.portFilter;
+    loop_ = config.loop;
+    speed_.store(config.speed);
+    paused_.store(false);
+    jumpTo_.store(-1);
+    position_.store(0);
+    duration_.store(ok ? reader_.DurationMs() : 0);
+    finished_.store(false);
+    badLines_.store(0);
+    played_.store(0);
+    Connected.store(ok);
+    return ConnectTail(std::move(error));
+}
+
+void ReplayPort::Disconnect() {
+    Connected.store(false);
+    StopThread();
+    reader_.Close();
+    if (holdsClock_) RunClock::Release();
+    holdsClock_ = false;
+}
+
+void ReplayPort::Start() {
+    if (!Connected.load()) return;
+    RunClock::Follow(reader_.StartEpochMs(), RateOf(paused_.load(), speed_.load()));
+    holdsClock_ = true;
+    StartThread([this] { Run(); });
+}
+
+bool ReplayPort::NextLine(CaptureLine& line) {
+    while (reader_.Next(line)) {
+        badLines_.store(reader_.BadLines(), std::memory_order_relaxed);
+        if (portFilter_ == 0 || line.port == portFilter_) return true;
+    }
+    badLines_.store(reader_.BadLines(), std::memory_order_relaxed);
+    return false;
+}
+
+void ReplayPort::Jump(std::uint64_t target, std::uint64_t current, CaptureLine& line,
+                      bool& pending) {
+    std::bitset<kChannelCount> numbers;
+    std::bitset<kChannelCount> texts;
+    if (target < current) {
+        // Back: from the beginning, on channels that hold nothing yet; every reader learns it.
+        reader_.Rewind();
+        Hub().ResetValues();
+        numbers.set();
+        pending = false;
+    }
+    auto apply = [&] {
+        Hub().ParseCommand(line.command, &Filter, false);
+        int channel = 0;
+        bool number = false;
+        if (ChannelOf(line.command, channel, number)) {
+            (number ? numbers : texts).set(static_cast<std::size_t>(channel));
+        }
+    };
+    if (pending && line.ms < target) {
+        apply();
+        pending = false;
+    }
+    while (!pending && !StopRequested() && NextLine(line)) {
+        if (line.ms >= target) {
+            pending = true;
+            break;
+        }
+        apply();
+    }
+    Hub().Recalculate(numbers, texts);
+}
+
+void ReplayPort::Run() {
+    Framer framer(Hub(), &Filter);
+    framer.SetPortNumber(Number());
+    const std::int64_t startEpoch = reader_.StartEpochMs();
+    CaptureLine line;
+    bool pending = false;
+    bool playedThisPass = false;
+    bool paused = paused_.load();
+    int speed = speed_.load();
+    // The recorded time is `anchorMs` at `anchorSteady`, advancing at `speed` unless paused.
+    std::uint64_t anchorMs = 0;
+    Steady::time_point anchorSteady = Steady::now();
+    auto current = [&](Steady::time_point now) {
+        if (paused || speed == kFastest) return anchorMs;
+        const auto real = std::chrono::duration_cast<std::chrono::milliseconds>(now - anchorSteady);
+        return anchorMs + static_cast<std::uint64_t>(std::max<std::int64_t>(real.count(), 0)) *
+                              static_cast<std::uint64_t>(speed);
+    };
+
+    while (!StopRequested()) {
+        auto now = Steady::now();
+        const bool nowPaused = paused_.load();
+        const int nowSpeed = speed_.load();
+        if (nowPaused != paused || nowSpeed != speed) {
+            anchorMs = current(now);
+            anchorSteady = now;
+            paused = nowPaused;
+            speed = nowSpeed;
+            RunClock::SetRate(RateOf(paused, speed));
+        }
+        const std::int64_t target = jumpTo_.exchange(-1);
+        if (target >= 0) {
+            const auto to = std::min(static_cast<std::uint64_t>(target), duration_.load());
+            Jump(to, current(now), line, pending);
+            finished_.store(false);
+            anchorMs = to;
+            anchorSteady = Steady::now();
+            position_.store(to);
+            RunClock::SetEpoch(startEpoch + static_cast<std::int64_t>(to));
+            continue;
+        }
+        if (paused || finished_.load()) {
+            std::this_thread::sleep_for(kLook);
+            continue;
+        }
+        if (!pending) {
+            if (!NextLine(line)) {
+                if (loop_ && playedThisPass) {
+                    reader_.Rewind();
+                    playedThisPass = false;
+                    position_.store(0);
+                    anchorMs = 0;
+                    anchorSteady = Steady::now();
+                    RunClock::SetEpoch(startEpoch);
+                    continue;
+                }
+                finished_.store(true);
+                position_.store(duration_.load());
+                continue;
+            }
+            pending = true;
+        }
+        if (speed == kFastest) {
+            if (line.ms > anchorMs) RunClock::Advance(line.ms - anchorMs);
+            anchorMs = std::max(anchorMs, line.ms);
+        } else {
+            const auto due =
+                anchorSteady + std::chrono::milliseconds((line.ms - std::min(line.ms, anchorMs)) /
+                                                         static_cast<std::uint64_t>(speed));
+            if (now < due) {
+                position_.store(current(now), std::memory_order_relaxed);
+                std::this_thread::sleep_until(std::min(due, now + kLook));
+                continue;
+            }
+        }
+        // The "/" before the "#" of a silent update is the framer's to see.
+        const std::size_t mark = line.forwarded ? 0 : 1;
+        TerminalMonitor* monitor = IsTerminalPort.load() ? Hub().Monitor() : nullptr;
+        framer.FeedDatagram(
+            std::string_view(line.command.data() - mark, line.command.size() + mark), monitor);
+        pending = false;
+        playedThisPass = true;
+        played_.fetch_add(1, std::memory_order_relaxed);
+        position_.store(std::max(line.ms, position_.load(std::memory_order_relaxed)),
+                        std::memory_order_relaxed);
+    }
+}
+
+}  // namespace gaugix
