@@ -147,27 +147,18 @@ void UdpDatagramsPerSecond(benchmark::State& state, bool capture) {
 void BM_UdpDatagramsPerSecond(benchmark::State& state) {
     UdpDatagramsPerSecond(state, false);
 }
-BENCHMARK(BM_UdpDatagramsPerSecond)
-    ->Arg(100000)
-    ->Arg(250000)
-    ->Arg(400000)
-    ->Arg(600000)
-    ->Iterations(1)
-    ->UseManualTime()
-    ->Unit(benchmark::kSecond);
+// The rates asked for, one measured stretch each.
+void UdpRates(benchmark::internal::Benchmark* b) {
+    b->Arg(100000)->Arg(250000)->Arg(400000)->Arg(600000);
+    b->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+}
+BENCHMARK(BM_UdpDatagramsPerSecond)->Apply(UdpRates);
 
 // The same while a capture writes every received command to a file.
 void BM_UdpDatagramsPerSecondCaptured(benchmark::State& state) {
     UdpDatagramsPerSecond(state, true);
 }
-BENCHMARK(BM_UdpDatagramsPerSecondCaptured)
-    ->Arg(100000)
-    ->Arg(250000)
-    ->Arg(400000)
-    ->Arg(600000)
-    ->Iterations(1)
-    ->UseManualTime()
-    ->Unit(benchmark::kSecond);
+BENCHMARK(BM_UdpDatagramsPerSecondCaptured)->Apply(UdpRates);
 
 void BM_SerialAt921600Baud(benchmark::State& state) {
     for (auto _ : state) {

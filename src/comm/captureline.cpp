@@ -11,10 +11,16 @@ namespace {
 constexpr std::string_view kHeaderStart = "// Gaugix-Mitschnitt";
 constexpr std::string_view kStartLabel = "\tBeginn: ";
 
+// The digits of `text` as a number: at most 18 of them, nothing else.
 bool ParseUnsigned(std::string_view text, std::uint64_t& value) {
-    if (text.empty()) return false;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return error == std::errc() && end == text.data() + text.size();
+    if (text.empty() || text.size() > 18) return false;
+    std::uint64_t number = 0;
+    for (const char ch : text) {
+        if (ch < '0' || ch > '9') return false;
+        number = number * 10 + static_cast<std::uint64_t>(ch - '0');
+    }
+    value = number;
+    return true;
 }
 
 // Days since 1970-01-01 of a civil date (proleptic Gregorian).

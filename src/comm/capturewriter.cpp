@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "comm/captureline.h"
-#include "comm/runclock.h"
 #include "comm/terminal.h"
 
 namespace gaugix {
@@ -63,7 +62,10 @@ bool CaptureWriter::Start(const std::string& path, std::string_view project,
     }
     // Our own blocks are the buffer: every write is a system call whose error is seen at once.
     std::setvbuf(file_, nullptr, _IONBF, 0);
-    const std::string header = CaptureLine::Header(project, RunClock::EpochMs());
+    // The real start, also while a replay holds the run clock: the lines count real time.
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    const std::string header = CaptureLine::Header(
+        project, std::chrono::duration_cast<std::chrono::milliseconds>(now).count());
     if (header.size() > limit_ || !WriteBlock(header.data(), header.size())) {
         error = Error();
         if (error.empty()) error = std::strerror(EFBIG);
@@ -85,9 +87,9 @@ bool CaptureWriter::Start(const std::string& path, std::string_view project,
 }
 
 void CaptureWriter::Stop() {
-    accepting_.store(false, std::memory_order_release);
+    accepting_.store(false);
     // A taker that saw `accepting_` still set finishes its slot before the writer's last round.
-    while (inFlight_.load(std::memory_order_acquire) != 0)
+    while (inFlight_.load() != 0)
         std::this_thread::yield();
     stop_ = true;
     wakeup_.Notify();
@@ -102,8 +104,10 @@ void CaptureWriter::Stop() {
 
 void CaptureWriter::Take(int port, std::string_view command, bool forwarded) {
     if (!accepting_.load(std::memory_order_acquire)) return;
-    inFlight_.fetch_add(1, std::memory_order_acq_rel);
-    if (!accepting_.load(std::memory_order_acquire)) {
+    // Sequentially consistent with Stop: either Stop sees this taker in flight, or the taker
+    // sees that Stop no longer accepts.
+    inFlight_.fetch_add(1);
+    if (!accepting_.load()) {
         inFlight_.fetch_sub(1, std::memory_order_release);
         return;
     }

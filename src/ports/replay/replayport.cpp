@@ -20,6 +20,8 @@ using Steady = std::chrono::steady_clock;
 
 // How often a waiting replay looks at its transport.
 constexpr auto kLook = std::chrono::milliseconds(20);
+// Commands played between two looks at the transport.
+constexpr std::uint64_t kBatch = 256;
 
 double RateOf(bool paused, int speed) {
     return paused || speed == ReplayPort::kFastest ? 0.0 : static_cast<double>(speed);
@@ -113,12 +115,13 @@ void ReplayPort::Start() {
 }
 
 bool ReplayPort::NextLine(CaptureLine& line) {
-    while (reader_.Next(line)) {
-        badLines_.store(reader_.BadLines(), std::memory_order_relaxed);
-        if (portFilter_ == 0 || line.port == portFilter_) return true;
-    }
-    badLines_.store(reader_.BadLines(), std::memory_order_relaxed);
-    return false;
+    bool found = false;
+    while (!found && reader_.Next(line))
+        found = portFilter_ == 0 || line.port == portFilter_;
+    const std::uint64_t bad = reader_.BadLines();
+    if (bad != badLines_.load(std::memory_order_relaxed))
+        badLines_.store(bad, std::memory_order_relaxed);
+    return found;
 }
 
 void ReplayPort::Jump(std::uint64_t target, std::uint64_t current, CaptureLine& line,
@@ -172,9 +175,13 @@ void ReplayPort::Run() {
         return anchorMs + static_cast<std::uint64_t>(std::max<std::int64_t>(real.count(), 0)) *
                               static_cast<std::uint64_t>(speed);
     };
+    auto dueOf = [&](const CaptureLine& l) {
+        return anchorSteady + std::chrono::milliseconds((l.ms - std::min(l.ms, anchorMs)) /
+                                                        static_cast<std::uint64_t>(speed));
+    };
 
     while (!StopRequested()) {
-        auto now = Steady::now();
+        const auto now = Steady::now();
         const bool nowPaused = paused_.load();
         const int nowSpeed = speed_.load();
         if (nowPaused != paused || nowSpeed != speed) {
@@ -184,9 +191,10 @@ void ReplayPort::Run() {
             speed = nowSpeed;
             RunClock::SetRate(RateOf(paused, speed));
         }
-        const std::int64_t target = jumpTo_.exchange(-1);
-        if (target >= 0) {
-            const auto to = std::min(static_cast<std::uint64_t>(target), duration_.load());
+        if (jumpTo_.load(std::memory_order_relaxed) >= 0) {
+            const std::int64_t target = jumpTo_.exchange(-1);
+            const auto to = std::min(static_cast<std::uint64_t>(std::max<std::int64_t>(target, 0)),
+                                     duration_.load());
             Jump(to, current(now), line, pending);
             finished_.store(false);
             anchorMs = to;
@@ -199,46 +207,55 @@ void ReplayPort::Run() {
             std::this_thread::sleep_for(kLook);
             continue;
         }
-        if (!pending) {
-            if (!NextLine(line)) {
-                if (loop_ && playedThisPass) {
-                    reader_.Rewind();
-                    playedThisPass = false;
-                    position_.store(0);
-                    anchorMs = 0;
-                    anchorSteady = Steady::now();
-                    RunClock::SetEpoch(startEpoch);
-                    continue;
+
+        // Plays what is due, at most kBatch commands between two looks at the transport.
+        TerminalMonitor* monitor = IsTerminalPort.load() ? Hub().Monitor() : nullptr;
+        std::uint64_t played = 0;
+        std::uint64_t reached = anchorMs;
+        bool ended = false;
+        while (played < kBatch) {
+            if (!pending) {
+                if (!NextLine(line)) {
+                    ended = true;
+                    break;
                 }
-                finished_.store(true);
-                position_.store(duration_.load());
-                continue;
+                pending = true;
             }
-            pending = true;
+            if (speed != kFastest && now < dueOf(line)) break;
+            // The "/" before the "#" of a silent update is the framer's to see.
+            const std::size_t mark = line.forwarded ? 0 : 1;
+            framer.FeedDatagram(
+                std::string_view(line.command.data() - mark, line.command.size() + mark), monitor);
+            pending = false;
+            ++played;
+            reached = std::max(reached, line.ms);
+        }
+        if (played != 0) {
+            playedThisPass = true;
+            played_.fetch_add(played, std::memory_order_relaxed);
         }
         if (speed == kFastest) {
-            if (line.ms > anchorMs) RunClock::Advance(line.ms - anchorMs);
-            anchorMs = std::max(anchorMs, line.ms);
-        } else {
-            const auto due =
-                anchorSteady + std::chrono::milliseconds((line.ms - std::min(line.ms, anchorMs)) /
-                                                         static_cast<std::uint64_t>(speed));
-            if (now < due) {
-                position_.store(current(now), std::memory_order_relaxed);
-                std::this_thread::sleep_until(std::min(due, now + kLook));
-                continue;
-            }
+            if (reached > anchorMs) RunClock::Advance(reached - anchorMs);
+            anchorMs = reached;
         }
-        // The "/" before the "#" of a silent update is the framer's to see.
-        const std::size_t mark = line.forwarded ? 0 : 1;
-        TerminalMonitor* monitor = IsTerminalPort.load() ? Hub().Monitor() : nullptr;
-        framer.FeedDatagram(
-            std::string_view(line.command.data() - mark, line.command.size() + mark), monitor);
-        pending = false;
-        playedThisPass = true;
-        played_.fetch_add(1, std::memory_order_relaxed);
-        position_.store(std::max(line.ms, position_.load(std::memory_order_relaxed)),
+        position_.store(std::min(std::max(reached, current(now)), duration_.load()),
                         std::memory_order_relaxed);
+        if (ended) {
+            if (loop_ && playedThisPass) {
+                reader_.Rewind();
+                playedThisPass = false;
+                position_.store(0);
+                anchorMs = 0;
+                anchorSteady = Steady::now();
+                RunClock::SetEpoch(startEpoch);
+            } else {
+                finished_.store(true);
+                position_.store(duration_.load());
+            }
+            continue;
+        }
+        if (pending && speed != kFastest)
+            std::this_thread::sleep_until(std::min(dueOf(line), now + kLook));
     }
 }
 
