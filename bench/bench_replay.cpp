@@ -97,6 +97,7 @@ long PlayToEnd(Rig& rig, const std::filesystem::path& file, double& seconds) {
     const auto start = Clock::now();
     if (!port.Connect()) return -1;
     port.Start();
+    port.StreamsStarted();
     while (!port.Finished()) {
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
         peak = std::max(peak, ResidentKiB());

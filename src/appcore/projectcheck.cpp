@@ -182,6 +182,7 @@ bool ProjectCheck::Feed(const std::string& feedFile, const std::string& recordFi
     };
     while (std::getline(in, line)) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
+        CaptureLine::RestoreLineBreaks(line.data(), line.size());
         CaptureLine timed;
         if (CaptureLine::Parse(line, timed) == CaptureLine::Kind::Command) clock.MoveTo(timed.ms);
         const std::size_t hash = line.find('#');

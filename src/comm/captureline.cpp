@@ -11,16 +11,8 @@ namespace {
 constexpr std::string_view kHeaderStart = "// Gaugix-Mitschnitt";
 constexpr std::string_view kStartLabel = "\tBeginn: ";
 
-// The digits of `text` as a number: at most 18 of them, nothing else.
-bool ParseUnsigned(std::string_view text, std::uint64_t& value) {
-    if (text.empty() || text.size() > 18) return false;
-    std::uint64_t number = 0;
-    for (const char ch : text) {
-        if (ch < '0' || ch > '9') return false;
-        number = number * 10 + static_cast<std::uint64_t>(ch - '0');
-    }
-    value = number;
-    return true;
+bool IsDigitChar(char ch) {
+    return ch >= '0' && ch <= '9';
 }
 
 // Days since 1970-01-01 of a civil date (proleptic Gregorian).
@@ -51,40 +43,44 @@ CaptureLine::Kind CaptureLine::Parse(std::string_view line, CaptureLine& out) {
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     if (line.empty()) return Kind::Empty;
     if (line.substr(0, 2) == "//") return Kind::Comment;
-    const std::size_t firstTab = line.find('\t');
-    if (firstTab == std::string_view::npos) return Kind::Bad;
-    const std::size_t secondTab = line.find('\t', firstTab + 1);
-    if (secondTab == std::string_view::npos) return Kind::Bad;
-
-    // Seconds with up to three decimals.
-    const std::string_view time = line.substr(0, firstTab);
-    const std::size_t point = time.find('.');
+    // One pass from the left (lines are short; a call per field would cost more than the field).
+    const char* p = line.data();
+    const char* const end = p + line.size();
+    // Seconds, with up to nine decimals of which three count.
     std::uint64_t seconds = 0;
+    int digits = 0;
+    for (; p != end && IsDigitChar(*p); ++p) {
+        if (++digits > 10) return Kind::Bad;
+        seconds = seconds * 10 + static_cast<unsigned>(*p - '0');
+    }
+    if (digits == 0 || seconds > kMaxSeconds) return Kind::Bad;
     std::uint64_t millis = 0;
-    if (!ParseUnsigned(time.substr(0, point), seconds) || seconds > 1'000'000'000'000ULL) {
-        return Kind::Bad;
-    }
-    if (point != std::string_view::npos) {
-        std::string_view fraction = time.substr(point + 1);
-        if (fraction.empty() || fraction.size() > 9 || !ParseUnsigned(fraction, millis)) {
-            return Kind::Bad;
+    if (p != end && *p == '.') {
+        ++p;
+        int decimals = 0;
+        for (; p != end && IsDigitChar(*p); ++p, ++decimals) {
+            if (decimals < 3) millis = millis * 10 + static_cast<unsigned>(*p - '0');
         }
-        for (std::size_t digits = fraction.size(); digits < 3; ++digits)
+        if (decimals == 0 || decimals > 9) return Kind::Bad;
+        for (; decimals < 3; ++decimals)
             millis *= 10;
-        for (std::size_t digits = fraction.size(); digits > 3; --digits)
-            millis /= 10;
     }
+    if (p == end || *p++ != '\t') return Kind::Bad;
     std::uint64_t port = 0;
-    if (!ParseUnsigned(line.substr(firstTab + 1, secondTab - firstTab - 1), port) || port == 0 ||
-        port > 9999) {
-        return Kind::Bad;
+    digits = 0;
+    for (; p != end && IsDigitChar(*p); ++p) {
+        if (++digits > 4) return Kind::Bad;
+        port = port * 10 + static_cast<unsigned>(*p - '0');
     }
-    const std::size_t hash = line.find('#', secondTab + 1);
-    if (hash == std::string_view::npos) return Kind::Bad;
+    if (port == 0 || p == end || *p++ != '\t') return Kind::Bad;
+    const char* const fieldStart = p;
+    while (p != end && *p != '#')
+        ++p;
+    if (p == end) return Kind::Bad;
     out.ms = seconds * 1000 + millis;
     out.port = static_cast<int>(port);
-    out.command = line.substr(hash);
-    out.forwarded = !(hash > secondTab + 1 && line[hash - 1] == '/');
+    out.command = std::string_view(p, static_cast<std::size_t>(end - p));
+    out.forwarded = !(p > fieldStart && p[-1] == '/');
     return Kind::Command;
 }
 
@@ -103,9 +99,20 @@ std::size_t CaptureLine::Format(char* out, std::uint64_t ms, int port, std::stri
     if (!forwarded) *p++ = '/';
     const std::size_t length = command.size() < 255 ? command.size() : 255;
     std::memcpy(p, command.data(), length);
+    // A line break inside a text would end the line: it is written as kLineBreak.
+    for (char* q = p; q != p + length; ++q) {
+        if (*q == '\n') *q = kLineBreak;
+    }
     p += length;
     *p++ = '\n';
     return static_cast<std::size_t>(p - out);
+}
+
+void CaptureLine::RestoreLineBreaks(char* line, std::size_t length) {
+    // Texts are short: a plain loop beats a library call.
+    for (char* p = line; p != line + length; ++p) {
+        if (*p == kLineBreak) *p = '\n';
+    }
 }
 
 std::string CaptureLine::Header(std::string_view project, std::int64_t startEpochMs) {

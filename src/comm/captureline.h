@@ -17,12 +17,22 @@ namespace gaugix {
 //
 //   // Gaugix-Mitschnitt <TAB> Projekt: NAME <TAB> Beginn: 2026-12-17T21:30:00.125Z
 //
+// A line feed inside a command (framing keeps one that follows no CR) is written as the byte
+// kLineBreak, which framing never keeps; readers turn it back (RestoreLineBreaks). Times go
+// up to kMaxSeconds.
+//
 // Pure functions; no allocation except in Header.
 struct CaptureLine {
     std::uint64_t ms = 0;  // since the start of the capture
     int port = 0;          // 1-based
     std::string_view command;
     bool forwarded = true;
+
+    static constexpr char kLineBreak = '\x1f';
+    static constexpr std::uint64_t kMaxSeconds = 1'000'000'000;  // about 31 years
+
+    // Turns the kLineBreak bytes of a read line back into line feeds.
+    static void RestoreLineBreaks(char* line, std::size_t length);
 
     // Longest line Format writes: time, port, "/", a command of the longest length, LF.
     static constexpr std::size_t kMaxFormatted = 24 + 1 + 11 + 1 + 1 + 255 + 1;

@@ -34,14 +34,24 @@ class Framer {
 
     void FeedStream(std::string_view chunk, TerminalMonitor* monitor);
     void FeedDatagram(std::string_view datagram, TerminalMonitor* monitor);
+    // One command as a capture holds it ("#...;", with a "/" before it for a silent update):
+    // framed exactly as FeedDatagram would frame it, without copying the usual plain command.
+    void FeedCommand(std::string_view text, TerminalMonitor* monitor);
     // Forgets a partly collected command (on connect).
     void Reset();
 
   private:
     enum class Step { Continue, Abandoned };
     Step Take(unsigned char ch, TerminalMonitor* monitor);
+    // While collecting: the plain characters from `p` on (neither control characters nor "#"
+    // nor ";") as one run, with the outcome Take would have had; returns where the run ends.
+    const char* TakeRun(const char* p, const char* end, Step& step);
+    // Frames `bytes`; a datagram ends at an abandoned command.
+    void Feed(std::string_view bytes, TerminalMonitor* monitor, bool datagram);
     void StartCommand();
     void Complete(TerminalMonitor* monitor);
+    // Hands a framed command to the capture, the hub and the monitor.
+    void Deliver(std::string_view command, bool forward, TerminalMonitor* monitor);
 
     Terminal& hub_;
     const ChannelFilter* filter_;

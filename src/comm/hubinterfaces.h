@@ -55,6 +55,10 @@ class PortsControl {
     virtual bool ConnectAll() = 0;
     virtual void DisconnectAll() = 0;
     virtual void StartAll() = 0;
+    // After the instruments started their streams (the connect's last step before the timers):
+    // a port that plays a recording starts playing only now, so that nothing it plays comes
+    // before the recorders and charts are ready.
+    virtual void StreamsStarted() {}
     virtual void HideIndicators() = 0;
     virtual void SendToAll(int channel, std::string_view text) = 0;
     // Writes what the ports' devices have not taken yet. Transmit thread, every cycle.

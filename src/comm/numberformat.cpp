@@ -3,6 +3,7 @@
 #include <atomic>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 
 namespace gaugix {
 
@@ -61,12 +62,15 @@ bool ParseNumber(std::string_view payload, double& out) {
         ++i;
     }
     std::size_t mantissaDigits = 0;
+    std::size_t fractionDigits = 0;
+    std::uint64_t mantissa = 0;  // the digits as one number, while there are at most 19
     bool seenPoint = false;
     for (; i < end; ++i) {
         const char ch = payload[i];
         if (IsDigit(ch)) {
             text[n++] = ch;
-            ++mantissaDigits;
+            if (++mantissaDigits <= 19) mantissa = mantissa * 10 + static_cast<unsigned>(ch - '0');
+            if (seenPoint) ++fractionDigits;
         } else if (ch == '.' || ch == ',') {
             if (seenPoint) return false;
             seenPoint = true;
@@ -76,7 +80,8 @@ bool ParseNumber(std::string_view payload, double& out) {
         }
     }
     if (mantissaDigits == 0) return false;
-    if (i < end) {
+    const bool exponent = i < end;
+    if (exponent) {
         if (payload[i] != 'e' && payload[i] != 'E') return false;
         text[n++] = 'e';
         ++i;
@@ -86,6 +91,15 @@ bool ParseNumber(std::string_view payload, double& out) {
             if (!IsDigit(payload[i])) return false;
             text[n++] = payload[i];
         }
+    }
+    // Up to 15 digits without an exponent: the digits and 10^k are exact doubles, so one division
+    // rounds correctly, as the full conversion would (Clinger's fast path).
+    if (!exponent && mantissaDigits <= 15) {
+        static constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                  1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+        const double fast = static_cast<double>(mantissa) / kPowersOfTen[fractionDigits];
+        out = negative ? -fast : fast;
+        return true;
     }
     double value = 0.0;
     const auto result = std::from_chars(text, text + n, value);

@@ -67,7 +67,14 @@ std::uint64_t RunClock::NowMs() {
 std::int64_t RunClock::EpochMs() {
     const double steady = SteadyMs(Steady::now());
     std::lock_guard lock(Lock());
-    return static_cast<std::int64_t>(std::llround(EpochAt(State(), steady)));
+    const Mapping& m = State();
+    if (!m.held) {
+        // Whole milliseconds, cut as the system's own readings are.
+        return std::chrono::duration_cast<std::chrono::milliseconds>(
+                   std::chrono::system_clock::now().time_since_epoch())
+            .count();
+    }
+    return static_cast<std::int64_t>(std::llround(EpochAt(m, steady)));
 }
 
 void RunClock::Follow(std::int64_t epochMs, double rate) {

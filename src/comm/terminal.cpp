@@ -135,15 +135,21 @@ void Terminal::Recalculate(const std::bitset<kChannelCount>& numbers,
                            const std::bitset<kChannelCount>& texts) {
     std::lock_guard lock(receiveLock_);
     if (calc_ == nullptr) return;
+    // Each reader once for its texts, then once for its numbers.
     std::vector<ChannelUser*> done;
-    for (int channel = 1; channel < kChannelCount; ++channel) {
-        const auto index = static_cast<std::size_t>(channel);
-        if (!numbers[index] && !texts[index]) continue;
-        for (ChannelUser* user : Channel(channel).Inputs) {
-            if (std::find(done.begin(), done.end(), user) != done.end()) continue;
-            done.push_back(user);
-            if (texts[index]) calc_->StringArrived(*user);
-            if (numbers[index]) calc_->Calculate(*user);
+    for (const auto* touched : {&texts, &numbers}) {
+        done.clear();
+        for (int channel = 1; channel < kChannelCount; ++channel) {
+            if (!(*touched)[static_cast<std::size_t>(channel)]) continue;
+            for (ChannelUser* user : Channel(channel).Inputs) {
+                if (std::find(done.begin(), done.end(), user) != done.end()) continue;
+                done.push_back(user);
+                if (touched == &texts) {
+                    calc_->StringArrived(*user);
+                } else {
+                    calc_->Calculate(*user);
+                }
+            }
         }
     }
 }

@@ -100,6 +100,7 @@ void Terminal::Connect() {
     if (transmit_) transmit_->Start();
     if (ports_ != nullptr) ports_->StartAll();
     if (clients_ != nullptr) clients_->StreamStartAll();
+    if (ports_ != nullptr) ports_->StreamsStarted();
     if (view_ != nullptr) view_->SetTimersRunning(true);
     ShowState(ConnectionState::Connected);
 }

@@ -46,6 +46,8 @@ class DevicePort : public Persistent {
     virtual void Disconnect() = 0;
     // Starts the receive thread of a connected port.
     virtual void Start() = 0;
+    // The instruments started their streams after Start (see PortsControl::StreamsStarted).
+    virtual void StreamsStarted() {}
     virtual bool IsLost() const { return false; }
     // Transmits `text` if connected, without ever waiting for the device: a port must never
     // hold up the others. A command the device cannot take is lost (send-loss warning).

@@ -94,6 +94,12 @@ void PortList::StartAll() {
     }
 }
 
+void PortList::StreamsStarted() {
+    for (auto& port : ports_) {
+        if (!port->Disabled && port->Connected.load()) port->StreamsStarted();
+    }
+}
+
 void PortList::HideIndicators() {
     for (auto& port : ports_) {
         // A port being retried keeps showing so, with the reason.

@@ -51,6 +51,7 @@ class PortList : public PortsControl {
     bool ConnectAll() override;
     void DisconnectAll() override;
     void StartAll() override;
+    void StreamsStarted() override;
     void HideIndicators() override;
     void SendToAll(int channel, std::string_view text) override;
     void FlushAll() override;

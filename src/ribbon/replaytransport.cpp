@@ -2,6 +2,9 @@
 
 #include <QSignalBlocker>
 
+#include <algorithm>
+#include <climits>
+
 #include "ports/replay/replayport.h"
 #include "ribbon/icons.h"
 
@@ -59,7 +62,8 @@ void ReplayTransport::Attach(ReplayPort& port) {
     speed_->setCurrentIndex(index < 0 ? 0 : index);
     {
         const QSignalBlocker block(position_);
-        position_->setRange(0, static_cast<int>(port.DurationMs() / kStepMs));
+        position_->setRange(
+            0, static_cast<int>(std::min<std::uint64_t>(port.DurationMs() / kStepMs, INT_MAX)));
         position_->setValue(0);
     }
     Tick();
@@ -76,7 +80,7 @@ void ReplayTransport::Tick() {
     const std::uint64_t at = port_->PositionMs();
     if (!position_->isSliderDown()) {
         following_ = true;
-        position_->setValue(static_cast<int>(at / kStepMs));
+        position_->setValue(static_cast<int>(std::min<std::uint64_t>(at / kStepMs, INT_MAX)));
         following_ = false;
     }
     time_->setText(FormatTime(at) + QStringLiteral(" / ") + FormatTime(port_->DurationMs()));

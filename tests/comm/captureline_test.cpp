@@ -60,6 +60,8 @@ TEST(CaptureLine, ReadsLooserTimesAndRefusesWhatIsNoCaptureLine) {
         {"1.5\tone\t#1F1;", CaptureLine::Kind::Bad, 0},
         {"1.5\t1\t1F1;", CaptureLine::Kind::Bad, 0},
         {"99999999999999999999\t1\t#1F1;", CaptureLine::Kind::Bad, 0},
+        {"1000000001\t1\t#1F1;", CaptureLine::Kind::Bad, 0},
+        {"1000000000\t1\t#1F1;", CaptureLine::Kind::Command, 1'000'000'000'000},
     };
     for (const Case& c : cases) {
         CaptureLine read;
@@ -68,6 +70,20 @@ TEST(CaptureLine, ReadsLooserTimesAndRefusesWhatIsNoCaptureLine) {
             EXPECT_EQ(read.ms, c.ms) << c.line;
         }
     }
+}
+
+// A text with a line feed stays one line of the file and reads back as it came.
+TEST(CaptureLine, ALineFeedInsideATextStaysOnItsLine) {
+    const std::string text = "#13SZwei\nZeilen\n;";
+    char out[CaptureLine::kMaxFormatted];
+    const std::size_t length = CaptureLine::Format(out, 1, 1, text, true);
+    std::string line(out, length);
+    ASSERT_EQ(line.find('\n'), length - 1);
+    line.pop_back();
+    CaptureLine::RestoreLineBreaks(line.data(), line.size());
+    CaptureLine read;
+    ASSERT_EQ(CaptureLine::Parse(line, read), CaptureLine::Kind::Command);
+    EXPECT_EQ(read.command, text);
 }
 
 TEST(CaptureLine, HeaderNamesProjectAndStartAndIsNoCommandForAFeed) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -170,6 +171,91 @@ TEST(Framer, RandomInputYieldsOnlyWellFormedCommands) {
         EXPECT_EQ(quoted.substr(0, 2), "'#");
         EXPECT_EQ(quoted.substr(quoted.size() - 2), ";'");
         EXPECT_EQ(quoted.find('#', 2), std::string::npos);
+    }
+}
+
+// Plain characters are taken in runs: however a stream is cut into reads, it frames exactly as
+// when it arrives one byte at a time (runs that overflow a command, "/" marks, CR LF and "#"
+// restarts at every cut).
+TEST(FramerRuns, AStreamFramesTheSameHoweverItIsCut) {
+    std::uint32_t seed = 987654321;
+    auto next = [&seed] {
+        seed = seed * 1664525u + 1013904223u;
+        return seed >> 8;
+    };
+    const char special[] = "#;/F0123456789,.\r\n";
+    for (int round = 0; round < 300; ++round) {
+        std::string bytes(next() % 3000, '\0');
+        for (char& ch : bytes) {
+            const auto r = next();
+            ch = r % 4 == 0   ? 'x'
+                 : r % 4 == 1 ? static_cast<char>(r >> 4)
+                              : special[(r >> 4) % (sizeof special - 1)];
+        }
+        // Now and then a run long enough to overflow a command.
+        if (round % 3 == 0)
+            bytes.insert(next() % (bytes.size() + 1), "#5S" + std::string(300, 'y'));
+        auto wholeHub = std::make_unique<Terminal>();
+        auto cutHub = std::make_unique<Terminal>();
+        RecordingMonitor whole;
+        RecordingMonitor cut;
+        Framer byByte(*wholeHub);
+        Framer byPieces(*cutHub);
+        for (char ch : bytes)
+            byByte.FeedStream(std::string_view(&ch, 1), &whole);
+        for (std::size_t at = 0; at < bytes.size();) {
+            const std::size_t length = std::min<std::size_t>(1 + next() % 400, bytes.size() - at);
+            byPieces.FeedStream(std::string_view(bytes).substr(at, length), &cut);
+            at += length;
+        }
+        ASSERT_EQ(cut.received, whole.received) << "round " << round;
+        ASSERT_EQ(cut.chars, whole.chars);
+    }
+}
+
+// A capture's command goes the short way when it is one plain command, and frames exactly as
+// the same bytes as a datagram in every case.
+TEST(FramerRuns, ACapturedCommandFramesAsItsDatagram) {
+    struct Taken : CaptureSink {
+        std::vector<std::tuple<int, std::string, bool>> commands;
+        void Take(int port, std::string_view command, bool forwarded) override {
+            commands.emplace_back(port, std::string(command), forwarded);
+        }
+    };
+    const std::string texts[] = {"#5F12;",
+                                 "/#5F13;",
+                                 "#13SText mit Leer;",
+                                 "#5F1; danach",
+                                 "#5F1;#6F2;",
+                                 "#5F#6F3;",
+                                 "#13SA\rB;",
+                                 "#13SA\nB;",
+                                 "#13SA\x01B;",
+                                 "//#5F4;",
+                                 "#;",
+                                 "#13S" + std::string(250, 'x') + ";",
+                                 "#13S" + std::string(251, 'x') + ";",
+                                 "#13S" + std::string(252, 'x') + ";"};
+    for (const std::string& text : texts) {
+        for (bool withMonitor : {false, true}) {
+            Taken shortWay;
+            Taken datagram;
+            RecordingMonitor shortMonitor;
+            RecordingMonitor datagramMonitor;
+            auto hub = std::make_unique<Terminal>();
+            Framer framer(*hub);
+            framer.SetPortNumber(2);
+            hub->SetCapture(&shortWay);
+            framer.FeedCommand(text, withMonitor ? &shortMonitor : nullptr);
+            const double shortValue = hub->Value(5);
+            hub->SetCapture(&datagram);
+            hub->Channel(5).Value = 0.0;
+            framer.FeedDatagram(text, withMonitor ? &datagramMonitor : nullptr);
+            EXPECT_EQ(shortWay.commands, datagram.commands) << text;
+            EXPECT_EQ(shortValue, hub->Value(5)) << text;
+            EXPECT_EQ(shortMonitor.received, datagramMonitor.received) << text;
+            EXPECT_EQ(shortMonitor.chars, datagramMonitor.chars) << text;
+        }
     }
 }
 

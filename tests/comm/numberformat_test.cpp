@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 namespace gaugix {
@@ -35,6 +37,32 @@ TEST(ParseNumber, AcceptsPlainNumbersWithEitherSeparator) {
         } else {
             EXPECT_EQ(out, -99.0) << "invalid input must leave the old value: " << c.payload;
         }
+    }
+}
+
+// Short numbers take a quicker way: every one of them must come out bit for bit as the full
+// conversion gives it, signs and zeros included.
+TEST(ParseNumber, ShortNumbersComeOutExactlyAsTheFullConversionGivesThem) {
+    std::uint32_t seed = 4242;
+    auto next = [&seed] {
+        seed = seed * 1664525u + 1013904223u;
+        return seed >> 8;
+    };
+    for (int round = 0; round < 200000; ++round) {
+        std::string text = next() % 4 == 0 ? "-" : "";
+        const int digits = 1 + static_cast<int>(next() % 17);
+        const int point = static_cast<int>(next() % (digits + 2));
+        for (int d = 0; d < digits; ++d) {
+            if (d == point) text += '.';
+            text += static_cast<char>('0' + next() % 10);
+        }
+        double fast = 0.0;
+        ASSERT_TRUE(ParseNumber(text, fast)) << text;
+        double full = 0.0;
+        std::from_chars(text.data() + (text[0] == '-'), text.data() + text.size(), full);
+        if (text[0] == '-') full = -full;
+        ASSERT_EQ(std::signbit(fast), std::signbit(full)) << text;
+        ASSERT_EQ(fast, full) << text;
     }
 }
 

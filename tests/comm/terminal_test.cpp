@@ -283,5 +283,27 @@ TEST_F(TerminalTest, ArrivalsAreReadWhileParsersAddThem) {
     EXPECT_EQ(hub->Arrivals().Count(), kChannelCount - 1);
 }
 
+// After a run of silent updates every reader hears once of its texts and once of its numbers,
+// also a reader of both kinds of channel.
+TEST_F(TerminalTest, RecalculateHandsEachReaderItsTextsAndNumbersOnce) {
+    RecordingUser both(5), numbers(6);
+    hub->RegisterInput(5, &both);
+    hub->RegisterInput(7, &both);
+    hub->RegisterInput(6, &numbers);
+    hub->RegisterInput(7, &numbers);
+    hub->ParseCommand("#5SText;", nullptr, false);
+    hub->ParseCommand("#7F2;", nullptr, false);
+    hub->ParseCommand("#6F3;", nullptr, false);
+    std::bitset<kChannelCount> numberChannels;
+    std::bitset<kChannelCount> textChannels;
+    numberChannels.set(6).set(7);
+    textChannels.set(5);
+    hub->Recalculate(numberChannels, textChannels);
+    EXPECT_EQ(both.texts, (std::vector<std::string>{"Text"}));
+    EXPECT_EQ(both.numbers.size(), 1u);
+    EXPECT_EQ(numbers.numbers, (std::vector<double>{3}));
+    EXPECT_TRUE(numbers.texts.empty());
+}
+
 }  // namespace
 }  // namespace gaugix

@@ -175,6 +175,7 @@ TEST_F(CaptureReplayTest, TheTransportWorksWithTheMouseAndTheKeyboard) {
     QTest::keyClick(transport.Position(), Qt::Key_End);
     ASSERT_TRUE(WaitWithEvents([playing] { return playing->Finished(); }, 5000));
     EXPECT_EQ(Hub().Value(14), 600.0);
+    playing->SetPaused(true);
     QTest::keyClick(transport.Position(), Qt::Key_Home);
     ASSERT_TRUE(WaitWithEvents([playing] { return !playing->Finished(); }, 5000));
     EXPECT_EQ(Hub().Value(14), 0.0);

@@ -43,6 +43,7 @@ class ReplayPortTest : public ::testing::Test {
         port.SetSettings(config);
         ASSERT_TRUE(port.Connect()) << port.LastError();
         port.Start();
+        port.StreamsStarted();
     }
 
     std::unique_ptr<Terminal> hub = std::make_unique<Terminal>();
@@ -167,6 +168,7 @@ TEST_F(ReplayPortTest, ABareFileNameLiesInTheProjectsFolder) {
     EXPECT_EQ(port.FilePath(), file.string());
     ASSERT_TRUE(port.Connect()) << port.LastError();
     port.Start();
+    port.StreamsStarted();
     ASSERT_TRUE(WaitFor([this] { return port.Finished(); }));
     EXPECT_EQ(hub->Value(1), 4.0);
     EXPECT_EQ(port.Name(), "Wiedergabe capture.txt");

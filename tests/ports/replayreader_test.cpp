@@ -35,8 +35,9 @@ class ReplayReaderTest : public ::testing::Test {
     ReplayReader reader;
 };
 
-// Garbage, lines without a time or a port, times that go backwards and a 10 MB line are skipped
-// and counted; comments and empty lines are skipped quietly; a last line without LF counts.
+// Garbage, lines without a time or a port, times that go backwards, a 100 KiB and a 10 MB line
+// are skipped and counted; comments and empty lines are skipped quietly; a last line without
+// LF counts.
 TEST_F(ReplayReaderTest, SkipsAndCountsBadLinesAndReadsTheRest) {
     const std::string content =
         "// Gaugix-Mitschnitt\tProjekt: p\tBeginn: 2026-12-17T21:30:00.125Z\n"
@@ -48,7 +49,9 @@ TEST_F(ReplayReaderTest, SkipsAndCountsBadLinesAndReadsTheRest) {
         "0.015\t1\t#1F9;\n" +
         std::string(10 * 1024 * 1024, 'x') +
         "\n"
-        "// a note\n"
+        "// a note\n" +
+        std::string(100 * 1024, 'z') +
+        "\n"
         "1.5\t1\t#1F3;\n"
         "2\t1\t#3STail;";
     std::string error;
@@ -58,11 +61,11 @@ TEST_F(ReplayReaderTest, SkipsAndCountsBadLinesAndReadsTheRest) {
     const std::vector<std::string> expected = {"10 1 #1F1;", "20 2 /#2F2;", "1500 1 #1F3;",
                                                "2000 1 #3STail;"};
     EXPECT_EQ(ReadAll(), expected);
-    EXPECT_EQ(reader.BadLines(), 4u);
+    EXPECT_EQ(reader.BadLines(), 5u);
     // Once more from the start: the same, and the count starts over.
     ASSERT_TRUE(reader.Rewind());
     EXPECT_EQ(ReadAll(), expected);
-    EXPECT_EQ(reader.BadLines(), 4u);
+    EXPECT_EQ(reader.BadLines(), 5u);
 }
 
 TEST_F(ReplayReaderTest, AMissingFileFailsWithItsReasonAndAnEmptyOneHasNothing) {

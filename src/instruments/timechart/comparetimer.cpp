@@ -83,9 +83,13 @@ void CompareTimer::Run() {
         {
             std::lock_guard lock(lock_);
             // Checked again: the owner may have disabled or reset the timer meanwhile.
-            const std::uint64_t due = lastTick_ + static_cast<std::uint64_t>(interval_);
-            if (stop_ || !enabled_ || RunClock::NowMs() < due) continue;
-            lastTick_ = due;
+            const auto interval = static_cast<std::uint64_t>(interval_);
+            const std::uint64_t due = lastTick_ + interval;
+            const std::uint64_t now = RunClock::NowMs();
+            if (stop_ || !enabled_ || now < due) continue;
+            // Late ticks are caught up one by one, but a clock that leapt far ahead (a replay
+            // played as fast as it reads) gets its latest tick only.
+            lastTick_ = now - due > kMaxCatchUp * interval ? now - (now - due) % interval : due;
             elapsed = lastTick_ - start_;
         }
         onTimer_(elapsed);

@@ -23,6 +23,9 @@ class CompareTimer {
   public:
     using Handler = std::function<void(std::uint64_t elapsedMs)>;
 
+    // Ticks caught up one by one at most; beyond, the timer goes on from the latest tick due.
+    static constexpr std::uint64_t kMaxCatchUp = 1000;
+
     explicit CompareTimer(Handler onTimer);
     ~CompareTimer();
     CompareTimer(const CompareTimer&) = delete;

@@ -181,7 +181,12 @@ void GXTimeChart::UpdateDisplay() {
     while (buffer_.Read(row)) {
         const double key = row[0];
         // Times only grow; a row that does not (a clock set back) would reorder whole curves.
-        if (!(key > lastKey_)) continue;
+        // A replay's date going back (a jump back, "Endlos", the next replay) starts the
+        // chart over there.
+        if (!(key > lastKey_)) {
+            if (!UseTimeDate() || !RunClock::Following()) continue;
+            StartOver();
+        }
         lastKey_ = newest = key;
         const std::size_t columns = std::min(row.size(), static_cast<std::size_t>(kMaxCurves + 1));
         for (std::size_t n = 1; n < columns; ++n)
@@ -277,6 +282,15 @@ void GXTimeChart::ReturnToLive() {
     viewMin_ += shift;
     viewMax_ += shift;
     ShowWindow();
+}
+
+void GXTimeChart::StartOver() {
+    lastKey_ = kNoKey;
+    for (auto& points : pending_)
+        points.clear();
+    for (QCPGraph* graph : graphs_)
+        graph->data()->clear();
+    ResetTimeAxis();
 }
 
 void GXTimeChart::Restart() {

@@ -100,6 +100,8 @@ class GXTimeChart : public GXChart {
     void ResetTimeAxis();
     // Timer, buffer and curves back to the start.
     void Restart();
+    // Curves and time axis from now on, while the sampling goes on (the date went back).
+    void StartOver();
     void ShowWindow();
     // Moves the window (or, while zoomed, the pending offset) by whole spans until `newest`
     // (seconds since the start) lies inside it.

@@ -88,6 +88,7 @@ bool ReplayPort::Connect() {
     portFilter_ = config.portFilter;
     loop_ = config.loop;
     speed_.store(config.speed);
+    go_.store(false);
     paused_.store(false);
     jumpTo_.store(-1);
     position_.store(0);
@@ -109,8 +110,10 @@ void ReplayPort::Disconnect() {
 
 void ReplayPort::Start() {
     if (!Connected.load()) return;
-    RunClock::Follow(reader_.StartEpochMs(), RateOf(paused_.load(), speed_.load()));
-    holdsClock_ = true;
+    // One replay holds the run clock; a second one beside it plays on the clock as it is.
+    holdsClock_ = !RunClock::Following();
+    if (holdsClock_)
+        RunClock::Follow(reader_.StartEpochMs(), RateOf(paused_.load(), speed_.load()));
     StartThread([this] { Run(); });
 }
 
@@ -135,13 +138,17 @@ void ReplayPort::Jump(std::uint64_t target, std::uint64_t current, CaptureLine& 
         numbers.set();
         pending = false;
     }
+    // Like the framer would: the command up to its first ";"; the console's channel 0 is left
+    // out (a jump shows states, it does not repeat the messages on the way).
     auto apply = [&] {
-        Hub().ParseCommand(line.command, &Filter, false);
+        const std::size_t end = line.command.find(';');
+        if (end == std::string_view::npos) return;
+        const std::string_view command = line.command.substr(0, end + 1);
         int channel = 0;
         bool number = false;
-        if (ChannelOf(line.command, channel, number)) {
-            (number ? numbers : texts).set(static_cast<std::size_t>(channel));
-        }
+        if (!ChannelOf(command, channel, number)) return;
+        Hub().ParseCommand(command, &Filter, false);
+        (number ? numbers : texts).set(static_cast<std::size_t>(channel));
     };
     if (pending && line.ms < target) {
         apply();
@@ -158,9 +165,12 @@ void ReplayPort::Jump(std::uint64_t target, std::uint64_t current, CaptureLine& 
 }
 
 void ReplayPort::Run() {
+    while (!go_.load() && !StopRequested())
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     Framer framer(Hub(), &Filter);
     framer.SetPortNumber(Number());
     const std::int64_t startEpoch = reader_.StartEpochMs();
+    const bool clock = holdsClock_;
     CaptureLine line;
     bool pending = false;
     bool playedThisPass = false;
@@ -179,6 +189,10 @@ void ReplayPort::Run() {
         return anchorSteady + std::chrono::milliseconds((l.ms - std::min(l.ms, anchorMs)) /
                                                         static_cast<std::uint64_t>(speed));
     };
+    // The clock stands still at the end, and runs again when a jump leaves it.
+    auto setRate = [&] {
+        if (clock) RunClock::SetRate(finished_.load() ? 0.0 : RateOf(paused, speed));
+    };
 
     while (!StopRequested()) {
         const auto now = Steady::now();
@@ -189,18 +203,20 @@ void ReplayPort::Run() {
             anchorSteady = now;
             paused = nowPaused;
             speed = nowSpeed;
-            RunClock::SetRate(RateOf(paused, speed));
+            setRate();
         }
         if (jumpTo_.load(std::memory_order_relaxed) >= 0) {
             const std::int64_t target = jumpTo_.exchange(-1);
-            const auto to = std::min(static_cast<std::uint64_t>(std::max<std::int64_t>(target, 0)),
-                                     duration_.load());
+            auto to = static_cast<std::uint64_t>(std::max<std::int64_t>(target, 0));
+            // A file whose length could not be read is not held to it.
+            if (duration_.load() != 0) to = std::min(to, duration_.load());
             Jump(to, current(now), line, pending);
             finished_.store(false);
             anchorMs = to;
             anchorSteady = Steady::now();
             position_.store(to);
-            RunClock::SetEpoch(startEpoch + static_cast<std::int64_t>(to));
+            if (clock) RunClock::SetEpoch(startEpoch + static_cast<std::int64_t>(to));
+            setRate();
             continue;
         }
         if (paused || finished_.load()) {
@@ -224,7 +240,7 @@ void ReplayPort::Run() {
             if (speed != kFastest && now < dueOf(line)) break;
             // The "/" before the "#" of a silent update is the framer's to see.
             const std::size_t mark = line.forwarded ? 0 : 1;
-            framer.FeedDatagram(
+            framer.FeedCommand(
                 std::string_view(line.command.data() - mark, line.command.size() + mark), monitor);
             pending = false;
             ++played;
@@ -235,27 +251,32 @@ void ReplayPort::Run() {
             played_.fetch_add(played, std::memory_order_relaxed);
         }
         if (speed == kFastest) {
-            if (reached > anchorMs) RunClock::Advance(reached - anchorMs);
+            if (clock && reached > anchorMs) RunClock::Advance(reached - anchorMs);
             anchorMs = reached;
         }
-        position_.store(std::min(std::max(reached, current(now)), duration_.load()),
-                        std::memory_order_relaxed);
+        const std::uint64_t length = duration_.load();
+        const std::uint64_t at = std::max(reached, current(now));
+        position_.store(length != 0 ? std::min(at, length) : at, std::memory_order_relaxed);
         if (ended) {
             if (loop_ && playedThisPass) {
+                // A pass of no recorded length would start over at once, again and again.
+                if (speed != kFastest) std::this_thread::sleep_for(kLook);
                 reader_.Rewind();
                 playedThisPass = false;
                 position_.store(0);
                 anchorMs = 0;
                 anchorSteady = Steady::now();
-                RunClock::SetEpoch(startEpoch);
+                if (clock) RunClock::SetEpoch(startEpoch);
             } else {
                 finished_.store(true);
-                position_.store(duration_.load());
+                position_.store(std::max(length, at));
+                setRate();
             }
             continue;
         }
-        if (pending && speed != kFastest)
+        if (pending && speed != kFastest) {
             std::this_thread::sleep_until(std::min(dueOf(line), now + kLook));
+        }
     }
 }
 

@@ -47,6 +47,8 @@ class ReplayPort : public DevicePort {
     bool Connect() override;
     void Disconnect() override;
     void Start() override;
+    // Playing begins only now, so that recorders and charts see the first command.
+    void StreamsStarted() override { go_.store(true); }
     void Send(std::string_view) override {}
     // "Wiedergabe <file name>".
     std::string Name() const override;
@@ -94,6 +96,7 @@ class ReplayPort : public DevicePort {
     int portFilter_ = 0;  // taken at connect
     bool loop_ = false;
     bool holdsClock_ = false;  // user-interface thread
+    std::atomic<bool> go_{false};
     std::atomic<bool> paused_{false};
     std::atomic<int> speed_{1};
     std::atomic<std::int64_t> jumpTo_{-1};

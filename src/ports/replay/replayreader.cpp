@@ -1,6 +1,7 @@
 #include "ports/replay/replayreader.h"
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <string_view>
 
@@ -19,7 +20,9 @@ bool ReplayReader::Open(const std::string& path, std::string& error) {
         error = std::strerror(errno);
         return false;
     }
-    startEpochMs_ = 0;
+    startEpochMs_ = std::chrono::duration_cast<std::chrono::milliseconds>(
+                        std::chrono::system_clock::now().time_since_epoch())
+                        .count();
     FindDuration();
     if (!Rewind()) {
         error = std::strerror(errno != 0 ? errno : EIO);
@@ -27,7 +30,7 @@ bool ReplayReader::Open(const std::string& path, std::string& error) {
         return false;
     }
     // The header, when there is one, is the first line.
-    const char* data = nullptr;
+    char* data = nullptr;
     std::size_t size = 0;
     if (NextRaw(data, size)) CaptureLine::ParseHeader(std::string_view(data, size), startEpochMs_);
     return Rewind();
@@ -64,14 +67,14 @@ bool ReplayReader::Refill() {
     return got != 0;
 }
 
-bool ReplayReader::NextRaw(const char*& data, std::size_t& size) {
+bool ReplayReader::NextRaw(char*& data, std::size_t& size) {
     for (;;) {
-        const char* start = buffer_.data() + begin_;
+        char* start = buffer_.data() + begin_;
         const void* lf = std::memchr(start, '\n', end_ - begin_);
         if (lf != nullptr) {
             const auto length = static_cast<std::size_t>(static_cast<const char*>(lf) - start);
             begin_ += length + 1;
-            if (skippingLong_) {
+            if (skippingLong_ || length > kMaxLine) {
                 // The end of an over-long line: it counts once.
                 skippingLong_ = false;
                 ++badLines_;
@@ -103,11 +106,14 @@ bool ReplayReader::NextRaw(const char*& data, std::size_t& size) {
 }
 
 bool ReplayReader::Next(CaptureLine& line) {
-    const char* data = nullptr;
+    char* data = nullptr;
     std::size_t size = 0;
     while (NextRaw(data, size)) {
         switch (CaptureLine::Parse(std::string_view(data, size), line)) {
             case CaptureLine::Kind::Command:
+                // The command lies in the buffer, which is ours to change.
+                CaptureLine::RestoreLineBreaks(data + (line.command.data() - data),
+                                               line.command.size());
                 if (line.ms < lastMs_) {
                     ++badLines_;
                     continue;
@@ -125,31 +131,54 @@ bool ReplayReader::Next(CaptureLine& line) {
     return false;
 }
 
+namespace {
+
+// Seeks with offsets of 64 bits also where `long` has 32.
+bool SeekTo(std::FILE* file, std::int64_t offset, int whence) {
+#ifdef _WIN32
+    return _fseeki64(file, offset, whence) == 0;
+#else
+    return fseeko(file, static_cast<off_t>(offset), whence) == 0;
+#endif
+}
+
+std::int64_t Tell(std::FILE* file) {
+#ifdef _WIN32
+    return _ftelli64(file);
+#else
+    return static_cast<std::int64_t>(ftello(file));
+#endif
+}
+
+}  // namespace
+
 void ReplayReader::FindDuration() {
     durationMs_ = 0;
-    // The last command line lies within the file's last few lines: read its end.
-    constexpr long kTail = 4096;
-    if (std::fseek(file_, 0, SEEK_END) != 0) return;
-    const long size = std::ftell(file_);
-    if (size <= 0) return;
-    const long from = size > kTail ? size - kTail : 0;
-    if (std::fseek(file_, from, SEEK_SET) != 0) return;
-    std::string tail(static_cast<std::size_t>(size - from), '\0');
-    tail.resize(std::fread(tail.data(), 1, tail.size(), file_));
-    std::string_view rest(tail);
-    // From the end backwards, the first line that is a command (not the possibly cut first one).
-    while (!rest.empty()) {
-        const std::size_t lf = rest.find_last_of('\n', rest.size() - 1);
-        const std::string_view candidate =
-            lf == std::string_view::npos ? rest : rest.substr(lf + 1);
-        if (lf == std::string_view::npos && from != 0) break;
-        CaptureLine line;
-        if (CaptureLine::Parse(candidate, line) == CaptureLine::Kind::Command) {
-            durationMs_ = line.ms;
-            return;
+    if (!SeekTo(file_, 0, SEEK_END)) return;
+    const std::int64_t size = Tell(file_);
+    // The last command line lies within the file's last lines: read its end, more of it while
+    // none is found there (comments, bad lines), up to a few MiB.
+    for (std::int64_t tail = 4096; size > 0 && tail <= 4 * 1024 * 1024; tail *= 4) {
+        const std::int64_t from = size > tail ? size - tail : 0;
+        if (!SeekTo(file_, from, SEEK_SET)) return;
+        std::string text(static_cast<std::size_t>(size - from), '\0');
+        text.resize(std::fread(text.data(), 1, text.size(), file_));
+        std::string_view rest(text);
+        // From the end backwards; the first, possibly cut line counts only at the file's start.
+        while (!rest.empty()) {
+            const std::size_t lf = rest.rfind('\n');
+            if (lf == std::string_view::npos && from != 0) break;
+            const std::string_view candidate =
+                lf == std::string_view::npos ? rest : rest.substr(lf + 1);
+            CaptureLine line;
+            if (CaptureLine::Parse(candidate, line) == CaptureLine::Kind::Command) {
+                durationMs_ = line.ms;
+                return;
+            }
+            if (lf == std::string_view::npos) break;
+            rest = rest.substr(0, lf);
         }
-        if (lf == std::string_view::npos) break;
-        rest = rest.substr(0, lf);
+        if (from == 0) return;
     }
 }
 

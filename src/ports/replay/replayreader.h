@@ -10,10 +10,11 @@
 namespace gaugix {
 
 // Reads a capture file line by line as it goes, in constant memory: a fixed read buffer, no
-// line kept beyond the one handed out. Lines that are not commands are skipped: comments and
-// empty lines quietly, bad ones (no time, no port, no command, a time earlier than the line
-// before, longer than kMaxLine) counted in BadLines. The header's start time and the time of
-// the last line (read from the file's end) are known after Open.
+// line kept beyond the one handed out. Line breaks written inside texts are restored. Lines that
+// are not commands are skipped: comments and empty lines quietly, bad ones (no time, no port, no
+// command, a time earlier than the line before, longer than kMaxLine) counted in BadLines. The
+// header's start time and the time of the last line (read from the file's end) are known after
+// Open.
 //
 // Threads: one thread at a time (the replay's).
 class ReplayReader {
@@ -37,7 +38,7 @@ class ReplayReader {
     // Back to the first line. The bad-line count and the last time start over.
     bool Rewind();
 
-    // The header's start time (ms since the epoch); 0 without a header.
+    // The header's start time (ms since the epoch); without a header, when the file was opened.
     std::int64_t StartEpochMs() const { return startEpochMs_; }
     // The recorded time of the file's last command line, as found at Open.
     std::uint64_t DurationMs() const { return durationMs_; }
@@ -45,7 +46,7 @@ class ReplayReader {
 
   private:
     // The next raw line (without LF) into `text_`'s view; false at the end.
-    bool NextRaw(const char*& data, std::size_t& size);
+    bool NextRaw(char*& data, std::size_t& size);
     bool Refill();
     void FindDuration();
 

@@ -11,6 +11,7 @@
 #include <thread>
 #include <vector>
 
+#include "comm/runclock.h"
 #include "support/porttesting.h"
 
 namespace gaugix {
@@ -76,6 +77,26 @@ TEST_F(CompareTimerTest, StoppedTimeStandsStillAndAResetStartsAtZero) {
     const std::vector<std::uint64_t> ticks = Ticks();
     EXPECT_EQ(ticks[reset], std::uint64_t{kInterval});
     EXPECT_EQ(ticks[reset + 1], std::uint64_t{2 * kInterval});
+}
+
+// On a replay's clock: standing still, no tick; a leap of a few intervals is caught up tick by
+// tick; a leap of years gives the latest tick only, not millions of them.
+TEST_F(CompareTimerTest, FollowsAReplaysClockAndSkipsWhatItCannotCatchUp) {
+    RunClock::Follow(0, 0.0);
+    timer.SetInterval(kInterval);
+    timer.SetEnabled(true);
+    std::this_thread::sleep_for(100ms);
+    EXPECT_TRUE(Ticks().empty());
+    RunClock::Advance(5 * kInterval);
+    ASSERT_TRUE(WaitFor([&] { return Ticks().size() == 5; }));
+    EXPECT_EQ(Ticks().back(), std::uint64_t{5 * kInterval});
+    constexpr std::uint64_t kYears = 10ULL * 365 * 24 * 3600 * 1000;
+    RunClock::Advance(kYears);
+    ASSERT_TRUE(WaitFor([&] { return !Ticks().empty() && Ticks().back() >= kYears; }));
+    timer.SetEnabled(false);
+    RunClock::Release();
+    EXPECT_LE(Ticks().size(), 5 + CompareTimer::kMaxCatchUp + 1);
+    EXPECT_EQ(Ticks().back(), 5 * kInterval + kYears);
 }
 
 }  // namespace
