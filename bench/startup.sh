@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Start-up cost of the program on a project of 200 instruments under the offscreen platform:
-# wall time and peak memory until the deferred start-up has loaded the project and the window
-# is shown. Usage: bench/startup.sh [path/to/gaugix]   (default: build-rel, then build)
+# Start-up cost of the program on a project of 200 instruments and without a project, under the
+# offscreen platform: wall time and peak memory until the deferred start-up has loaded the
+# project and the window is shown, each beside an empty Qt window (bench_empty_window) started
+# the same way, with the ratio of the medians of seven runs.
+# Usage: bench/startup.sh [path/to/gaugix]   (default: build-rel, then build)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 binary="${1:-}"
@@ -24,9 +26,32 @@ project="$work/panel.gaux"
     done
 } > "$project"
 
+anchor="$(dirname "$binary")/../../bench/bench_empty_window"
+[ -x "$anchor" ] || { echo "build bench_empty_window first" >&2; exit 1; }
+binary=$(realpath "$binary")
+anchor=$(realpath "$anchor")
+
 export QT_QPA_PLATFORM=offscreen
 cd "$work"
-for run in 1 2 3 4 5; do
-    /usr/bin/time -f "run $run: %e s wall, %M KB peak" "$OLDPWD/$binary" "$project" \
-        --quit-after-start 2>&1 | grep -E '^run ' || true
-done
+# Median wall seconds (to the millisecond) and median peak KB of seven runs of the command given.
+measure() {
+    local walls=() peaks=()
+    for run in 1 2 3 4 5 6 7; do
+        local start end
+        start=$(date +%s.%N)
+        peaks+=("$(/usr/bin/time -f "%M" "$@" 2>&1 >/dev/null | tail -n 1)")
+        end=$(date +%s.%N)
+        walls+=("$(awk -v a="$start" -v b="$end" 'BEGIN { printf "%.3f", b - a }')")
+    done
+    echo "$(printf '%s\n' "${walls[@]}" | sort -n | sed -n 4p)" \
+         "$(printf '%s\n' "${peaks[@]}" | sort -n | sed -n 4p)"
+}
+read -r anchor_wall anchor_kb < <(measure "$anchor")
+read -r project_wall project_kb < <(measure "$binary" "$project" --quit-after-start)
+read -r empty_wall empty_kb < <(measure "$binary" --quit-after-start)
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", (b > 0 ? a / b : 0) }'; }
+echo "empty Qt window:       ${anchor_wall} s wall, ${anchor_kb} KB peak"
+echo "200 instruments:       ${project_wall} s wall, ${project_kb} KB peak" \
+     "($(ratio "$project_wall" "$anchor_wall")x wall, $(ratio "$project_kb" "$anchor_kb")x memory)"
+echo "without a project:     ${empty_wall} s wall, ${empty_kb} KB peak" \
+     "($(ratio "$empty_wall" "$anchor_wall")x wall, $(ratio "$empty_kb" "$anchor_kb")x memory)"
