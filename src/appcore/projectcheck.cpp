@@ -188,7 +188,7 @@ bool ProjectCheck::Feed(const std::string& feedFile, const std::string& recordFi
         const std::size_t hash = line.find('#');
         if (hash == std::string::npos || line.starts_with("//")) continue;
         const bool silent = hash > 0 && line[hash - 1] == '/';
-        hub.ParseCommand(line.substr(hash), nullptr, !silent);
+        hub.ParseCommand(std::string_view(line).substr(hash), nullptr, !silent);
         if (++sinceWrite == kLinesPerWrite) {
             writeRows();
             sinceWrite = 0;

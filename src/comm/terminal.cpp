@@ -3,30 +3,12 @@
 #include <algorithm>
 
 #include "comm/channeluser.h"
+#include "comm/commandhead.h"
 #include "comm/transmitthread.h"
 
 namespace gaugix {
 
 namespace {
-
-// The type letter sits right after 1 to 3 channel digits: the first "F" or "S" at index 2, 3
-// or 4 wins. Returns its index, or 0 when there is none.
-std::size_t FindTypeLetter(std::string_view command) {
-    for (std::size_t i = 2; i <= 4 && i < command.size(); ++i) {
-        if (command[i] == 'F' || command[i] == 'S') return i;
-    }
-    return 0;
-}
-
-bool ParseChannel(std::string_view digits, int& channel) {
-    int value = 0;
-    for (char ch : digits) {
-        if (ch < '0' || ch > '9') return false;
-        value = value * 10 + (ch - '0');
-    }
-    channel = value;
-    return true;
-}
 
 void Remove(std::vector<ChannelUser*>& list, const ChannelUser* user) {
     list.erase(std::remove(list.begin(), list.end(), user), list.end());
@@ -48,14 +30,14 @@ bool Terminal::ParseCommand(std::string_view command, const ChannelFilter* filte
         command.back() != ';') {
         return false;
     }
-    const std::size_t typeIndex = FindTypeLetter(command);
-    if (typeIndex == 0) return false;
-    int channel = 0;
-    if (!ParseChannel(command.substr(1, typeIndex - 1), channel)) return false;
+    CommandHead head;
+    if (!CommandHead::Read(command, head)) return false;
+    const int channel = head.channel;
     if (filter != nullptr && !filter->Passes(channel)) return false;
 
+    const std::size_t typeIndex = head.typeIndex;
     const std::string_view payload = command.substr(typeIndex + 1, command.size() - typeIndex - 2);
-    const bool isNumber = command[typeIndex] == 'F';
+    const bool isNumber = head.number;
     double number = 0.0;
     // Conversion needs no shared state, so it is done before taking the lock.
     if (channel != 0 && isNumber && !ParseNumber(payload, number)) return false;

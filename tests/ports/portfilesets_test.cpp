@@ -10,6 +10,7 @@
 #include "comm/terminal.h"
 #include "ports/mqttport.h"
 #include "ports/portlist.h"
+#include "ports/replay/replayport.h"
 #include "ports/serialport.h"
 #include "ports/tcpport.h"
 #include "ports/udpport.h"
@@ -155,6 +156,59 @@ TEST_F(PortFileSetsTest, TcpAndMqttPortsRoundTripWithoutThePassword) {
     EXPECT_EQ(dynamic_cast<const MqttPort&>(ports.At(2)).Settings().clientId, "");
     EXPECT_EQ(dynamic_cast<const MqttPort&>(ports.At(2)).Settings().subscribeTopic,
               defaults.subscribeTopic);
+}
+
+// A replay port keeps its file (by its bare name, found in the project's folder), its port
+// filter, speed and "Endlos"; a speed the port does not offer and a negative filter read as the
+// defaults.
+TEST_F(PortFileSetsTest, ReplayPortsRoundTripAndRefuseSpeedsTheyDoNotOffer) {
+    {
+        PortList ports(*hub);
+        ProjectFile fileLoad;
+        PortFileSets sets(fileLoad, ports);
+        auto& replay = static_cast<ReplayPort&>(ports.Add(std::make_unique<ReplayPort>(*hub)));
+        replay.SetSettings({"lauf.txt", 2, ReplayPort::kFastest, true});
+        ports.Add(std::make_unique<ReplayPort>(*hub));  // defaults
+        fileLoad.SetProjectFileName(file);
+        ASSERT_TRUE(fileLoad.SaveProject(sets.Blocks(ports)));
+    }
+    const std::string text = ReadFile();
+    EXPECT_NE(text.find("GXREPLAYPORT\r\ndisabled false\r\nfile \"lauf.txt\"\r\nportFilter 2\r\n"
+                        "speed 0\r\nloop true\r\n"),
+              std::string::npos)
+        << text;
+    EXPECT_EQ(Count(text, "GXREPLAYPORT\r\n"), 2u);
+
+    PortList ports(*hub);
+    ProjectFile fileLoad;
+    PortFileSets sets(fileLoad, ports);
+    fileLoad.SetProjectFileName(file);
+    fileLoad.SetProjectPath(dir.string() + "/");
+    ASSERT_TRUE(fileLoad.LoadProject());
+    ASSERT_EQ(ports.Count(), 2);
+    const auto& replay = dynamic_cast<const ReplayPort&>(ports.At(0));
+    EXPECT_EQ(replay.Settings(), (ReplayPort::Config{"lauf.txt", 2, ReplayPort::kFastest, true}));
+    EXPECT_EQ(replay.FilePath(), (dir / "lauf.txt").string());
+    EXPECT_EQ(dynamic_cast<const ReplayPort&>(ports.At(1)).Settings(), ReplayPort::Config{});
+
+    const struct {
+        const char* keys;
+        ReplayPort::Config read;
+    } cases[] = {
+        {"speed 3\r\nportFilter -4\r\n", {"", 0, 1, false}},
+        {"speed 10\r\nportFilter 7\r\n", {"", 7, 10, false}},
+        {"speed zehn\r\nloop vielleicht\r\n", {"", 0, 1, false}},
+    };
+    for (const auto& c : cases) {
+        std::ofstream(file, std::ios::binary) << "GXREPLAYPORT\r\n" << c.keys;
+        PortList more(*hub);
+        ProjectFile moreLoad;
+        PortFileSets moreSets(moreLoad, more);
+        moreLoad.SetProjectFileName(file);
+        ASSERT_TRUE(moreLoad.LoadProject()) << c.keys;
+        ASSERT_EQ(more.Count(), 1) << c.keys;
+        EXPECT_EQ(dynamic_cast<const ReplayPort&>(more.At(0)).Settings(), c.read) << c.keys;
+    }
 }
 
 // A project that never used the option loads and saves to the same bytes.

@@ -77,6 +77,17 @@ TEST_F(ReplayReaderTest, AMissingFileFailsWithItsReasonAndAnEmptyOneHasNothing) 
     EXPECT_TRUE(ReadAll().empty());
 }
 
+// A file that ends inside an over-long line (no LF after it): counted, and nothing of it read.
+TEST_F(ReplayReaderTest, AFileEndingInAnOverLongLineCountsIt) {
+    for (const std::size_t tail : {std::size_t{100 * 1024}, std::size_t{300 * 1024}}) {
+        std::string error;
+        ASSERT_TRUE(
+            reader.Open(Write("0.010\t1\t#1F1;\n0.020\t1\t#1S" + std::string(tail, 'x')), error));
+        EXPECT_EQ(ReadAll(), std::vector<std::string>{"10 1 #1F1;"}) << tail;
+        EXPECT_EQ(reader.BadLines(), 1u) << tail;
+    }
+}
+
 // The duration comes from the file's end, also when its last lines are not commands, and
 // without reading the file through.
 TEST_F(ReplayReaderTest, FindsTheLastTimeAtTheEnd) {

@@ -65,6 +65,23 @@ TEST(CmdArgsTest, OptionTable) {
     }
 }
 
+// "-capture=FILE" in any position and letter case; the file keeps its own; the last one counts.
+TEST(CmdArgsTest, CaptureFileIsTheLastOneNamed) {
+    const struct {
+        Params params;
+        std::string file;
+    } cases[] = {
+        {{}, ""},
+        {{"kessel.gaux", "-capture=Lauf.txt"}, "Lauf.txt"},
+        {{"-CAPTURE=a/B.txt", "-connect"}, "a/B.txt"},
+        {{"-capture=erst.txt", "-capture=dann.txt"}, "dann.txt"},
+        {{"-capture"}, ""},
+        {{"-capture="}, ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CmdArgs(c.params).CaptureFile(), c.file) << c.file;
+}
+
 TEST(CmdArgsTest, ReadsArgvWithoutTheProgramName) {
     const char* argv[] = {"/usr/bin/gaugix", "p.gaux", "--version"};
     const CmdArgs args(3, argv);

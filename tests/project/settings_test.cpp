@@ -161,6 +161,24 @@ TEST_F(GlobalSettingsTest, LanguageIsCutToTwoCharactersAndSwitchedUnlessUnchosen
     EXPECT_TRUE(settings_.startInRunMode);
 }
 
+// The capture's size limit is written only when changed; values out of 1 MiB .. 1 TiB are
+// refused and the one in use stays.
+TEST_F(GlobalSettingsTest, CaptureLimitIsWrittenWhenChangedAndKeptWithinItsRange) {
+    ASSERT_TRUE(settingLoad_.SaveSettings(file_));
+    EXPECT_EQ(ReadText(file_).find("captureLimitMiB"), std::string::npos);
+    const struct {
+        const char* value;
+        std::int32_t kept;
+    } cases[] = {{"2048", 2048}, {"0", 2048},    {"-5", 2048},
+                 {"1", 1},       {"1048577", 1}, {"1048576", 1048576}};
+    for (const auto& c : cases) {
+        ASSERT_TRUE(Load(std::string("GXGLOBALGENERAL\ncaptureLimitMiB ") + c.value + "\n"));
+        EXPECT_EQ(settings_.captureLimitMiB, c.kept) << c.value;
+    }
+    ASSERT_TRUE(settingLoad_.SaveSettings(file_));
+    EXPECT_NE(ReadText(file_).find("captureLimitMiB 1048576\r\n"), std::string::npos);
+}
+
 TEST_F(GlobalSettingsTest, MissingFileKeepsDefaults) {
     EXPECT_FALSE(settingLoad_.LoadSettings(dir_ / "absent.settings"));
     EXPECT_EQ(settings_.Language(), "nn");

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <thread>
 
+#include "comm/commandhead.h"
 #include "comm/framer.h"
 #include "comm/runclock.h"
 #include "comm/terminal.h"
@@ -25,18 +26,6 @@ constexpr std::uint64_t kBatch = 256;
 
 double RateOf(bool paused, int speed) {
     return paused || speed == ReplayPort::kFastest ? 0.0 : static_cast<double>(speed);
-}
-
-// The channel of a framed command and whether it carries a number; false for channel 0 or
-// a command without a channel.
-bool ChannelOf(std::string_view command, int& channel, bool& number) {
-    channel = 0;
-    std::size_t i = 1;
-    while (i < command.size() && command[i] >= '0' && command[i] <= '9' && channel < kChannelCount)
-        channel = channel * 10 + (command[i++] - '0');
-    if (i == 1 || i >= command.size() || channel <= 0 || channel >= kChannelCount) return false;
-    number = command[i] == 'F';
-    return true;
 }
 
 }  // namespace
@@ -144,11 +133,10 @@ void ReplayPort::Jump(std::uint64_t target, std::uint64_t current, CaptureLine& 
         const std::size_t end = line.command.find(';');
         if (end == std::string_view::npos) return;
         const std::string_view command = line.command.substr(0, end + 1);
-        int channel = 0;
-        bool number = false;
-        if (!ChannelOf(command, channel, number)) return;
+        CommandHead head;
+        if (!CommandHead::Read(command, head) || head.channel == 0) return;
         Hub().ParseCommand(command, &Filter, false);
-        (number ? numbers : texts).set(static_cast<std::size_t>(channel));
+        (head.number ? numbers : texts).set(static_cast<std::size_t>(head.channel));
     };
     if (pending && line.ms < target) {
         apply();

@@ -90,16 +90,17 @@ bool ReplayReader::NextRaw(char*& data, std::size_t& size) {
             begin_ = end_;
         }
         if (!Refill()) {
-            if (end_ == begin_) return false;
-            // A last line without LF (the file ends or was cut): taken as it is.
-            data = buffer_.data() + begin_;
-            size = end_ - begin_;
-            begin_ = end_;
+            // The file ends (or was cut) without LF: an over-long line counts, its rest
+            // goes; a last line is taken as it is.
             if (skippingLong_) {
                 skippingLong_ = false;
                 ++badLines_;
-                continue;
+                begin_ = end_;
             }
+            if (end_ == begin_) return false;
+            data = buffer_.data() + begin_;
+            size = end_ - begin_;
+            begin_ = end_;
             return true;
         }
     }
