@@ -46,6 +46,10 @@ struct Project {
             }
         }
         core->Project().SetProjectFileName(file.toStdString());
+        // The project is saved through the core, so "Neu" would ask about the changes.
+        window->findChild<FileHandling*>()->askSave = [](const QString&) {
+            return FileHandling::SaveAnswer::kDiscard;
+        };
     }
 };
 
