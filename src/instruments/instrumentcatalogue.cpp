@@ -28,6 +28,7 @@
 #include "instruments/switchbar/gxswitch.h"
 #include "instruments/timechart/gxtimechart.h"
 #include "instruments/xychart/gxxychart.h"
+#include "propertyeditor/propertyeditor.h"
 
 namespace gaugix {
 
@@ -83,7 +84,10 @@ const InstrumentKindInfo* FindInstrumentBySection(std::string_view fileSection) 
 
 void BuildInstrumentPages(PropertyEditor& editor) {
     for (const InstrumentKindInfo& info : kCatalogue) {
-        if (info.Built()) info.buildPage(editor, ListingTexts::tr(info.editorTitle));
+        if (!info.Built()) continue;
+        editor.Register(info.fileSection, [&info](PropertyEditor& building) {
+            info.buildPage(building, ListingTexts::tr(info.editorTitle));
+        });
     }
 }
 

@@ -42,7 +42,8 @@ std::span<const InstrumentKindInfo> InstrumentCatalogue();
 const InstrumentKindInfo* FindInstrumentByClass(std::string_view className);
 const InstrumentKindInfo* FindInstrumentBySection(std::string_view fileSection);
 
-// Builds (or, after a language switch, re-captions) the property pages of all built kinds.
+// Registers the property pages of all built kinds with the editor, which builds each when it is
+// first opened (and, after a language switch, re-captions those already built).
 void BuildInstrumentPages(PropertyEditor& editor);
 
 // The creator of a kind whose constructor takes (hub, parent).

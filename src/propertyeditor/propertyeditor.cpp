@@ -94,6 +94,14 @@ PropertyEditor::~PropertyEditor() {
     if (panel_ != nullptr) panel_->removeEventFilter(this);
 }
 
+// --- Registering ---
+
+void PropertyEditor::Register(std::string_view key, Builder build) {
+    auto& stored = builders_[std::string(key)];
+    stored = std::move(build);
+    if (listings_.contains(key)) stored(*this);
+}
+
 // --- Building ---
 
 PropertyListing& PropertyEditor::BeginListing(std::string_view key) {
@@ -372,9 +380,19 @@ bool PropertyEditor::IsOpen() const {
     return panel_ != nullptr && object_ != nullptr && !panel_->isHidden();
 }
 
-PropertyListing* PropertyEditor::Listing(std::string_view key) const {
-    const auto found = listings_.find(key);
-    return found == listings_.end() ? nullptr : found->second.get();
+PropertyListing* PropertyEditor::Listing(std::string_view key) {
+    if (const auto found = listings_.find(key); found != listings_.end())
+        return found->second.get();
+    const auto builder = builders_.find(key);
+    if (builder == builders_.end()) return nullptr;
+    // A listing asked for while another is under construction is built on its own.
+    std::unique_ptr<Building> outer = std::move(building_);
+    builder->second(*this);
+    building_ = std::move(outer);
+    // The bottom bar stays above the pages built after it.
+    if (bar_ != nullptr) bar_->raise();
+    const auto built = listings_.find(key);
+    return built == listings_.end() ? nullptr : built->second.get();
 }
 
 bool PropertyEditor::eventFilter(QObject* watched, QEvent* event) {

@@ -27,7 +27,8 @@ class Persistent;
 // Which edge of the main window the property panel is docked to.
 enum class PanelSide { Right, Left };
 
-// The property editor: the registry of listings (one per object kind, built once at start-up),
+// The property editor: the registry of listings (one per object kind, each built the first time
+// it is asked for),
 // the object being edited, the open sub-listing, the state of listing construction, and the
 // bottom bar with "Zurück". One object, created at start-up with the main window's property
 // panel and handed down by reference; it lives as long as the panel.
@@ -54,6 +55,15 @@ class PropertyEditor : public QObject {
     // Fills `panel` (the main window's 400-pixel-wide property panel) and hides it.
     explicit PropertyEditor(QWidget* panel, QObject* parent = nullptr);
     ~PropertyEditor() override;
+
+    // --- Registering ---
+    // Names the builder of the listing under `key`: it runs the first time that listing is
+    // asked for (Listing, ShowFor), so that pages nobody opens cost nothing at start-up.
+    // Registering again for a listing already built runs the builder at once, which
+    // re-captions its rows (after a language switch); one not built yet is built in the
+    // language of the day it is first opened.
+    using Builder = std::function<void(PropertyEditor&)>;
+    void Register(std::string_view key, Builder build);
 
     // --- Building ---
     // Starts the listing of `key` (an instrument's FileSection(), or e.g. "GXSHEET"). Throws
@@ -116,7 +126,9 @@ class PropertyEditor : public QObject {
 
     // --- State ---
     bool IsOpen() const;
-    PropertyListing* Listing(std::string_view key) const;
+    // The listing under `key`, built now if it was only registered; nullptr for a key that
+    // is neither registered nor built.
+    PropertyListing* Listing(std::string_view key);
     PropertyListing* CurrentListing() const { return current_; }
     PropertySubListing* CurrentSubListing() const { return currentSub_; }
     Persistent* CurrentObject() const { return object_; }
@@ -183,6 +195,7 @@ class PropertyEditor : public QObject {
 
     QPointer<QWidget> panel_;
     std::map<std::string, std::unique_ptr<PropertyListing>, std::less<>> listings_;
+    std::map<std::string, Builder, std::less<>> builders_;
     std::unique_ptr<Building> building_;
     PropertyListing* current_ = nullptr;
     PropertySubListing* currentSub_ = nullptr;

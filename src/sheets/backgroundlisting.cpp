@@ -34,9 +34,7 @@ std::function<bool(const Persistent&)> BackgroundIs(Rule rule) {
     };
 }
 
-}  // namespace
-
-void BuildBackgroundListing(PropertyEditor& editor, const ProjectFile& fileLoad) {
+void BuildListing(PropertyEditor& editor, const ProjectFile& fileLoad) {
     using B = SheetBackground;
     editor.BeginListing(kListingKey);
     editor.Add<TitleRow>({Tr(QT_TRANSLATE_NOOP("gaugix::Background", "Blatthintergrund"))});
@@ -72,6 +70,13 @@ void BuildBackgroundListing(PropertyEditor& editor, const ProjectFile& fileLoad)
         80);
     editor.Add<LineRow>({});
     editor.EndListing();
+}
+
+}  // namespace
+
+void BuildBackgroundListing(PropertyEditor& editor, const ProjectFile& fileLoad) {
+    editor.Register(kListingKey,
+                    [&fileLoad](PropertyEditor& building) { BuildListing(building, fileLoad); });
 }
 
 void OpenBackgroundListing(PropertyEditor& editor, Sheet& sheet) {

@@ -37,7 +37,7 @@ class BargraphPageTest : public ::testing::Test, protected testing::PageRig {
     BargraphPageTest() : PageRig(700) {}
     ~BargraphPageTest() override { delete graph; }
 
-    const PropertyListing& Listing() const { return *editor.Listing(GXBargraph::kFileSection); }
+    const PropertyListing& Listing() { return *editor.Listing(GXBargraph::kFileSection); }
 
     GXBargraph* graph = new GXBargraph(hub, &window);
 };

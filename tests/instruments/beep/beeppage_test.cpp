@@ -35,7 +35,7 @@ class BeepPageTest : public ::testing::Test, protected testing::PageRig {
     BeepPageTest() : PageRig(700) {}
     ~BeepPageTest() override { delete beep; }
 
-    const PropertyListing& Listing() const { return *editor.Listing(GXBeep::kFileSection); }
+    const PropertyListing& Listing() { return *editor.Listing(GXBeep::kFileSection); }
 
     GXBeep* beep = new GXBeep(hub, &window);
 };

@@ -44,7 +44,7 @@ class BmpPagesTest : public ::testing::Test, protected testing::PageRig {
         editor.Dialogs().projectPath = [this] { return files.Project(); };
     }
 
-    const PropertyListing& Listing(const char* section) const { return *editor.Listing(section); }
+    const PropertyListing& Listing(const char* section) { return *editor.Listing(section); }
     // Types into a field as the user does and finishes with Enter; the page is read again on
     // the next turn of the event loop.
     static void Type(RowField* field, const QString& text) { testing::TypeInto(field, text); }

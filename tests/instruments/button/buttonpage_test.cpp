@@ -40,9 +40,9 @@ class ButtonPageTest : public ::testing::Test, protected testing::PageRig {
     ButtonPageTest() : PageRig(700) {}
     ~ButtonPageTest() override { delete button; }
 
-    const PropertyListing& Listing() const { return *editor.Listing(GXButton::kFileSection); }
+    const PropertyListing& Listing() { return *editor.Listing(GXButton::kFileSection); }
     template <class Row>
-    Row* Find(const QString& caption) const {
+    Row* Find(const QString& caption) {
         return dynamic_cast<Row*>(Listing().Entry(caption));
     }
 

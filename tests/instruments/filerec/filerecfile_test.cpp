@@ -197,7 +197,7 @@ class FileRecPageTest : public ::testing::Test {
     }
     ~FileRecPageTest() override { delete recorder; }
 
-    const PropertyListing& Listing() const { return *editor.Listing(GXFileRec::kFileSection); }
+    const PropertyListing& Listing() { return *editor.Listing(GXFileRec::kFileSection); }
     static constexpr std::size_t kCountRow = 3;
     static constexpr std::size_t kFirstColumnRow = 5;
 

@@ -36,7 +36,7 @@ class LedPagesTest : public ::testing::Test, protected testing::PageRig {
   protected:
     LedPagesTest() : PageRig(700) {}
 
-    const PropertyListing& Listing(const char* section) const { return *editor.Listing(section); }
+    const PropertyListing& Listing(const char* section) { return *editor.Listing(section); }
 };
 
 // Title, name and input (and the rows `head` below them), placement, the kind's own rows,

@@ -51,9 +51,9 @@ class LutPageTest : public ::testing::Test, protected testing::PageRig {
     void WriteTable(const std::string& name, const std::string& text) const {
         std::ofstream(Project() + name, std::ios::binary) << text;
     }
-    const PropertyListing& Listing() const { return *editor.Listing(GXLUT::kFileSection); }
+    const PropertyListing& Listing() { return *editor.Listing(GXLUT::kFileSection); }
     template <class Row>
-    Row& RowAt(std::size_t i) const {
+    Row& RowAt(std::size_t i) {
         return testing::RowAt<Row>(Listing(), i);
     }
     static void Type(RowField* field, const QString& text) { testing::TypeInto(field, text); }

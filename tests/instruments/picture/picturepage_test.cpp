@@ -46,9 +46,9 @@ class PicturePageTest : public ::testing::Test, protected testing::PageRig {
     }
     ~PicturePageTest() override { delete picture; }
 
-    const PropertyListing& Listing() const { return *editor.Listing(GXPicture::kFileSection); }
+    const PropertyListing& Listing() { return *editor.Listing(GXPicture::kFileSection); }
     template <class Row>
-    Row& RowAt(std::size_t i) const {
+    Row& RowAt(std::size_t i) {
         return testing::RowAt<Row>(Listing(), i);
     }
     static void Type(RowField* field, const QString& text) { testing::TypeInto(field, text); }

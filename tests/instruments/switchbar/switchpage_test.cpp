@@ -37,7 +37,7 @@ class SwitchPageTest : public ::testing::Test, protected testing::PageRig {
     SwitchPageTest() : PageRig(700) {}
     ~SwitchPageTest() override { delete bar; }
 
-    const PropertyListing& Listing() const { return *editor.Listing(GXSwitch::kFileSection); }
+    const PropertyListing& Listing() { return *editor.Listing(GXSwitch::kFileSection); }
 
     GXSwitch* bar = new GXSwitch(hub, &window);
 };
