@@ -134,6 +134,14 @@ TEST_F(LanguageTest, EveryTextFollowsTheLanguageAndGermanComesBackWhole) {
             ASSERT_NE(window->AddInstrument(info.className), nullptr);
         }
     }
+    // Every property page, built as when the user first opens it.
+    auto& editor = FindPart<PropertyEditor>(*window);
+    ASSERT_NE(editor.Listing("GXSHEET"), nullptr);
+    for (const InstrumentKindInfo& info : InstrumentCatalogue()) {
+        if (info.Built()) {
+            ASSERT_NE(editor.Listing(info.fileSection), nullptr);
+        }
+    }
     const std::map<QString, QString> german = ShownTexts(*window);
     ASSERT_GT(german.size(), 300U) << "the walk misses the pages";
     for (const char* code : {"en", "zh"}) {
@@ -277,6 +285,12 @@ TEST_F(LanguageTest, SwitchingClosesThePropertyEditorAndReopeningShowsTheNewCapt
             << labels().join(u'|').toStdString();
         EXPECT_FALSE(labels().contains(QStringLiteral("Nachkommastellen")));
     }
+    // A page first opened after the switch is built in the language of the day.
+    auto* analog = window->AddInstrument("GXAnalogDisp");
+    ASSERT_NE(analog, nullptr);
+    ASSERT_TRUE(EditElement(FindPart<PropertyEditor>(*window), analog));
+    EXPECT_TRUE(labels().contains(QString::fromUtf8("小数位数")))
+        << labels().join(u'|').toStdString();
 }
 
 }  // namespace
