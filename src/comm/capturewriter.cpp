@@ -25,7 +25,7 @@ constexpr auto kWriterCycle = std::chrono::milliseconds(5);
 
 }  // namespace
 
-CaptureWriter::CaptureWriter() : slots_(std::make_unique<Slot[]>(kSlots)) {}
+CaptureWriter::CaptureWriter() = default;
 
 CaptureWriter::~CaptureWriter() {
     Stop();
@@ -74,6 +74,9 @@ bool CaptureWriter::Start(const std::string& path, std::string_view project,
         End(State::Failed, error);
         return false;
     }
+    // The ring (a few megabytes) exists from the first capture on; takers reach it only
+    // after `accepting_` is set below.
+    if (slots_ == nullptr) slots_ = std::make_unique<Slot[]>(kSlots);
     for (std::size_t i = 0; i < kSlots; ++i)
         slots_[i].sequence.store(i, std::memory_order_relaxed);
     head_.store(0, std::memory_order_relaxed);

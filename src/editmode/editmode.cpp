@@ -64,8 +64,9 @@ std::vector<QRect> Taken(const Sheet& sheet, const GXElement* except) {
 // The part of the sheet the user sees, in sheet coordinates.
 QRect VisibleArea(const Sheet& sheet) {
     const QWidget* surface = sheet.Surface();
-    const QPoint topLeft = surface->mapFrom(sheet.viewport(), QPoint(0, 0));
-    return QRect(topLeft, sheet.viewport()->size());
+    const QWidget* viewport = sheet.ScrollArea()->viewport();
+    const QPoint topLeft = surface->mapFrom(viewport, QPoint(0, 0));
+    return QRect(topLeft, viewport->size());
 }
 
 constexpr int kPasteOffset = 20;
@@ -254,11 +255,15 @@ void EditMode::SetEditMode(bool on) {
         ClearSelection();
         leftPressed_ = rightPressed_ = moved_ = false;
     }
+    // A sheet that has not built its widgets gets its overlay when it becomes current.
     for (int i = 0; i < sheets_.Count(); ++i) {
-        EditOverlay& panel = PanelFor(sheets_.At(i));
-        panel.setVisible(on_);
-        if (on_) panel.raise();
+        if (sheets_.At(i).Built()) ShowPanel(PanelFor(sheets_.At(i)));
     }
+}
+
+void EditMode::ShowPanel(EditOverlay& panel) const {
+    panel.setVisible(on_);
+    if (on_) panel.raise();
 }
 
 void EditMode::RefreshSheet(Sheet& sheet) {
@@ -270,8 +275,9 @@ void EditMode::AddNewComponents(Sheet& sheet) {
 }
 
 void EditMode::RefreshAll() {
-    for (int i = 0; i < sheets_.Count(); ++i)
-        RefreshSheet(sheets_.At(i));
+    for (int i = 0; i < sheets_.Count(); ++i) {
+        if (sheets_.At(i).Built()) RefreshSheet(sheets_.At(i));
+    }
 }
 
 void EditMode::ClearSelection() {
@@ -373,7 +379,7 @@ void EditMode::TakeNew(GXElement& element, std::optional<QPoint> position) {
                                    {workspace_.Capture(element)}, true));
     if (!on_) return;
     AddNewComponents(sheet);
-    sheet.ensureWidgetVisible(&element, 0, 0);
+    sheet.ScrollArea()->ensureWidgetVisible(&element, 0, 0);
     SelectOnly(&element);
     emit closeChannelTable();
     EditElement(editor_, &element);

@@ -64,6 +64,8 @@ class EditMode : public QObject {
     void AddNewComponents(Sheet& sheet);
     void RefreshAll();
     EditOverlay& PanelFor(Sheet& sheet);
+    // Shows the overlay in edit mode, on top of the sheet's instruments; hides it otherwise.
+    void ShowPanel(EditOverlay& panel) const;
 
     void ClearSelection();
     // Adds the instrument's component to the selection (at most 100, no duplicates).

@@ -1,8 +1,10 @@
 #include "sheets/sheet.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QScrollArea>
 
 #include <algorithm>
 #include <vector>
@@ -33,14 +35,59 @@ class SheetSurface : public QWidget {
 
 }  // namespace
 
+// The sheet's scroll area; the sheet hands it the keys it does not take itself.
+class SheetScroller : public QScrollArea {
+  public:
+    explicit SheetScroller(QWidget* parent) : QScrollArea(parent) {
+        setFrameShape(QFrame::NoFrame);
+        setWidgetResizable(false);
+        // The sheet holds the focus, so that filters on the sheet see every key first.
+        setFocusPolicy(Qt::NoFocus);
+    }
+    void Key(QKeyEvent* event) { keyPressEvent(event); }
+};
+
 Sheet::Sheet(Terminal& hub, QWidget* parent)
-    : QScrollArea(parent), hub_(hub), background_([this] { BackgroundChanged(); }) {
-    setFrameShape(QFrame::NoFrame);
-    setWidgetResizable(false);
-    surface_ = new SheetSurface(background_, nullptr);
-    setWidget(surface_);
-    surface_->installEventFilter(this);
+    : QWidget(parent), hub_(hub), background_([this] { BackgroundChanged(); }) {
+    setFocusPolicy(Qt::StrongFocus);
     hide();
+}
+
+void Sheet::Build() const {
+    if (surface_ != nullptr) return;
+    auto* self = const_cast<Sheet*>(this);
+    scroller_ = new SheetScroller(self);
+    surface_ = new SheetSurface(background_, nullptr);
+    scroller_->setWidget(surface_);
+    scroller_->setGeometry(rect());
+    scroller_->show();
+    surface_->installEventFilter(self);
+    // The surface covers at least what the scroll area shows.
+    scroller_->viewport()->installEventFilter(self);
+    self->UpdateSurfaceSize();
+}
+
+QWidget* Sheet::Surface() const {
+    Build();
+    return surface_;
+}
+
+QScrollArea* Sheet::ScrollArea() const {
+    Build();
+    return scroller_;
+}
+
+void Sheet::showEvent(QShowEvent* event) {
+    Build();
+    QWidget::showEvent(event);
+}
+
+void Sheet::keyPressEvent(QKeyEvent* event) {
+    if (scroller_ != nullptr) {
+        scroller_->Key(event);
+    } else {
+        event->ignore();
+    }
 }
 
 Sheet::~Sheet() {
@@ -49,7 +96,7 @@ Sheet::~Sheet() {
 }
 
 void Sheet::BackgroundChanged() {
-    surface_->update();
+    if (surface_ != nullptr) surface_->update();
     emit backgroundChanged();
 }
 
@@ -60,6 +107,7 @@ void Sheet::AddElement(GXElement* element) {
     if (element->IsSubElement) return;
     const bool keepHidden = element->testAttribute(Qt::WA_WState_ExplicitShowHide) &&
                             element->testAttribute(Qt::WA_WState_Hidden);
+    Build();
     if (element->parentWidget() != surface_) {
         const QPoint position = element->pos();
         element->setParent(surface_);
@@ -181,19 +229,24 @@ void Sheet::MoveToStackIndex(GXElement* element, int index) {
 void Sheet::SetOverlay(QWidget* overlay) {
     overlay_ = overlay;
     if (overlay == nullptr) return;
+    Build();
     overlay->setParent(surface_);
     overlay->setGeometry(surface_->rect());
     overlay->raise();
 }
 
 void Sheet::resizeEvent(QResizeEvent* event) {
-    QScrollArea::resizeEvent(event);
+    QWidget::resizeEvent(event);
+    if (scroller_ == nullptr) return;
+    scroller_->setGeometry(rect());
     UpdateSurfaceSize();
 }
 
 bool Sheet::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
-    if (watched == surface_) {
+    if (scroller_ != nullptr && watched == scroller_->viewport()) {
+        if (type == QEvent::Resize) UpdateSurfaceSize();
+    } else if (watched == surface_) {
         if (type == QEvent::Resize && overlay_) overlay_->setGeometry(surface_->rect());
     } else if (type == QEvent::Move || type == QEvent::Resize) {
         // Growing is immediate; shrinking after an instrument left the far corner waits for the
@@ -201,10 +254,11 @@ bool Sheet::eventFilter(QObject* watched, QEvent* event) {
         GrowSurfaceFor(*static_cast<QWidget*>(watched));
         ScheduleSurfaceUpdate();
     }
-    return QScrollArea::eventFilter(watched, event);
+    return QWidget::eventFilter(watched, event);
 }
 
 void Sheet::GrowSurfaceFor(const QWidget& element) {
+    if (surface_ == nullptr) return;
     const QRect bounds = element.geometry();
     const QSize size = surface_->size().expandedTo(QSize(bounds.right() + 1, bounds.bottom() + 1));
     if (surface_->size() != size) surface_->resize(size);
@@ -225,7 +279,8 @@ void Sheet::ScheduleSurfaceUpdate() {
 // The surface covers the visible area and reaches to the farthest instrument, so that the
 // scroll bars appear exactly when instruments lie outside the view.
 void Sheet::UpdateSurfaceSize() {
-    QSize size = viewport()->size();
+    if (surface_ == nullptr) return;
+    QSize size = scroller_->viewport()->size();
     for (const GXElement* element : elements_.Elements()) {
         if (element->IsSubElement || element->parentWidget() != surface_) continue;
         const QRect bounds = element->geometry();

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <QPointer>
-#include <QScrollArea>
+#include <QWidget>
 
 #include <vector>
 
@@ -10,12 +10,20 @@
 #include "project/setfile.h"
 #include "sheets/background/sheetbackground.h"
 
+class QScrollArea;
+
 namespace gaugix {
 
+class SheetScroller;
 class Terminal;
 
 // One sheet of the workspace: a borderless scrollable surface carrying instruments, painted
 // with the background's run colour and picture. Hidden unless it is the current sheet.
+//
+// The scroll area and the surface are built the first time they are needed: when the sheet is
+// shown, gets an instrument or an overlay, or someone asks for them (Surface, ScrollArea). A
+// project of thousands of sheets that nobody has looked at yet costs one widget per sheet.
+// Built() tells whether that happened.
 //
 // Ownership: the sheet owns its background, its surface and, through the surface (their Qt
 // parent), its instruments. Its element list names them in creation order, which is also the
@@ -28,20 +36,24 @@ class Terminal;
 // after the instrument they followed. Deleting that instrument hands them to the instrument
 // before it; clearing or deleting the sheet deletes them.
 //
-// Keys: like any scroll area the sheet scrolls on arrow keys; edit mode's key handler takes
-// them first through an event filter on the sheet.
+// Keys: the sheet takes the keyboard focus and scrolls on arrow and page keys like a scroll
+// area; edit mode's key handler takes them first through an event filter on the sheet.
 //
 // Edit mode: an overlay given to SetOverlay becomes a child of the surface, covers it whole
 // (following its size) and is kept above every instrument, also above instruments added later.
 // The overlay paints itself, typically with Background().Paint(painter, rect, EditColor()).
-class Sheet : public QScrollArea, public Persistent {
+class Sheet : public QWidget, public Persistent {
     Q_OBJECT
   public:
     Sheet(Terminal& hub, QWidget* parent);
     ~Sheet() override;
 
     // The widget instruments are children of; its coordinates are the sheet's coordinates.
-    QWidget* Surface() const { return surface_; }
+    // Builds the sheet's widgets if they are not there yet.
+    QWidget* Surface() const;
+    // The scroll area showing the surface (built likewise).
+    QScrollArea* ScrollArea() const;
+    bool Built() const { return surface_ != nullptr; }
     SheetBackground& Background() { return background_; }
     const SheetBackground& Background() const { return background_; }
     ElementList& Elements() { return elements_; }
@@ -99,9 +111,12 @@ class Sheet : public QScrollArea, public Persistent {
 
   protected:
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    void Build() const;
     void UpdateSurfaceSize();
     void GrowSurfaceFor(const QWidget& element);
     void ScheduleSurfaceUpdate();
@@ -110,7 +125,10 @@ class Sheet : public QScrollArea, public Persistent {
 
     Terminal& hub_;
     SheetBackground background_;
-    QWidget* surface_;
+    // Built on first use, also from const accessors: they are part of showing the sheet,
+    // not of its state.
+    mutable SheetScroller* scroller_ = nullptr;
+    mutable QWidget* surface_ = nullptr;
     QPointer<QWidget> overlay_;
     ElementList elements_;
     std::vector<Kept> kept_;

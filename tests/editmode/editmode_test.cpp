@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QImage>
 #include <QRegion>
+#include <QScrollArea>
+#include <QScrollBar>
 
 #include <functional>
 
@@ -15,6 +17,9 @@
 #include "propertyeditor/propertyeditor.h"
 #include "propertyeditor/propertylisting.h"
 #include "propertyeditor/rows/numberpairrow.h"
+#include "sheets/sheet.h"
+#include "sheets/sheetlist.h"
+#include "sheets/tabstrip/sheettabstrip.h"
 
 namespace gaugix {
 namespace {
@@ -273,6 +278,35 @@ TEST_F(EditModeTest, WithoutASelectionKeysAreLeftToTheSheet) {
     Key(Qt::Key_Delete);
     EXPECT_EQ(element->pos(), QPoint(20, 20));
     EXPECT_EQ(Elements().size(), 1u);
+}
+
+// A sheet builds its widgets when it is first shown; in edit mode it must then behave like a
+// sheet that was there from the start: overlay on top, instruments selectable, keys and
+// scrolling through the sheet.
+TEST_F(EditModeTest, ASheetFirstShownInEditModeIsEditedLikeAnyOther) {
+    Sheets().Strip().NewTab();
+    Sheet& later = Sheets().At(1);
+    EXPECT_FALSE(later.Built());
+    Sheets().Strip().SelectIndex(1);
+    ASSERT_EQ(&Current(), &later);
+    ASSERT_TRUE(later.Built());
+    ASSERT_NE(later.Overlay(), nullptr);
+    EXPECT_TRUE(later.Overlay()->isVisible());
+
+    GXElement* element = Add({20, 20});
+    GXElement* far = Add({2000, 1500});
+    Click(element);
+    EXPECT_EQ(Edit().Selection(), std::vector<GXElement*>{element});
+    Key(Qt::Key_Right);
+    EXPECT_EQ(element->pos(), QPoint(30, 20));
+
+    // Without a selection the arrow keys scroll the sheet towards the far instrument.
+    Edit().ClearSelection();
+    QScrollBar* bar = later.ScrollArea()->horizontalScrollBar();
+    ASSERT_GT(bar->maximum(), 0);
+    Key(Qt::Key_Right);
+    EXPECT_GT(bar->value(), 0);
+    EXPECT_EQ(far->pos(), QPoint(2000, 1500));
 }
 
 TEST_F(EditModeTest, StackingOrderIsTheSaveOrder) {

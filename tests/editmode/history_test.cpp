@@ -262,7 +262,7 @@ TEST_F(HistoryTest, NewInstrumentsTakeFreePlacesInViewSelectedWithTheirPropertie
         EXPECT_TRUE(editor.IsOpen());
         EXPECT_EQ(editor.CurrentObject(), element);
     }
-    const QRect view(QPoint(0, 0), sheets.Current().viewport()->size());
+    const QRect view(QPoint(0, 0), sheets.Current().ScrollArea()->viewport()->size());
     const auto& all = Elements();
     for (std::size_t i = 0; i < all.size(); ++i) {
         if (all[i]->IsSubElement) continue;

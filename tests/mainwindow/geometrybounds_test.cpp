@@ -94,7 +94,7 @@ TEST(GeometryBounds, HostileFileValuesAreBoundedAndThePanelDraws) {
     for (int mode : {MainForm::kEdit, MainForm::kRun}) {
         window.SelectMode(mode);
         for (GXElement* element : sheet.Elements().Elements()) {
-            sheet.ensureWidgetVisible(element);
+            sheet.ScrollArea()->ensureWidgetVisible(element);
             QCoreApplication::processEvents();
             EXPECT_FALSE(window.grab().isNull());
         }

@@ -71,10 +71,10 @@ TEST_F(SheetDockingTest, TheEditedInstrumentStaysVisibleBesideThePanel) {
         auto* far = new GXNumericDisp(hub, nullptr);
         far->setGeometry(2200, 1900, 50, 50);
         sheet->AddElement(far);
-        sheet->horizontalScrollBar()->setValue(c.scrolled.x());
-        sheet->verticalScrollBar()->setValue(c.scrolled.y());
-        const QPoint before(sheet->horizontalScrollBar()->value(),
-                            sheet->verticalScrollBar()->value());
+        sheet->ScrollArea()->horizontalScrollBar()->setValue(c.scrolled.x());
+        sheet->ScrollArea()->verticalScrollBar()->setValue(c.scrolled.y());
+        const QPoint before(sheet->ScrollArea()->horizontalScrollBar()->value(),
+                            sheet->ScrollArea()->verticalScrollBar()->value());
 
         ASSERT_TRUE(EditElement(editor, display));
         EXPECT_EQ(editor.Side(), c.side);
@@ -82,12 +82,12 @@ TEST_F(SheetDockingTest, TheEditedInstrumentStaysVisibleBesideThePanel) {
         const QRect shown = Shown(*display);
         EXPECT_FALSE(shown.intersects(panel->geometry()))
             << "under the panel at " << shown.x() << "," << shown.y();
-        EXPECT_TRUE(
-            QRect(sheet->viewport()->mapTo(&window, QPoint(0, 0)), sheet->viewport()->size())
-                .contains(shown))
+        EXPECT_TRUE(QRect(sheet->ScrollArea()->viewport()->mapTo(&window, QPoint(0, 0)),
+                          sheet->ScrollArea()->viewport()->size())
+                        .contains(shown))
             << "out of view at " << shown.x() << "," << shown.y();
-        const QPoint after(sheet->horizontalScrollBar()->value(),
-                           sheet->verticalScrollBar()->value());
+        const QPoint after(sheet->ScrollArea()->horizontalScrollBar()->value(),
+                           sheet->ScrollArea()->verticalScrollBar()->value());
         EXPECT_EQ(after != before, c.scrolls);
 
         editor.Close();

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QImage>
+#include <QScrollArea>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -65,7 +66,7 @@ TEST(SheetList, StartsWithOneCurrentReusableSheetAboveTheStrip) {
     EXPECT_EQ(first.geometry(), QRect(0, 0, 900, 479));
     EXPECT_EQ(rig.sheets.Strip().geometry(), QRect(0, 480, 900, 20));
     EXPECT_EQ(rig.sheets.Strip().Caption(0), "Blatt 1");
-    EXPECT_EQ(first.frameShape(), QFrame::NoFrame);
+    EXPECT_EQ(first.ScrollArea()->frameShape(), QFrame::NoFrame);
     EXPECT_EQ(rig.sheets.Strip().StripColor(), SheetBackground::kDefaultEditColor);
 
     rig.host.resize(700, 300);
@@ -179,12 +180,12 @@ TEST(Sheet, SubElementsGoWithTheirOwner) {
 TEST(Sheet, SurfaceReachesTheFarthestInstrument) {
     SheetRig rig;
     Sheet& sheet = rig.sheets.Current();
-    EXPECT_EQ(sheet.Surface()->size(), sheet.viewport()->size());
+    EXPECT_EQ(sheet.Surface()->size(), sheet.ScrollArea()->viewport()->size());
     GXNumericDisp* far = rig.AddDisplay(sheet, 1500, 900);
     EXPECT_EQ(sheet.Surface()->size(), QSize(1620, 940));
     far->move(20, 20);
     QCoreApplication::processEvents();
-    EXPECT_EQ(sheet.Surface()->size(), sheet.viewport()->size());
+    EXPECT_EQ(sheet.Surface()->size(), sheet.ScrollArea()->viewport()->size());
 }
 
 TEST(Sheet, OverlayCoversTheSurfaceAboveLaterInstruments) {

@@ -98,7 +98,8 @@ void SheetTabStrip::SelectIndex(int index) {
     if (Tab* old = TabAt(selected_)) old->SetSelected(false);
     selected_ = index;
     TabAt(index)->SetSelected(true);
-    ScrollIntoView(index);
+    // While a load defers the layout, the page moves to the selected tab once at its end.
+    if (!layoutDeferred_) ScrollIntoView(index);
     Layout();
     emit selectionChanged(index);
 }
@@ -284,7 +285,9 @@ void SheetTabStrip::PlaceTab(int index, int& x) {
 
 void SheetTabStrip::SetLayoutDeferred(bool deferred) {
     layoutDeferred_ = deferred;
-    if (!deferred) Layout();
+    if (deferred) return;
+    ScrollIntoView(selected_);
+    Layout();
 }
 
 void SheetTabStrip::Layout() {

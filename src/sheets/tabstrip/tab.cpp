@@ -37,7 +37,8 @@ void Tab::SetCaption(const QString& caption) {
 void Tab::SetSelected(bool selected) {
     if (selected_ == selected) return;
     selected_ = selected;
-    UpdateMask();
+    // A hidden tab (one of thousands off the strip's page) gets its shape when it is shown.
+    if (isVisible()) UpdateMask();
     update();
 }
 
@@ -74,6 +75,11 @@ void Tab::UpdateMask() {
 void Tab::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     UpdateMask();
+}
+
+void Tab::showEvent(QShowEvent* event) {
+    UpdateMask();
+    QWidget::showEvent(event);
 }
 
 void Tab::paintEvent(QPaintEvent* /*event*/) {
