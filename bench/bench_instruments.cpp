@@ -46,8 +46,8 @@ constexpr int kInstruments = 200;
 
 // The look each kind gets on the sheet: the numeric displays at the size the panels use, the
 // analog displays with their value and scale labels shown (the instrument grows so that the
-// scale keeps its size), the bargraphs as they are created, the others as the demo project
-// shows them, the charts at a size that keeps the sheet within reason.
+// scale keeps its size), the bargraphs as they are created, the others at the size they are
+// created with and with the captions the demo project shows.
 void Prepare(GXNumericDisp& display) {
     display.resize(200, 40);
 }
@@ -60,24 +60,18 @@ void Prepare(GXLED& led) {
     led.SetDenom("Füllstand");
     led.SetShowDenom(true);
     led.SetColorCount(3);
-    led.resize(220, 60);
 }
 void Prepare(GXMultiLED& bar) {
     bar.SetDenom("Zähler in Bits");
     bar.SetShowDenom(true);
     bar.SetShowValue(true);
-    bar.resize(580, 60);
 }
-void Prepare(GXRemoteLabel& label) {
-    label.SetSource("#13");
-    label.resize(400, 60);
-}
+void Prepare(GXRemoteLabel&) {}
 void PrepareChart(GXChart& chart) {
     chart.SetDenom("Kurve");
     chart.SetShowName(true);
     chart.SetYMin(0);
     chart.SetYMax(210);
-    chart.resize(300, 200);
 }
 void Prepare(GXTimeChart& chart) {
     PrepareChart(chart);
@@ -89,10 +83,19 @@ void Prepare(GXXYChart& chart) {
     chart.SetCurveSource(1, "#101*2+1");
 }
 
+// Each instrument reads its channel through a small formula; a remote label takes the text of
+// its channel as it is.
+std::string SourceOf(const GXElement&, const std::string& channel) {
+    return channel + "*2+1";
+}
+std::string SourceOf(const GXRemoteLabel&, const std::string& channel) {
+    return channel;
+}
+
 template <class Instrument>
 GXElement* Make(Terminal& hub, QWidget* sheet, int i) {
     auto* instrument = new Instrument(hub, sheet);
-    instrument->SetSource("#" + std::to_string(100 + i % 50) + "*2+1");
+    instrument->SetSource(SourceOf(*instrument, "#" + std::to_string(100 + i % 50)));
     Prepare(*instrument);
     return instrument;
 }
@@ -126,9 +129,9 @@ const Kind kKinds[] = {
     {"numeric", Make<GXNumericDisp>, 8, SetNumber},
     {"analog", Make<GXAnalogDisp>, 8, SetNumber},
     {"bargraph", Make<GXBargraph>, 20, SetNumber},
-    {"led", Make<GXLED>, 8, SetLampNumber},
-    {"multiled", Make<GXMultiLED>, 4, SetNumber},
-    {"remotelabel", Make<GXRemoteLabel>, 4, SetText},
+    {"led", Make<GXLED>, 32, SetLampNumber},
+    {"multiled", Make<GXMultiLED>, 8, SetNumber},
+    {"remotelabel", Make<GXRemoteLabel>, 8, SetText},
     {"timechart", Make<GXTimeChart>, 8, Sample},
     {"xychart", Make<GXXYChart>, 8, SetNumber},
 };
