@@ -67,31 +67,37 @@ void AnalogDial::SetSliderPos(double fraction) {
 
 void AnalogDial::SetSpacing(int spacing) {
     spacing_ = std::clamp(spacing, 1, kMaxDivisions);
+    layer_.Invalidate();
     update();
 }
 
 void AnalogDial::SetSubSpacing(int subSpacing) {
     subSpacing_ = std::clamp(subSpacing, 1, kMaxDivisions);
+    layer_.Invalidate();
     update();
 }
 
 void AnalogDial::SetThickness(double thickness) {
     thickness_ = thickness;
+    layer_.Invalidate();
     update();
 }
 
 void AnalogDial::SetSubThickness(double thickness) {
     subThickness_ = thickness;
+    layer_.Invalidate();
     update();
 }
 
 void AnalogDial::SetScaleBackColor(Color color) {
     scaleBackColor_ = color;
+    layer_.Invalidate();
     update();
 }
 
 void AnalogDial::SetScaleColor(Color color) {
     scaleColor_ = color;
+    layer_.Invalidate();
     update();
 }
 
@@ -108,6 +114,7 @@ void AnalogDial::SetMode(int mode) {
 
 void AnalogDial::SetVertical(bool vertical) {
     vertical_ = vertical;
+    layer_.Invalidate();
     update();
 }
 
@@ -172,53 +179,60 @@ Color AnalogDial::ColourUnderNeedle() const {
     return scaleBackColor_;
 }
 
-void AnalogDial::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    const int across = Across();
-    // A rectangle given along and across the axis, in widget coordinates.
-    const auto fill = [&](int at, int width, int from, int to, Color color) {
-        if (to <= from || width <= 0) return;
-        const QRect rect =
-            vertical_ ? QRect(from, at, to - from, width) : QRect(at, from, width, to - from);
-        painter.fillRect(rect, ToQColor(color));
-    };
-    const auto line = [&](int at, int width, int from, int to, Color color) {
-        width = std::max(width, 1);
-        fill(at - width / 2, width, from, to, color);
-    };
-    painter.fillRect(rect(), ToQColor(scaleBackColor_));
+// A rectangle given along and across the axis, in widget coordinates.
+void AnalogDial::Fill(QPainter& painter, int at, int width, int from, int to, Color color) const {
+    if (to <= from || width <= 0) return;
+    const QRect rect =
+        vertical_ ? QRect(from, at, to - from, width) : QRect(at, from, width, to - from);
+    painter.fillRect(rect, ToQColor(color));
+}
 
+// A mark `width` wide (at least one pixel) centred on `at`.
+void AnalogDial::Line(QPainter& painter, int at, int width, int from, int to, Color color) const {
+    width = std::max(width, 1);
+    Fill(painter, at - width / 2, width, from, to, color);
+}
+
+void AnalogDial::DrawScale(QPainter& painter) const {
+    const int across = Across();
+    painter.fillRect(rect(), ToQColor(scaleBackColor_));
     const int mainWidth = PenWidth(thickness_);
     const int subWidth = PenWidth(subThickness_);
     for (int i = 0; i < spacing_; ++i) {
-        line(MarkAt(i), mainWidth, 4, across - 4, scaleColor_);
+        Line(painter, MarkAt(i), mainWidth, 4, across - 4, scaleColor_);
         int previous = -1;
         for (int j = 1; j < subSpacing_; ++j) {
             const int at = SubMarkAt(i, j);
             if (at == previous) continue;  // fine marks closer than a pixel
-            line(at, subWidth, 6, across - 6, scaleColor_);
+            Line(painter, at, subWidth, 6, across - 6, scaleColor_);
             previous = at;
         }
     }
-    line(MarkAt(spacing_), mainWidth, 4, across - 4, scaleColor_);
+    Line(painter, MarkAt(spacing_), mainWidth, 4, across - 4, scaleColor_);
+}
 
+// The scale with its marks comes from the layer; the needle and the knob are drawn over it.
+void AnalogDial::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    layer_.Paint(painter, *this, event->region(), 0, [this](QPainter& layer) { DrawScale(layer); });
+    const int across = Across();
     if (mode_ != 1) {
-        const int n = (mainWidth + 2) / 2;
+        const int n = (PenWidth(thickness_) + 2) / 2;
         const int h = NeedleAt();
         const Color blend = BlendNeedle(needleColor_, ColourUnderNeedle());
-        fill(h - n, n, 0, across, needleColor_);
-        fill(h + 1, n, 0, across, needleColor_);
-        fill(h, 1, 0, 4, needleColor_);
-        fill(h, 1, across - 3, across, needleColor_);
-        fill(h, 1, 4, across - 3, blend);
+        Fill(painter, h - n, n, 0, across, needleColor_);
+        Fill(painter, h + 1, n, 0, across, needleColor_);
+        Fill(painter, h, 1, 0, 4, needleColor_);
+        Fill(painter, h, 1, across - 3, across, needleColor_);
+        Fill(painter, h, 1, 4, across - 3, blend);
     }
     if (mode_ != 0) {
         const int a = KnobAt();
         for (int k = 0; k < 9; ++k)
-            fill(a - 4 + k, 1, 1, across - 1, kKnobShades[static_cast<std::size_t>(k)]);
-        fill(a, 1, 4, across - 4, kKnobRidge);
-        fill(a, 1, 3, 4, kKnobTip);
-        fill(a, 1, across - 4, across - 3, kKnobTip);
+            Fill(painter, a - 4 + k, 1, 1, across - 1, kKnobShades[static_cast<std::size_t>(k)]);
+        Fill(painter, a, 1, 4, across - 4, kKnobRidge);
+        Fill(painter, a, 1, 3, 4, kKnobTip);
+        Fill(painter, a, 1, across - 4, across - 3, kKnobTip);
     }
 }
 

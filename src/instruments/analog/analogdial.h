@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "instruments/framework/panellayer.h"
 #include "project/valuetypes.h"
 
 namespace gaugix {
@@ -83,6 +84,10 @@ class AnalogDial : public QWidget {
     double FractionAt(QPoint point) const;
     bool LeftAcross(QPoint point) const;
     void Restore();
+    void Fill(QPainter& painter, int at, int width, int from, int to, Color color) const;
+    void Line(QPainter& painter, int at, int width, int from, int to, Color color) const;
+    // The background and the marks: what the layer holds.
+    void DrawScale(QPainter& painter) const;
 
     double needlePos_ = 0.0;
     double sliderPos_ = 0.0;
@@ -99,6 +104,7 @@ class AnalogDial : public QWidget {
     int scaleStart_ = 0;
     int scaleEnd_ = 0;
     bool dragging_ = false;
+    PanelLayer layer_;
 };
 
 // Rounds to the nearest integer, ties to even, for the pixel rules of the scales.

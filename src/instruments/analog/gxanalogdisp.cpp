@@ -109,12 +109,14 @@ void GXAnalogDisp::UpdateTexts() {
     outValue_.rect.setHeight(outCaption_.rect.height());
     captionHeight_ = inCaption_.rect.height() + outCaption_.rect.height();
     labelHeight_ = scaleLabeling_ ? textHeight : 0;
+    layer_.Invalidate();
 }
 
 void GXAnalogDisp::RebuildLabels() {
     labels_.SetValues(
         minScale_, maxScale_, Spacing(), [this](double value) { return NumberText(value); },
         QFontMetrics(font()));
+    layer_.Invalidate();
 }
 
 // --- Layout ---
@@ -170,6 +172,7 @@ void GXAnalogDisp::PanelResize() {
     }
     scale_->setGeometry(fw, top, scaleWidth, scaleHeight);
     scale_->SetScaleRange(start, end);
+    layer_.Invalidate();
     update();
 }
 
@@ -447,25 +450,41 @@ void GXAnalogDisp::SetNeedleColor(Color color) {
 
 // --- Painting ---
 
-void GXAnalogDisp::paintEvent(QPaintEvent* event) {
-    GXElement::paintEvent(event);
-    QPainter painter(this);
+namespace {
+
+void DrawItem(QPainter& painter, const QRect& painted, const TextItem& item, int alignment) {
+    if (item.shown && item.rect.intersects(painted)) {
+        painter.drawText(item.rect, alignment | Qt::AlignVCenter | Qt::TextSingleLine, item.text);
+    }
+}
+
+}  // namespace
+
+void GXAnalogDisp::SetTextLook(QPainter& painter) const {
     painter.setFont(font());
     painter.setPen(fontColor_ == kDefaultColor ? palette().color(QPalette::WindowText)
                                                : ToQColor(fontColor_));
-    // Only the texts in the repainted part: a needle move repaints the value alone.
+}
+
+// What does not change with the values: the panel, the captions and the scale labels.
+void GXAnalogDisp::DrawStatic(QPainter& painter) {
+    PaintPanel(painter);
+    SetTextLook(painter);
+    DrawItem(painter, rect(), inCaption_, Qt::AlignLeft);
+    DrawItem(painter, rect(), outCaption_, Qt::AlignLeft);
+    DrawLabels(painter, rect());
+}
+
+// The layer, then the value texts in the repainted part: a needle move repaints the value
+// alone.
+void GXAnalogDisp::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    layer_.Paint(painter, *this, event->region(), LookStamp(),
+                 [this](QPainter& layer) { DrawStatic(layer); });
+    SetTextLook(painter);
     const QRect painted = event->rect();
-    const auto draw = [&painter, &painted](const TextItem& item, int alignment) {
-        if (item.shown && item.rect.intersects(painted)) {
-            painter.drawText(item.rect, alignment | Qt::AlignVCenter | Qt::TextSingleLine,
-                             item.text);
-        }
-    };
-    draw(inCaption_, Qt::AlignLeft);
-    draw(outCaption_, Qt::AlignLeft);
-    draw(inValue_, Qt::AlignRight);
-    draw(outValue_, Qt::AlignRight);
-    DrawLabels(painter, painted);
+    DrawItem(painter, painted, inValue_, Qt::AlignRight);
+    DrawItem(painter, painted, outValue_, Qt::AlignRight);
 }
 
 // Each label left-aligned and centred on its line as drawText would place it, from a layout

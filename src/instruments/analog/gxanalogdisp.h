@@ -12,6 +12,7 @@
 #include "instruments/analog/scalelabels.h"
 #include "instruments/framework/gxanimelement.h"
 #include "instruments/framework/inoutmode.h"
+#include "instruments/framework/panellayer.h"
 #include "project/projectfile.h"
 
 class QPainter;
@@ -142,6 +143,8 @@ class GXAnalogDisp : public GXAnimElement {
     template <class Change>
     void KeepingScaleSize(Change change);
     void ResizeToScale(QSize scaleSize);
+    void SetTextLook(QPainter& painter) const;
+    void DrawStatic(QPainter& painter);
     void DrawLabels(QPainter& painter, const QRect& painted);
 
     AnalogDial* scale_;
@@ -173,6 +176,8 @@ class GXAnalogDisp : public GXAnimElement {
     int captionHeight_ = 0;
     int labelHeight_ = 0;
     int labelMaxWidth_ = 0;
+    // The panel with captions and scale labels, drawn again when one of them changes.
+    PanelLayer layer_;
 };
 
 }  // namespace gaugix

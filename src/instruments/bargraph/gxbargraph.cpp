@@ -1,5 +1,6 @@
 #include "instruments/bargraph/gxbargraph.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 
 #include <algorithm>
@@ -129,6 +130,7 @@ void GXBargraph::PanelResize() {
             QRect(fw, barTop, std::max(0, w - 2 * fw), std::max(0, h - barTop - fw - markHeight_)));
     }
     PlaceMarks();
+    layer_.Invalidate();
     update();
 }
 
@@ -162,11 +164,11 @@ void GXBargraph::PlaceMarks() {
 }
 
 // Caption and range ends are drawn here rather than by label widgets, which would make every
-// bargraph dearer to create and show.
-void GXBargraph::paintEvent(QPaintEvent* event) {
-    GXAnimElement::paintEvent(event);
+// bargraph dearer to create and show. They change only with the settings: the instrument shows
+// them from its layer, and the bar child draws the level.
+void GXBargraph::DrawStatic(QPainter& painter) const {
+    PaintPanel(painter);
     if (!CaptionShown() && !showMarks_) return;
-    QPainter painter(this);
     painter.setFont(font());
     painter.setPen(palette().color(QPalette::WindowText));
     if (CaptionShown()) {
@@ -179,6 +181,12 @@ void GXBargraph::paintEvent(QPaintEvent* event) {
         painter.drawText(minMarkRect_, Qt::AlignLeft | Qt::AlignTop, minText_);
         if (maxMarkShown_) painter.drawText(maxMarkRect_, Qt::AlignLeft | Qt::AlignTop, maxText_);
     }
+}
+
+void GXBargraph::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    layer_.Paint(painter, *this, event->region(), LookStamp(),
+                 [this](QPainter& layer) { DrawStatic(layer); });
 }
 
 const std::string& GXBargraph::OutSource() const {

@@ -9,6 +9,7 @@
 
 #include "instruments/bargraph/bargraphbar.h"
 #include "instruments/framework/gxanimelement.h"
+#include "instruments/framework/panellayer.h"
 #include "project/projectfile.h"
 
 namespace gaugix {
@@ -125,6 +126,7 @@ class GXBargraph : public GXAnimElement {
     void SetCaptionFlags(bool showName, bool showSource);
     void UpdateMarks();
     void PlaceMarks();
+    void DrawStatic(QPainter& painter) const;
 
     BargraphBar* bar_;
     OutputElement* output_;
@@ -145,6 +147,8 @@ class GXBargraph : public GXAnimElement {
     QRect minMarkRect_;
     QRect maxMarkRect_;
     bool maxMarkShown_ = false;
+    // The panel with caption and range ends, drawn again when the layout changes.
+    PanelLayer layer_;
 };
 
 }  // namespace gaugix

@@ -1,5 +1,6 @@
 #include "instruments/framework/gxelement.h"
 
+#include <QEvent>
 #include <QPainter>
 
 #include <algorithm>
@@ -50,12 +51,14 @@ void GXElement::ShowCompileState() {
     // Tell the user why the formula fails; the message stays in the engine's wording.
     const bool failed = !Disabled && !Compiled && !SourceEmpty && !CompileError.empty();
     setToolTip(failed ? QString::fromStdString(CompileError) : QString());
+    ++lookStamp_;
     update();
 }
 
 void GXElement::SetPenColor(Color color) {
     if (penColor_ == color) return;
     penColor_ = color;
+    ++lookStamp_;
     update();
 }
 
@@ -63,6 +66,7 @@ void GXElement::HideCompileState() {
     if (IsSubElement) return;
     penColor_ = frameColor_;
     setToolTip(QString());
+    ++lookStamp_;
     update();
 }
 
@@ -120,6 +124,7 @@ void GXElement::SetSizeY(int height) {
 
 void GXElement::SetBackColor(Color color) {
     backColor_ = color & 0x00FFFFFF;
+    ++lookStamp_;
     BackColorChanged();
     update();
     UpdateEditFrame();
@@ -128,12 +133,14 @@ void GXElement::SetBackColor(Color color) {
 void GXElement::SetFrameColor(Color color) {
     frameColor_ = color & 0x00FFFFFF;
     penColor_ = frameColor_;
+    ++lookStamp_;
     update();
     UpdateEditFrame();
 }
 
 void GXElement::SetFrameWidth(int width) {
     frameWidth_ = BoundFrameWidth(width);
+    ++lookStamp_;
     PanelResize();
     update();
     UpdateEditFrame();
@@ -145,6 +152,10 @@ char GXElement::DisplaySeparator() const {
 
 void GXElement::paintEvent(QPaintEvent*) {
     QPainter painter(this);
+    PaintPanel(painter);
+}
+
+void GXElement::PaintPanel(QPainter& painter) const {
     painter.fillRect(rect(), ToQColor(backColor_));
     if (frameWidth_ <= 0) return;
     // The pen lies inside the panel, like a shape filling the client area.
@@ -158,6 +169,19 @@ void GXElement::paintEvent(QPaintEvent*) {
 
 void GXElement::resizeEvent(QResizeEvent*) {
     PanelResize();
+}
+
+void GXElement::changeEvent(QEvent* event) {
+    switch (event->type()) {
+        case QEvent::FontChange:
+        case QEvent::PaletteChange:
+        case QEvent::StyleChange:
+            ++lookStamp_;
+            break;
+        default:
+            break;
+    }
+    QWidget::changeEvent(event);
 }
 
 }  // namespace gaugix

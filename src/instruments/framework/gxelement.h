@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include <atomic>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -100,6 +101,12 @@ class GXElement : public QWidget, public FormulaElement, public Persistent {
     bool HiddenShown() const { return hiddenShown_; }
     void SetHiddenShown(bool shown) { hiddenShown_ = shown; }
 
+    // Counts the changes of what the base draws and of what every instrument's texts depend
+    // on: background and frame colour, the frame's colour of the compile state, its width,
+    // font, palette and style. An instrument that keeps a picture of its panel draws it anew
+    // when the count moves on.
+    std::uint64_t LookStamp() const { return lookStamp_; }
+
     // Lets the edit-mode frame follow a change of bounds or look.
     void UpdateEditFrame() { emit editFrameChanged(); }
 
@@ -120,7 +127,10 @@ class GXElement : public QWidget, public FormulaElement, public Persistent {
   protected:
     // For instruments that colour their frames by compile state themselves.
     void SetPenColor(Color color);
+    // The background and the frame inside the instrument's bounds, as paintEvent draws them.
+    void PaintPanel(QPainter& painter) const;
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
   private:
@@ -133,6 +143,7 @@ class GXElement : public QWidget, public FormulaElement, public Persistent {
     Color penColor_ = kDefaultFrameColor;
     int frameWidth_ = 6;
     bool hiddenShown_ = true;
+    std::uint64_t lookStamp_ = 0;
 };
 
 }  // namespace gaugix

@@ -1,5 +1,6 @@
 #include "instruments/led/gxmultiled.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 
 #include <algorithm>
@@ -78,22 +79,28 @@ void GXMultiLED::PanelResize() {
         QRect(captionWidth + fw, fw, std::max(0, w - captionWidth - 2 * fw - 3), captionHeight);
     const int barTop = fw + captionHeight;
     bar_->setGeometry(fw, barTop, std::max(0, w - 2 * fw), std::max(0, h - barTop - fw));
+    layer_.Invalidate();
     update();
 }
 
-void GXMultiLED::paintEvent(QPaintEvent* event) {
-    GXElement::paintEvent(event);
-    if (!CaptionShown()) return;
-    QPainter painter(this);
+// The panel and the caption come from the layer; the value beside them changes.
+void GXMultiLED::DrawStatic(QPainter& painter) const {
+    PaintPanel(painter);
+    if (caption_.isEmpty()) return;
     painter.setFont(font());
     painter.setPen(CaptionColor());
-    if (!caption_.isEmpty()) {
-        painter.drawText(captionRect_, Qt::AlignLeft | Qt::AlignVCenter, caption_);
-    }
-    if (showValue_) {
-        painter.setClipRect(valueRect_);
-        painter.drawText(valueRect_, Qt::AlignRight | Qt::AlignVCenter, valueText_);
-    }
+    painter.drawText(captionRect_, Qt::AlignLeft | Qt::AlignVCenter, caption_);
+}
+
+void GXMultiLED::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    layer_.Paint(painter, *this, event->region(), LookStamp(),
+                 [this](QPainter& layer) { DrawStatic(layer); });
+    if (!showValue_) return;
+    painter.setFont(font());
+    painter.setPen(CaptionColor());
+    painter.setClipRect(valueRect_);
+    painter.drawText(valueRect_, Qt::AlignRight | Qt::AlignVCenter, valueText_);
 }
 
 QColor GXMultiLED::CaptionColor() const {

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "instruments/framework/gxelement.h"
+#include "instruments/framework/panellayer.h"
 #include "instruments/led/ledbar.h"
 #include "project/projectfile.h"
 
@@ -80,6 +81,7 @@ class GXMultiLED : public GXElement {
   private:
     void SetCaptionFlags(bool showDenom, bool showSource, bool showValue);
     int CaptionHeight() const { return CaptionShown() ? fontMetrics().height() : 0; }
+    void DrawStatic(QPainter& painter) const;
 
     LEDBar* bar_;
     bool showDenom_ = false;
@@ -92,6 +94,8 @@ class GXMultiLED : public GXElement {
     QString valueText_;
     QRect captionRect_;
     QRect valueRect_;
+    // The panel with the caption, drawn again when the layout changes.
+    PanelLayer layer_;
 };
 
 }  // namespace gaugix

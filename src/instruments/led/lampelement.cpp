@@ -1,5 +1,6 @@
 #include "instruments/led/lampelement.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 
 #include <algorithm>
@@ -48,6 +49,7 @@ void LampElement::DenomChanged() {
 void LampElement::PanelResize() {
     const int fw = FrameWidth();
     inside_ = QRect(fw, fw, std::max(0, width() - 2 * fw), std::max(0, height() - 2 * fw));
+    layer_.Invalidate();
     update();
 }
 
@@ -66,15 +68,28 @@ void LampElement::SetLamp(Color color) {
 
 // The caption is drawn here rather than by a label widget: a panel may hold hundreds of
 // lamps, and a child widget each would make creating and showing them several times dearer.
+// The frame comes from the layer, and only where the lamp does not cover it; the caption is
+// laid out once, as drawText would centre it, and drawn in the colour that suits the lamp.
 void LampElement::paintEvent(QPaintEvent* event) {
-    GXElement::paintEvent(event);
     QPainter painter(this);
+    layer_.Paint(painter, *this, event->region().subtracted(inside_), LookStamp(),
+                 [this](QPainter& layer) { PaintPanel(layer); });
     painter.fillRect(inside_, ToQColor(lamp_));
     if (caption_.isEmpty()) return;
     painter.setFont(font());
+    if (captionText_.text() != caption_ || captionFont_ != font()) {
+        captionText_.setText(caption_);
+        captionText_.setTextFormat(Qt::PlainText);
+        captionText_.setPerformanceHint(QStaticText::AggressiveCaching);
+        captionText_.prepare(QTransform(), font());
+        captionFont_ = font();
+    }
     painter.setPen(CaptionColor());
     painter.setClipRect(inside_);
-    painter.drawText(inside_, Qt::AlignCenter, caption_);
+    const QSizeF size = captionText_.size();
+    painter.drawStaticText(QPointF(inside_.x() + (inside_.width() - size.width()) / 2,
+                                   inside_.y() + (inside_.height() - size.height()) / 2),
+                           captionText_);
 }
 
 }  // namespace gaugix

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <QFont>
 #include <QRect>
+#include <QStaticText>
 #include <QString>
 
 #include "instruments/framework/gxelement.h"
+#include "instruments/framework/panellayer.h"
 
 namespace gaugix {
 
@@ -48,6 +51,10 @@ class LampElement : public GXElement {
     Color fontColor_ = kCaptionColor;
     bool showDenom_ = false;
     bool showSource_ = false;
+    // The panel's frame; the caption as laid out, and the font it was laid out in.
+    PanelLayer layer_;
+    QStaticText captionText_;
+    QFont captionFont_;
 };
 
 }  // namespace gaugix

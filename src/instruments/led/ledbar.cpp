@@ -45,12 +45,12 @@ bool LEDBar::BitLit(int bit) const {
     return ((barValue_ >> bit) & 1) != 0;
 }
 
+// Each pixel once: the lamps and the gaps between them, then what is left at the left end.
 void LEDBar::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const int w = width();
     const int h = height();
     const QColor back = ToQColor(barBackColor_);
-    painter.fillRect(rect(), back);
     // The lamps' share of the width, a gap at either end as between them; a bar too narrow
     // for the gaps has lamps of no width.
     const int room = std::max(0, w - kGap * (bitCount_ + 1));
@@ -59,11 +59,15 @@ void LEDBar::paintEvent(QPaintEvent*) {
     const QColor light = ToQColor(lightColor_);
     const QColor off = ToQColor(offColor_);
     int right = w - kGap;  // the lamp's columns end here, exclusive
+    painter.fillRect(right, 0, w - right, h, back);
     for (int bit = 0; bit < bitCount_ && right > 0; ++bit) {
         const int lamp = lampWidth + (bit < extra ? 1 : 0);
         painter.fillRect(right - lamp, 0, lamp, h, BitLit(bit) ? light : off);
-        right -= lamp + kGap;
+        right -= lamp;
+        painter.fillRect(right - kGap, 0, kGap, h, back);
+        right -= kGap;
     }
+    if (right > 0) painter.fillRect(0, 0, right, h, back);
 }
 
 }  // namespace gaugix

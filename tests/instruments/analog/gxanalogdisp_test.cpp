@@ -27,6 +27,7 @@
 #include "ports/udpport.h"
 #include "project/flset.h"
 #include "project/projectfile.h"
+#include "support/freshlook.h"
 #include "support/instrumentrig.h"
 #include "support/porttesting.h"
 
@@ -508,6 +509,39 @@ TEST(GXAnalogDisp, HostileSettingsAreHeldToLimits) {
         const double needle = analog->Scale().NeedlePos();
         EXPECT_TRUE(needle >= 0 && needle <= 1) << needle;
     }
+}
+
+TEST(GXAnalogDisp, ChangesAfterPaintingShowAsOnAFreshInstrument) {
+    QPalette redText;
+    redText.setColor(QPalette::WindowText, Qt::red);
+    testing::ExpectFreshLook<GXAnalogDisp>(
+        [](GXAnalogDisp& display) {
+            display.SetDenom("Spannung");
+            display.SetShowName(true);
+            display.SetShowNumeric(true);
+            display.SetScaleLabeling(true);
+        },
+        {
+            {"value", [](GXAnalogDisp& d) { d.SetValue(62.5), d.UpdateDisplay(); }},
+            {"scale range", [](GXAnalogDisp& d) { d.SetMaxScale(50); }},
+            {"decimals of the labels", [](GXAnalogDisp& d) { d.SetFixedDecimals(true); }},
+            {"caption", [](GXAnalogDisp& d) { d.SetDenom("Druck"); }},
+            {"caption font",
+             [](GXAnalogDisp& d) {
+                 d.SetFont({"default", 14, 0x000000C0});
+             }},
+            {"palette", [&](GXAnalogDisp& d) { d.setPalette(redText); }},
+            {"scale colour", [](GXAnalogDisp& d) { d.SetScaleColor(0x00208020); }},
+            {"scale background", [](GXAnalogDisp& d) { d.SetScaleBackColor(0x00E0E0FF); }},
+            {"mark spacing", [](GXAnalogDisp& d) { d.SetSpacing(7); }},
+            {"fine marks", [](GXAnalogDisp& d) { d.SetSubSpacing(2); }},
+            {"mark thickness", [](GXAnalogDisp& d) { d.SetThickness(6); }},
+            {"turned", [](GXAnalogDisp& d) { d.SetVertical(true); }},
+            {"size", [](GXAnalogDisp& d) { d.resize(d.width() + 60, d.height() + 20); }},
+            {"background", [](GXAnalogDisp& d) { d.SetBackColor(0x00C0FFC0); }},
+            {"frame width", [](GXAnalogDisp& d) { d.SetFrameWidth(2); }},
+            {"compile state", [](GXAnalogDisp& d) { d.ShowCompileState(); }},
+        });
 }
 
 }  // namespace

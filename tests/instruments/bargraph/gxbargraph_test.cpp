@@ -22,6 +22,7 @@
 #include "ports/udpport.h"
 #include "project/flset.h"
 #include "project/projectfile.h"
+#include "support/freshlook.h"
 #include "support/instrumentrig.h"
 #include "support/porttesting.h"
 #include "widgets/colors.h"
@@ -419,6 +420,33 @@ TEST(GXBargraph, HostileSettingsAreHeldToLimits) {
         EXPECT_GE(bar.LitSteps(), 0);
         EXPECT_LE(bar.LitSteps(), bar.StepCount());
     }
+}
+
+TEST(GXBargraph, ChangesAfterPaintingShowAsOnAFreshInstrument) {
+    QPalette redText;
+    redText.setColor(QPalette::WindowText, Qt::red);
+    testing::ExpectFreshLook<GXBargraph>(
+        [](GXBargraph& bargraph) {
+            bargraph.SetDenom("Füllstand");
+            bargraph.SetShowName(true);
+            bargraph.SetShowMarks(true);
+            bargraph.SetShowUnit(true);
+            bargraph.resize(100, 160);  // room for the steps beside the range ends
+        },
+        {
+            {"value", [](GXBargraph& b) { b.SetValue(30), b.UpdateDisplay(); }},
+            {"range", [](GXBargraph& b) { b.SetMaxScale(50); }},
+            {"unit", [](GXBargraph& b) { b.SetUnitText(" %"); }},
+            {"caption", [](GXBargraph& b) { b.SetDenom("Pegel"); }},
+            {"font", [](GXBargraph& b) { b.setFont(QFont(b.font().family(), 15)); }},
+            {"palette", [&](GXBargraph& b) { b.setPalette(redText); }},
+            {"steps", [](GXBargraph& b) { b.SetStepCount(5); }},
+            {"light colour", [](GXBargraph& b) { b.SetLightColor(0x0000C000); }},
+            {"turned", [](GXBargraph& b) { b.SetOrientation(0); }},
+            {"size", [](GXBargraph& b) { b.resize(120, 190); }},
+            {"background", [](GXBargraph& b) { b.SetBackColor(0x00C0FFC0); }},
+            {"compile state", [](GXBargraph& b) { b.ShowCompileState(); }},
+        });
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "instruments/led/gxled.h"
 #include "instruments/led/ledproperties.h"
 #include "ledtesting.h"
+#include "support/freshlook.h"
 #include "support/instrumentrig.h"
 #include "widgets/colors.h"
 
@@ -292,6 +293,27 @@ TEST(GXLED, HostileColourSettingsAreRefusedOrHeld) {
             EXPECT_EQ(led->LampColor(), led->LedColor(index));
         }
     }
+}
+
+TEST(GXLED, ChangesAfterPaintingShowAsOnAFreshInstrument) {
+    testing::ExpectFreshLook<GXLED>(
+        [](GXLED& led) {
+            led.SetDenom("Pumpe");
+            led.SetShowDenom(true);
+            led.SetColorCount(3);
+        },
+        {
+            {"value", [](GXLED& l) { l.SetValue(2), l.UpdateDisplay(); }},
+            {"night colour", [](GXLED& l) { l.SetLedColor(0, 0x00404040); }},
+            {"caption", [](GXLED& l) { l.SetDenom("Lüfter"); }},
+            {"caption font",
+             [](GXLED& l) {
+                 l.SetFont({"default", 14});
+             }},
+            {"frame colour", [](GXLED& l) { l.SetFrameColor(0x000000C0); }},
+            {"frame width", [](GXLED& l) { l.SetFrameWidth(2); }},
+            {"size", [](GXLED& l) { l.resize(90, 60); }},
+        });
 }
 
 }  // namespace

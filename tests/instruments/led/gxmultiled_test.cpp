@@ -16,6 +16,7 @@
 
 #include "instruments/led/gxmultiled.h"
 #include "ledtesting.h"
+#include "support/freshlook.h"
 #include "support/instrumentrig.h"
 #include "widgets/colors.h"
 
@@ -359,6 +360,27 @@ TEST(GXMultiLED, HostileBitCountsSizesAndValuesAreHeld) {
         EXPECT_TRUE(bar.isEmpty() || instrument.rect().contains(bar));
         EXPECT_EQ(instrument.grab().size(), instrument.size());
     }
+}
+
+TEST(GXMultiLED, ChangesAfterPaintingShowAsOnAFreshInstrument) {
+    testing::ExpectFreshLook<GXMultiLED>(
+        [](GXMultiLED& bar) {
+            bar.SetDenom("Zähler");
+            bar.SetShowDenom(true);
+            bar.SetShowValue(true);
+        },
+        {
+            {"value", [](GXMultiLED& m) { m.SetValue(5), m.HandlePosted(0); }},
+            {"caption", [](GXMultiLED& m) { m.SetDenom("Takt"); }},
+            {"caption font",
+             [](GXMultiLED& m) {
+                 m.SetFont({"default", 14, 0x00C00000});
+             }},
+            {"background and caption colour", [](GXMultiLED& m) { m.SetBackColor(0x00200000); }},
+            {"frame and gaps", [](GXMultiLED& m) { m.SetFrameColors(0x000000C0); }},
+            {"bits", [](GXMultiLED& m) { m.SetBitCount(4); }},
+            {"size", [](GXMultiLED& m) { m.resize(260, m.height()); }},
+        });
 }
 
 }  // namespace
