@@ -33,8 +33,10 @@ cat >"$root/root/walk.sh" <<'WALK'
 #!/bin/bash
 set -x
 cd /root/gaugix
+start=$(date +%s)
 QT_QPA_PLATFORM=offscreen scripts/run-demo.sh --screenshot=/root/first-run.png
-echo "first command: $?"
+status=$?
+echo "first command: $status, the demo panel after $(( ($(date +%s) - start) / 60 )) min $(( ($(date +%s) - start) % 60 )) s"
 scripts/test.sh >/root/test.log 2>&1
 echo "second command: $?"
 tail -5 /root/test.log

@@ -1,18 +1,23 @@
 #!/usr/bin/env bash
 # Installs every Debian package Gaugix needs to build, run and test. Skips what is present.
+# With --run only what building and running the program needs (the demo script's first run
+# gets to the panel sooner); the test script installs the rest.
 # Run as root, or as a user with sudo.
 set -euo pipefail
 
 packages=(
-    build-essential cmake ninja-build ccache pkg-config git clang-format
+    build-essential cmake ninja-build ccache pkg-config git
     qt6-base-dev qt6-base-dev-tools qt6-serialport-dev qt6-multimedia-dev
     qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n
-    libqcustomplot-dev libgl-dev
-    libgtest-dev libgmock-dev libbenchmark-dev libmuparser-dev
-    libmosquitto-dev mosquitto mosquitto-clients
-    xvfb xauth time fonts-wqy-microhei
-    librsvg2-bin help2man desktop-file-utils dpkg-dev file
+    libqcustomplot-dev libgl-dev libmosquitto-dev fonts-wqy-microhei
 )
+if [ "${1:-}" != "--run" ]; then
+    packages+=(
+        clang-format libgtest-dev libgmock-dev libbenchmark-dev libmuparser-dev
+        mosquitto mosquitto-clients xvfb xauth time
+        librsvg2-bin help2man desktop-file-utils dpkg-dev file
+    )
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -20,12 +20,6 @@ std::string Lower(std::string_view text) {
     return lower;
 }
 
-// The characters the lexer reads as one word.
-bool IsWordChar(char ch) {
-    return (ch >= '0' && ch <= '9') || (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') ||
-           ch == '_';
-}
-
 bool ChannelsInRange(const std::vector<int>& channels) {
     return std::all_of(channels.begin(), channels.end(),
                        [](int ch) { return ch >= 0 && ch < kChannelCount; });
@@ -183,7 +177,7 @@ const std::string* DynaFunctionManager::RefusedTableAt(std::string_view source,
                                                        std::size_t position) const {
     if (refused_.empty() || position >= source.size()) return nullptr;
     std::size_t end = position;
-    while (end < source.size() && IsWordChar(source[end]))
+    while (end < source.size() && Lexer::IsWordChar(source[end]))
         ++end;
     const std::string word = Lower(source.substr(position, end - position));
     for (const RefusedTable& table : refused_) {

@@ -20,9 +20,6 @@ bool IsDigit(char ch) {
 bool IsHexDigit(char ch) {
     return IsDigit(ch) || (ch >= 'a' && ch <= 'f') || (ch >= 'A' && ch <= 'F');
 }
-bool IsWordChar(char ch) {
-    return IsDigit(ch) || (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || ch == '_';
-}
 char LowerAscii(char ch) {
     return (ch >= 'A' && ch <= 'Z') ? static_cast<char>(ch - 'A' + 'a') : ch;
 }
@@ -229,7 +226,7 @@ bool LexerRun::Word() {
     for (const DynaFunction* def : lexer_.dynamic_) {
         const std::size_t after = pos_ + def->Name().size();
         if (NameAt(text_, pos_, def->Name()) &&
-            (after >= text_.size() || !IsWordChar(text_[after]))) {
+            (after >= text_.size() || !Lexer::IsWordChar(text_[after]))) {
             Add(Token::Function(*def), def->Name().size(), "Function:");
             return true;
         }

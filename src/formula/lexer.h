@@ -36,6 +36,12 @@ class Lexer {
     LexResult Tokenise(std::string_view source, TokenList& tokens,
                        std::vector<int>& channels) const;
 
+    // The characters the lexer reads as one word (names, numbers): digits, ASCII letters, '_'.
+    static bool IsWordChar(char ch) {
+        return (ch >= '0' && ch <= '9') || (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') ||
+               ch == '_';
+    }
+
     // The exact error texts.
     static constexpr std::string_view kIncompleteChannel =
         "Lexer: Unclassifiable statement, Incomplete Source identifier, ";

@@ -24,7 +24,7 @@ std::uint64_t Mix(std::uint64_t x) {
     return x ^ (x >> 31);
 }
 
-std::string Clock(double t) {
+std::string ClockText(double t) {
     const long long seconds = t > 0 ? static_cast<long long>(t) : 0;
     char text[32];
     std::snprintf(text, sizeof text, "%02lld:%02lld", seconds / 60, seconds % 60);
@@ -83,11 +83,11 @@ double SignalGenerator::Pulse(double t) {
 }
 
 std::string SignalGenerator::StatusText(double t) {
-    return "Betrieb " + Clock(t);
+    return "Betrieb " + ClockText(t);
 }
 
 std::string SignalGenerator::ConsoleLine(double t) {
-    return "devsim " + Clock(t) + ": Sinus " + FormatNumber(Sine(t), '.') + ", Temperatur " +
+    return "devsim " + ClockText(t) + ": Sinus " + FormatNumber(Sine(t), '.') + ", Temperatur " +
            FormatNumber(Walk(t), '.') + "\\n";
 }
 

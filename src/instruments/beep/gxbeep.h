@@ -37,7 +37,6 @@ class GXBeep : public GXElement, public ToneSource {
     static constexpr double kMaxOnTime = 10000.0;
     static constexpr int kHeightWithName = 40;
     static constexpr int kHeightWithoutName = 20;
-    static constexpr Color kSilver = 0x00C0C0C0;
     static constexpr Color kWhite = 0x00FFFFFF;
     // Values up to this count as "off".
     static constexpr double kOffLimit = 0.000001;

@@ -18,7 +18,7 @@ namespace {
 // The text row belongs to the mode that sends the text, the number row to the one that sends
 // the number; the editor reads the page again after each write, so they follow the mode.
 template <int mode>
-bool InMode(const Persistent& object) {
+bool SwitchInMode(const Persistent& object) {
     const auto* bmpSwitch = dynamic_cast<const GXBmpSwitch*>(&object);
     return bmpSwitch != nullptr && bmpSwitch->SwitchMode() == mode;
 }
@@ -34,10 +34,10 @@ void GXBmpSwitch::BuildPage(PropertyEditor& editor, const QString& title) {
          ListingTexts::tr("Freitext Zeichen (S)"), ListingTexts::tr("Freitext Zahl (F)")},
         P::Mode());
     auto& text = editor.Add<TextRow>({ListingTexts::tr("Ausgabetext (S)")}, P::FreeText());
-    text.SetShownWhen(&InMode<kFreeText>);
+    text.SetShownWhen(&SwitchInMode<kFreeText>);
     if (!editor.Retranslating()) RefuseNonCommandText(*text.Field(), kMaxFreeText);
     editor.Add<RealRow>({ListingTexts::tr("Ausgabewert (F)")}, P::FreeNumber())
-        .SetShownWhen(&InMode<kFreeNumber>);
+        .SetShownWhen(&SwitchInMode<kFreeNumber>);
     editor.Add<SubTitleRow>({ListingTexts::tr("Bitmapdateien für Instrumentendarstellung")});
     AddPictureFileRows(
         editor, {ListingTexts::tr("Schaltstellung 0"), ListingTexts::tr("Schaltstellung 1"),

@@ -20,7 +20,7 @@ namespace {
 // The text row belongs to the mode that sends the text, the number row to the one that sends
 // the number; the editor reads the page again after each write, so they follow the mode.
 template <int mode>
-bool InMode(const Persistent& object) {
+bool ButtonInMode(const Persistent& object) {
     const auto* button = dynamic_cast<const GXButton*>(&object);
     return button != nullptr && button->ButtonMode() == mode;
 }
@@ -38,10 +38,10 @@ void GXButton::BuildPage(PropertyEditor& editor, const QString& title) {
          ListingTexts::tr("Freitext Zahl (F)")},
         P::Mode());
     auto& text = editor.Add<TextRow>({ListingTexts::tr("Ausgabetext (S)")}, P::FreeText());
-    text.SetShownWhen(&InMode<kFreeText>);
+    text.SetShownWhen(&ButtonInMode<kFreeText>);
     if (!editor.Retranslating()) RefuseNonCommandText(*text.Field());
     editor.Add<RealRow>({ListingTexts::tr("Ausgabewert (F)")}, P::FreeNumber())
-        .SetShownWhen(&InMode<kFreeNumber>);
+        .SetShownWhen(&ButtonInMode<kFreeNumber>);
     editor.Add<LineRow>({});
     AddSendAnimationRow(editor);
     editor.Add<FontRow>({ListingTexts::tr("Schriftart")}, P::Font());

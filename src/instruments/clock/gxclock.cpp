@@ -19,7 +19,6 @@ namespace gaugix {
 
 namespace {
 
-constexpr Color kSilver = 0x00C0C0C0;
 constexpr int kTextLeft = 27;  // right of the icon
 // The longest step a QTimer counts (its interval is an int of milliseconds).
 constexpr double kMaxTimerStepMs = std::numeric_limits<int>::max();

@@ -19,8 +19,7 @@ namespace gaugix {
 
 namespace {
 
-constexpr Color kSilver = 0x00C0C0C0;
-constexpr int kTextLeft = 27;  // right of the icon
+constexpr int kRecorderTextLeft = 27;  // right of the icon
 
 // The system's long time format without its time zone: "HH:mm:ss" for German.
 QString LongTimeFormat(const QLocale& locale) {
@@ -384,9 +383,9 @@ void GXFileRec::DenomChanged() {
 
 void GXFileRec::PanelResize() {
     const int line = QFontMetrics(font()).height();
-    const int labelWidth = std::max(0, width() - 3 - kTextLeft);
-    caption_.rect = QRect(kTextLeft, 4, labelWidth, line);
-    fileLabel_.rect = QRect(kTextLeft, 4 + line, labelWidth, line);
+    const int labelWidth = std::max(0, width() - 3 - kRecorderTextLeft);
+    caption_.rect = QRect(kRecorderTextLeft, 4, labelWidth, line);
+    fileLabel_.rect = QRect(kRecorderTextLeft, 4 + line, labelWidth, line);
     update();
 }
 

@@ -36,6 +36,8 @@ class GXElement : public QWidget, public FormulaElement, public Persistent {
     static constexpr int kMaxSource = 255;
     static constexpr int kMaxCoordinate = 9000;
     static constexpr Color kDefaultFrameColor = 0x00C0C0C0;
+    // The light grey face of the boxed instruments (recorder, clocked output, table, in/out).
+    static constexpr Color kSilver = 0x00C0C0C0;
     static constexpr Color kCompiledColor = 0x0085C47D;
     static constexpr Color kErrorColor = 0x002222BD;
 

@@ -17,8 +17,7 @@ namespace gaugix {
 
 namespace {
 
-constexpr Color kSilver = 0x00C0C0C0;
-constexpr int kTextLeft = 40;  // right of the icon
+constexpr int kInOutTextLeft = 40;  // right of the icon
 
 // The part of a text that can travel as a text command: up to its first ";" or "#" (a device
 // would end the command there or start a new one) and within `room` bytes, never splitting a
@@ -127,8 +126,9 @@ void GXInOut::PanelResize() {
     name_.rect = QRect(4, 4, std::max(0, w - 8), line);
     // The input and output lines sit beside the icon, meeting at its middle.
     const int middle = icon.top() + icon.height() / 2;
-    input_.rect = QRect(kTextLeft, std::max(4 + line, middle - line), std::max(0, w - 44), line);
-    outputLabel_.rect = QRect(kTextLeft, input_.rect.bottom() + 1, std::max(0, w - 44), line);
+    input_.rect =
+        QRect(kInOutTextLeft, std::max(4 + line, middle - line), std::max(0, w - 44), line);
+    outputLabel_.rect = QRect(kInOutTextLeft, input_.rect.bottom() + 1, std::max(0, w - 44), line);
     update();
 }
 

@@ -17,8 +17,6 @@ namespace gaugix {
 
 namespace {
 
-constexpr Color kSilver = 0x00C0C0C0;
-
 // The lookup table's picture: a small two-column table with a rising curve beside it, drawn
 // into `box`.
 void DrawTableIcon(QPainter& painter, const QRectF& box) {

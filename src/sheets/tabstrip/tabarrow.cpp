@@ -10,7 +10,6 @@ namespace gaugix {
 
 namespace {
 
-constexpr Color kStripBackground = 0x00E4E4E4;
 constexpr Color kActiveArrow = 0x00404040;
 constexpr Color kInactiveArrow = 0x00B4B4B4;
 constexpr Color kEdge = 0x00808080;

@@ -3,13 +3,13 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "sheets/tabstrip/tabarrow.h"
 #include "widgets/colors.h"
 
 namespace gaugix {
 
 namespace {
 
-constexpr Color kStripBackground = 0x00E4E4E4;
 constexpr Color kBox = 0x00C0C0C0;
 constexpr Color kOutline = 0x00808080;
 constexpr Color kHatch = 0x00A8A8A8;
