@@ -64,6 +64,7 @@ std::string CommandText(long long n) {
 std::filesystem::path WriteCapture(long long lines, const char* name) {
     const auto path = std::filesystem::temp_directory_path() / name;
     std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (file == nullptr) return {};
     const std::string header = gaugix::CaptureLine::Header("bench", 0);
     std::fwrite(header.data(), 1, header.size(), file);
     char line[gaugix::CaptureLine::kMaxFormatted];

@@ -39,7 +39,13 @@ measure() {
     for run in 1 2 3 4 5 6 7; do
         local start end
         start=$(date +%s.%N)
-        peaks+=("$(/usr/bin/time -f "%M" "$@" 2>&1 >/dev/null | tail -n 1)")
+        local report
+        report=$(/usr/bin/time -f "%M" "$@" 2>&1 >/dev/null) || true
+        if grep -q "^Command \(exited\|terminated\)" <<<"$report"; then
+            echo "run failed: $* ($(grep "^Command" <<<"$report"))" >&2
+            exit 1
+        fi
+        peaks+=("$(tail -n 1 <<<"$report")")
         end=$(date +%s.%N)
         walls+=("$(awk -v a="$start" -v b="$end" 'BEGIN { printf "%.3f", b - a }')")
     done

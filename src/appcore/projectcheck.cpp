@@ -168,7 +168,11 @@ bool ProjectCheck::Feed(const std::string& feedFile, const std::string& recordFi
     in.seekg(0);
     FeedClock clock(startEpochMs);
     std::vector<GXFileRec*> recorders;
-    if (!recordFile.empty()) recorders = Recorders(core_.Sheets());
+    if (!recordFile.empty()) {
+        recorders = Recorders(core_.Sheets());
+        // Asked for a file and getting none must not pass in silence.
+        if (recorders.empty()) err << "gaugix: no file recorder in the project, nothing recorded\n";
+    }
     for (std::size_t n = 0; n < recorders.size(); ++n) {
         recorders[n]->SetRecordPathOverride(NumberedFile(recordFile, static_cast<int>(n) + 1));
         recorders[n]->StreamStart();

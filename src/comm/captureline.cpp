@@ -1,10 +1,15 @@
 #include "comm/captureline.h"
 
 #include <charconv>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 
+#include "comm/terminal.h"
+
 namespace gaugix {
+
+static_assert(CaptureLine::kMaxCommand == kMaxCommandLength);
 
 namespace {
 
@@ -13,28 +18,6 @@ constexpr std::string_view kStartLabel = "\tBeginn: ";
 
 bool IsDigitChar(char ch) {
     return ch >= '0' && ch <= '9';
-}
-
-// Days since 1970-01-01 of a civil date (proleptic Gregorian).
-std::int64_t DaysFromCivil(std::int64_t y, unsigned m, unsigned d) {
-    y -= m <= 2;
-    const std::int64_t era = (y >= 0 ? y : y - 399) / 400;
-    const auto yoe = static_cast<unsigned>(y - era * 400);
-    const unsigned doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-    const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-    return era * 146097 + static_cast<std::int64_t>(doe) - 719468;
-}
-
-void CivilFromDays(std::int64_t z, int& y, unsigned& m, unsigned& d) {
-    z += 719468;
-    const std::int64_t era = (z >= 0 ? z : z - 146096) / 146097;
-    const auto doe = static_cast<unsigned>(z - era * 146097);
-    const unsigned yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-    const unsigned doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-    const unsigned mp = (5 * doy + 2) / 153;
-    d = doy - (153 * mp + 2) / 5 + 1;
-    m = mp < 10 ? mp + 3 : mp - 9;
-    y = static_cast<int>(static_cast<std::int64_t>(yoe) + era * 400 + (m <= 2));
 }
 
 }  // namespace
@@ -97,7 +80,7 @@ std::size_t CaptureLine::Format(char* out, std::uint64_t ms, int port, std::stri
     p = std::to_chars(p, p + 11, port).ptr;
     *p++ = '\t';
     if (!forwarded) *p++ = '/';
-    const std::size_t length = command.size() < 255 ? command.size() : 255;
+    const std::size_t length = command.size() < kMaxCommand ? command.size() : kMaxCommand;
     std::memcpy(p, command.data(), length);
     // A line break inside a text would end the line: it is written as kLineBreak.
     for (char* q = p; q != p + length; ++q) {
@@ -120,17 +103,17 @@ std::string CaptureLine::Header(std::string_view project, std::int64_t startEpoc
     for (char& ch : name) {
         if (ch == '\t' || ch == '\n' || ch == '\r' || ch == '#') ch = ' ';
     }
-    const std::int64_t days =
-        (startEpochMs >= 0 ? startEpochMs : startEpochMs - 86'399'999) / 86'400'000;
-    const std::int64_t inDay = startEpochMs - days * 86'400'000;
-    int year = 0;
-    unsigned month = 0;
-    unsigned day = 0;
-    CivilFromDays(days, year, month, day);
+    using namespace std::chrono;
+    const sys_time<milliseconds> start{milliseconds(startEpochMs)};
+    const sys_days date = floor<days>(start);
+    const year_month_day ymd(date);
+    const hh_mm_ss time(start - date);
     char stamp[40];
-    std::snprintf(stamp, sizeof stamp, "%04d-%02u-%02uT%02d:%02d:%02d.%03dZ", year, month, day,
-                  static_cast<int>(inDay / 3'600'000), static_cast<int>(inDay / 60'000 % 60),
-                  static_cast<int>(inDay / 1000 % 60), static_cast<int>(inDay % 1000));
+    std::snprintf(
+        stamp, sizeof stamp, "%04d-%02u-%02uT%02d:%02d:%02d.%03dZ", static_cast<int>(ymd.year()),
+        static_cast<unsigned>(ymd.month()), static_cast<unsigned>(ymd.day()),
+        static_cast<int>(time.hours().count()), static_cast<int>(time.minutes().count()),
+        static_cast<int>(time.seconds().count()), static_cast<int>(time.subseconds().count()));
     return std::string(kHeaderStart) + "\tProjekt: " + name + std::string(kStartLabel) + stamp +
            "\n";
 }
@@ -155,8 +138,12 @@ bool CaptureLine::ParseHeader(std::string_view line, std::int64_t& startEpochMs)
         second > 60 || hour < 0 || minute < 0 || second < 0 || millis < 0) {
         return false;
     }
-    startEpochMs = DaysFromCivil(year, month, day) * 86'400'000 + hour * 3'600'000LL +
-                   minute * 60'000LL + second * 1000LL + millis;
+    // A day past the month's end counts on into the next month, as the date arithmetic does.
+    const std::chrono::sys_days date =
+        std::chrono::year(year) / std::chrono::month(month) / std::chrono::day(day);
+    startEpochMs =
+        std::chrono::duration_cast<std::chrono::milliseconds>(date.time_since_epoch()).count() +
+        hour * 3'600'000LL + minute * 60'000LL + second * 1000LL + millis;
     return true;
 }
 

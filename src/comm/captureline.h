@@ -34,8 +34,10 @@ struct CaptureLine {
     // Turns the kLineBreak bytes of a read line back into line feeds.
     static void RestoreLineBreaks(char* line, std::size_t length);
 
+    // The longest command a line holds: the hub's kMaxCommandLength.
+    static constexpr std::size_t kMaxCommand = 255;
     // Longest line Format writes: time, port, "/", a command of the longest length, LF.
-    static constexpr std::size_t kMaxFormatted = 24 + 1 + 11 + 1 + 1 + 255 + 1;
+    static constexpr std::size_t kMaxFormatted = 24 + 1 + 11 + 1 + 1 + kMaxCommand + 1;
 
     enum class Kind { Command, Comment, Empty, Bad };
     // Reads `line` (without its LF; a trailing CR is ignored). A Command fills `out`, whose

@@ -62,7 +62,7 @@ std::vector<QRect> Taken(const Sheet& sheet, const GXElement* except) {
 }
 
 // The part of the sheet the user sees, in sheet coordinates.
-QRect VisibleArea(const Sheet& sheet) {
+QRect VisibleArea(Sheet& sheet) {
     const QWidget* surface = sheet.Surface();
     const QWidget* viewport = sheet.ScrollArea()->viewport();
     const QPoint topLeft = surface->mapFrom(viewport, QPoint(0, 0));
@@ -255,10 +255,10 @@ void EditMode::SetEditMode(bool on) {
         ClearSelection();
         leftPressed_ = rightPressed_ = moved_ = false;
     }
-    // A sheet that has not built its widgets gets its overlay when it becomes current.
-    for (int i = 0; i < sheets_.Count(); ++i) {
-        if (sheets_.At(i).Built()) ShowPanel(PanelFor(sheets_.At(i)));
-    }
+    // Turning on, RefreshAll gave every built sheet its overlay; a sheet that has not built
+    // its widgets gets its overlay when it becomes current.
+    for (auto& [sheet, panel] : panels_)
+        ShowPanel(*panel);
 }
 
 void EditMode::ShowPanel(EditOverlay& panel) const {

@@ -110,6 +110,8 @@ void CaptureControl::Poll() {
                                      .arg(path);
             Stop();
             core_.Hub().ReportWarning(Warning::RecordingStopped, note.toStdString());
+            // Kept like a problem (also over a language switch), without the red.
+            problem_ = note;
             toggle_.setToolTip(note);
             return;
         }

@@ -46,10 +46,11 @@ void ReplayPortPage::Retranslate() {
     captions_[2]->setText(tr("Geschwindigkeit"));
     portFilter_->setSpecialValueText(tr("alle"));
     browse_->setToolTip(tr("Mitschnitt wählen"));
-    const QStringList names = {QStringLiteral("1×"), QStringLiteral("2×"), QStringLiteral("5×"),
-                               QStringLiteral("10×"), tr("so schnell wie möglich")};
-    for (int i = 0; i < speed_->count() && i < names.size(); ++i)
-        speed_->setItemText(i, names[i]);
+    for (int i = 0; i < speed_->count(); ++i) {
+        const int speed = speed_->itemData(i).toInt();
+        speed_->setItemText(i, speed == ReplayPort::kFastest ? tr("so schnell wie möglich")
+                                                             : QString::number(speed) + u'×');
+    }
     loop_->setText(tr("Endlos"));
 }
 

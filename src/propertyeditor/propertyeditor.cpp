@@ -97,6 +97,9 @@ PropertyEditor::~PropertyEditor() {
 // --- Registering ---
 
 void PropertyEditor::Register(std::string_view key, Builder build) {
+    // Too many kinds is a programming error: it shows at start-up, not at the first opening.
+    if (!builders_.contains(key) && builders_.size() >= kMaxListings)
+        throw std::length_error("more than 100 property listings");
     auto& stored = builders_[std::string(key)];
     stored = std::move(build);
     if (listings_.contains(key)) stored(*this);
@@ -385,10 +388,7 @@ PropertyListing* PropertyEditor::Listing(std::string_view key) {
         return found->second.get();
     const auto builder = builders_.find(key);
     if (builder == builders_.end()) return nullptr;
-    // A listing asked for while another is under construction is built on its own.
-    std::unique_ptr<Building> outer = std::move(building_);
     builder->second(*this);
-    building_ = std::move(outer);
     // The bottom bar stays above the pages built after it.
     if (bar_ != nullptr) bar_->raise();
     const auto built = listings_.find(key);

@@ -62,6 +62,7 @@ class PropertyEditor : public QObject {
     // Registering again for a listing already built runs the builder at once, which
     // re-captions its rows (after a language switch); one not built yet is built in the
     // language of the day it is first opened.
+    // Throws std::length_error beyond kMaxListings keys (a start-up programming error).
     using Builder = std::function<void(PropertyEditor&)>;
     void Register(std::string_view key, Builder build);
 

@@ -91,10 +91,11 @@ void ReplayTransport::Tick() {
 }
 
 void ReplayTransport::Retranslate() {
-    const QStringList names = {QStringLiteral("1×"), QStringLiteral("2×"), QStringLiteral("5×"),
-                               QStringLiteral("10×"), tr("max.")};
-    for (int i = 0; i < speed_->count() && i < names.size(); ++i)
-        speed_->setItemText(i, names[i]);
+    for (int i = 0; i < speed_->count(); ++i) {
+        const int speed = speed_->itemData(i).toInt();
+        speed_->setItemText(
+            i, speed == ReplayPort::kFastest ? tr("max.") : QString::number(speed) + u'×');
+    }
     speed_->setToolTip(tr("Geschwindigkeit"));
     position_->setToolTip(tr("Position"));
     ShowPause();

@@ -53,26 +53,25 @@ Sheet::Sheet(Terminal& hub, QWidget* parent)
     hide();
 }
 
-void Sheet::Build() const {
+void Sheet::Build() {
     if (surface_ != nullptr) return;
-    auto* self = const_cast<Sheet*>(this);
-    scroller_ = new SheetScroller(self);
+    scroller_ = new SheetScroller(this);
     surface_ = new SheetSurface(background_, nullptr);
     scroller_->setWidget(surface_);
     scroller_->setGeometry(rect());
     scroller_->show();
-    surface_->installEventFilter(self);
+    surface_->installEventFilter(this);
     // The surface covers at least what the scroll area shows.
-    scroller_->viewport()->installEventFilter(self);
-    self->UpdateSurfaceSize();
+    scroller_->viewport()->installEventFilter(this);
+    UpdateSurfaceSize();
 }
 
-QWidget* Sheet::Surface() const {
+QWidget* Sheet::Surface() {
     Build();
     return surface_;
 }
 
-QScrollArea* Sheet::ScrollArea() const {
+QScrollArea* Sheet::ScrollArea() {
     Build();
     return scroller_;
 }
@@ -237,9 +236,8 @@ void Sheet::SetOverlay(QWidget* overlay) {
 
 void Sheet::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    if (scroller_ == nullptr) return;
-    scroller_->setGeometry(rect());
-    UpdateSurfaceSize();
+    // The viewport's resize brings the surface along (eventFilter).
+    if (scroller_ != nullptr) scroller_->setGeometry(rect());
 }
 
 bool Sheet::eventFilter(QObject* watched, QEvent* event) {
@@ -258,7 +256,6 @@ bool Sheet::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void Sheet::GrowSurfaceFor(const QWidget& element) {
-    if (surface_ == nullptr) return;
     const QRect bounds = element.geometry();
     const QSize size = surface_->size().expandedTo(QSize(bounds.right() + 1, bounds.bottom() + 1));
     if (surface_->size() != size) surface_->resize(size);

@@ -50,9 +50,9 @@ class Sheet : public QWidget, public Persistent {
 
     // The widget instruments are children of; its coordinates are the sheet's coordinates.
     // Builds the sheet's widgets if they are not there yet.
-    QWidget* Surface() const;
+    QWidget* Surface();
     // The scroll area showing the surface (built likewise).
-    QScrollArea* ScrollArea() const;
+    QScrollArea* ScrollArea();
     bool Built() const { return surface_ != nullptr; }
     SheetBackground& Background() { return background_; }
     const SheetBackground& Background() const { return background_; }
@@ -116,7 +116,7 @@ class Sheet : public QWidget, public Persistent {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    void Build() const;
+    void Build();
     void UpdateSurfaceSize();
     void GrowSurfaceFor(const QWidget& element);
     void ScheduleSurfaceUpdate();
@@ -125,10 +125,9 @@ class Sheet : public QWidget, public Persistent {
 
     Terminal& hub_;
     SheetBackground background_;
-    // Built on first use, also from const accessors: they are part of showing the sheet,
-    // not of its state.
-    mutable SheetScroller* scroller_ = nullptr;
-    mutable QWidget* surface_ = nullptr;
+    // Built on first use.
+    SheetScroller* scroller_ = nullptr;
+    QWidget* surface_ = nullptr;
     QPointer<QWidget> overlay_;
     ElementList elements_;
     std::vector<Kept> kept_;

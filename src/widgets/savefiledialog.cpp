@@ -36,8 +36,9 @@ QString AskSaveFile(QWidget* parent, const SaveFileRequest& request) {
     QString name = request.suggestedName.trimmed();
     static const QRegularExpression refused(QStringLiteral("[/\\\\:*?\"<>|]"));
     name.replace(refused, QStringLiteral("_"));
-    // A file named already ("rec.csv") keeps its suffix; a name ("Druck") gets the filter's.
-    if (!suffix.isEmpty() && !name.endsWith('.' + suffix, Qt::CaseInsensitive)) {
+    // A file named already ("rec.csv") keeps its suffix; a name ("Druck") gets the filter's;
+    // no name proposes none.
+    if (!name.isEmpty() && !suffix.isEmpty() && !name.endsWith('.' + suffix, Qt::CaseInsensitive)) {
         name += '.' + suffix;
     }
     if (!name.isEmpty()) dialog.selectFile(name);

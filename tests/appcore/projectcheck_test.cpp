@@ -2,6 +2,7 @@
 // This binary does not link the main window at all: the check runs on the core and sheets alone.
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QLocale>
 #include <QTemporaryDir>
 
@@ -136,6 +137,11 @@ TEST_F(ProjectCheckTest, RecordersWriteWhileACaptureIsFed) {
     EXPECT_EQ(Check(project, capture, dir.filePath("no/such/dir/out.txt").toStdString()),
               ProjectCheck::kUnreadable);
     EXPECT_NE(err.find("cannot write"), std::string::npos) << err;
+    // A project without recorders records nothing, and says so.
+    const std::string none = dir.filePath("none.txt").toStdString();
+    EXPECT_EQ(Check(Write("norec.gaux", kPanel), capture, none), ProjectCheck::kCompileErrors);
+    EXPECT_NE(err.find("no file recorder"), std::string::npos) << err;
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(none)));
 }
 
 TEST_F(ProjectCheckTest, ExitCodes) {

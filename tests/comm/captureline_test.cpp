@@ -61,6 +61,9 @@ TEST(CaptureLine, ReadsLooserTimesAndRefusesWhatIsNoCaptureLine) {
         {"1.5\t1\t1F1;", CaptureLine::Kind::Bad, 0},
         {"99999999999999999999\t1\t#1F1;", CaptureLine::Kind::Bad, 0},
         {"1000000001\t1\t#1F1;", CaptureLine::Kind::Bad, 0},
+        {"1.5\t12345\t#1F1;", CaptureLine::Kind::Bad, 0},
+        {"1.0000000001\t1\t#1F1;", CaptureLine::Kind::Bad, 0},
+        {"1.5\t1#1F1;", CaptureLine::Kind::Bad, 0},
         {"1000000000\t1\t#1F1;", CaptureLine::Kind::Command, 1'000'000'000'000},
     };
     for (const Case& c : cases) {

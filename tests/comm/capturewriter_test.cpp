@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -123,6 +125,16 @@ TEST_F(CaptureWriterTest, AFailedWriteEndsTheCaptureAndKeepsWhatWasWritten) {
     const std::vector<std::string> lines = Lines(file);
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_TRUE(lines[1].ends_with("#1F1;"));
+}
+
+// A limit too small for the header refuses the capture with the reason; nothing is taken.
+TEST_F(CaptureWriterTest, ALimitBelowTheHeaderRefusesTheCapture) {
+    std::string error;
+    EXPECT_FALSE(writer.Start(file.string(), "p", 10, error));
+    EXPECT_EQ(error, std::strerror(EFBIG));
+    EXPECT_EQ(writer.GetState(), CaptureWriter::State::Failed);
+    writer.Take(1, "#1F1;", true);
+    EXPECT_EQ(writer.Lines(), 0u);
 }
 
 TEST_F(CaptureWriterTest, TheSizeLimitEndsTheCaptureOnAWholeLine) {

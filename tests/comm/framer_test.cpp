@@ -213,15 +213,17 @@ TEST(FramerRuns, AStreamFramesTheSameHoweverItIsCut) {
     }
 }
 
+// A capture that keeps what it took.
+struct Taken : CaptureSink {
+    std::vector<std::tuple<int, std::string, bool>> commands;
+    void Take(int port, std::string_view command, bool forwarded) override {
+        commands.emplace_back(port, std::string(command), forwarded);
+    }
+};
+
 // A capture's command goes the short way when it is one plain command, and frames exactly as
 // the same bytes as a datagram in every case.
 TEST(FramerRuns, ACapturedCommandFramesAsItsDatagram) {
-    struct Taken : CaptureSink {
-        std::vector<std::tuple<int, std::string, bool>> commands;
-        void Take(int port, std::string_view command, bool forwarded) override {
-            commands.emplace_back(port, std::string(command), forwarded);
-        }
-    };
     const std::string texts[] = {"#5F12;",
                                  "/#5F13;",
                                  "#13SText mit Leer;",
@@ -262,12 +264,7 @@ TEST(FramerRuns, ACapturedCommandFramesAsItsDatagram) {
 // The capture gets every framed command of the port, with its number and the silent mark,
 // also those the port's filter or the parser refuse.
 TEST(FramerCapture, EveryFramedCommandGoesToTheCaptureBeforeTheFilter) {
-    struct Taken : CaptureSink {
-        std::vector<std::tuple<int, std::string, bool>> commands;
-        void Take(int port, std::string_view command, bool forwarded) override {
-            commands.emplace_back(port, std::string(command), forwarded);
-        }
-    } capture;
+    Taken capture;
     auto hub = std::make_unique<Terminal>();
     hub->SetCapture(&capture);
     ChannelFilter filter;

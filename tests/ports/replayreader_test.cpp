@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -122,6 +123,28 @@ TEST_F(ReplayReaderTest, AFileCutWhileReadingEndsThere) {
     EXPECT_GT(count, 1000u);
     EXPECT_LT(count, 50000u);
     EXPECT_GT(last, 0u);
+}
+
+// A line break that a text brought was written as 0x1F and reads back as a line feed; a file
+// without the header (or with a broken one) starts at the moment it was opened.
+TEST_F(ReplayReaderTest, LineBreaksComeBackAndAHeaderlessFileStartsWhenOpened) {
+    for (const char* first : {"", "// Gaugix-Mitschnitt\tProjekt: p\tBeginn: gestern\n"}) {
+        SCOPED_TRACE(first);
+        const auto now = [] {
+            return std::chrono::duration_cast<std::chrono::milliseconds>(
+                       std::chrono::system_clock::now().time_since_epoch())
+                .count();
+        };
+        const std::int64_t before = now();
+        std::string error;
+        ASSERT_TRUE(reader.Open(Write(std::string(first) + "0.5\t1\t#13SZwei\x1fZeilen;\n"), error))
+            << error;
+        const std::int64_t after = now();
+        EXPECT_GE(reader.StartEpochMs(), before);
+        EXPECT_LE(reader.StartEpochMs(), after);
+        EXPECT_EQ(ReadAll(), std::vector<std::string>{"500 1 #13SZwei\nZeilen;"});
+        reader.Close();
+    }
 }
 
 }  // namespace

@@ -529,6 +529,35 @@ TEST_F(PropertyEditorTest, TheRegistryHoldsAtMostOneHundredListings) {
     editor.EndListing();
 }
 
+// A registered page is built when it is first asked for, once; registered again after that
+// (a language switch) it is re-captioned at once. Too many kinds fail when they register.
+TEST_F(PropertyEditorTest, RegisteredPagesAreBuiltOnceWhenFirstAskedFor) {
+    int runs = 0;
+    bool retranslating = false;
+    const auto build = [&](PropertyEditor& building) {
+        ++runs;
+        building.BeginListing("PROBE");
+        retranslating = building.Retranslating();
+        building.Add<TitleRow>({"Probe"});
+        building.EndListing();
+    };
+    editor.Register("PROBE", build);
+    EXPECT_EQ(runs, 0);
+    EXPECT_EQ(editor.Listing("UNKNOWN"), nullptr);
+    PropertyListing* listing = editor.Listing("PROBE");
+    ASSERT_NE(listing, nullptr);
+    EXPECT_EQ(editor.Listing("PROBE"), listing);
+    EXPECT_EQ(runs, 1);
+    EXPECT_FALSE(retranslating);
+    editor.Register("PROBE", build);
+    EXPECT_EQ(runs, 2);
+    EXPECT_TRUE(retranslating);
+
+    for (int i = 1; i < PropertyEditor::kMaxListings; ++i)
+        editor.Register("KIND" + std::to_string(i), build);
+    EXPECT_THROW(editor.Register("ONE_TOO_MANY", build), std::length_error);
+}
+
 TEST(PropertyEditorLifetime, ThePanelMayGoBeforeTheEditor) {
     auto panel = std::make_unique<QWidget>();
     auto editor = std::make_unique<PropertyEditor>(panel.get());

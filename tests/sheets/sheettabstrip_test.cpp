@@ -253,5 +253,24 @@ TEST(SheetTabStrip, SelectingAHiddenTabScrollsItIntoView) {
     EXPECT_EQ(strip.SelectedIndex(), 2);
 }
 
+// While a load defers the layout, selections move nothing on screen; at its end the selected
+// tab is in view with the selected shape.
+TEST(SheetTabStrip, ALoadShowsTheTabSelectedLastWithItsShape) {
+    StripRig rig(30);
+    SheetTabStrip& strip = rig.strip();
+    const QRegion plain = strip.TabAt(1)->mask();
+    strip.SelectIndex(1);
+    const QRegion selected = strip.TabAt(1)->mask();
+    ASSERT_NE(plain, selected);
+    strip.SetLayoutDeferred(true);
+    strip.SelectIndex(0);
+    strip.SelectIndex(25);
+    EXPECT_EQ(strip.FirstVisible(), 0);
+    strip.SetLayoutDeferred(false);
+    EXPECT_EQ(strip.LastVisible(), 25);
+    ASSERT_TRUE(strip.TabAt(25)->isVisible());
+    EXPECT_EQ(strip.TabAt(25)->mask(), selected);
+}
+
 }  // namespace
 }  // namespace gaugix

@@ -96,6 +96,7 @@ TEST(SaveFileDialog, AFileNamedAlreadyKeepsItsSuffix) {
         {"CSV-Datei (*.csv)", "daten.CSV", "daten.CSV"},
         {"", "konsole.txt", "konsole.txt"},
         {"PNG-Bild (*.png)", "Temp. Kessel", "Temp. Kessel.png"},
+        {"CSV-Datei (*.csv)", "", ""},
     };
     for (const auto& c : cases) {
         QString proposed;

@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QStaticText>
 
 #include <algorithm>
 #include <cmath>
@@ -472,7 +473,7 @@ void GXAnalogDisp::DrawStatic(QPainter& painter) {
     SetTextLook(painter);
     DrawItem(painter, rect(), inCaption_, Qt::AlignLeft);
     DrawItem(painter, rect(), outCaption_, Qt::AlignLeft);
-    DrawLabels(painter, rect());
+    DrawLabels(painter);
 }
 
 // The layer, then the value texts in the repainted part: a needle move repaints the value
@@ -487,24 +488,14 @@ void GXAnalogDisp::paintEvent(QPaintEvent* event) {
     DrawItem(painter, painted, outValue_, Qt::AlignRight);
 }
 
-// Each label left-aligned and centred on its line as drawText would place it, from a layout
-// kept between repaints: shaping the texts anew on every needle move cost more than drawing them.
-void GXAnalogDisp::DrawLabels(QPainter& painter, const QRect& painted) {
-    const std::vector<TextItem>& labels = labels_.Items();
-    if (labelTexts_.size() != labels.size() || labelTextsFont_ != painter.font()) {
-        labelTexts_.assign(labels.size(), QStaticText());
-        labelTextsFont_ = painter.font();
-    }
-    for (std::size_t i = 0; i < labels.size(); ++i) {
-        const TextItem& label = labels[i];
-        if (!label.shown || !label.rect.intersects(painted)) continue;
-        QStaticText& text = labelTexts_[i];
-        if (text.text() != label.text) {
-            text.setText(label.text);
-            text.setTextFormat(Qt::PlainText);
-            text.setPerformanceHint(QStaticText::AggressiveCaching);
-            text.prepare(QTransform(), painter.font());
-        }
+// Each label left-aligned and centred on its line as drawText would place it (into the layer:
+// labels change only with the scale).
+void GXAnalogDisp::DrawLabels(QPainter& painter) const {
+    for (const TextItem& label : labels_.Items()) {
+        if (!label.shown) continue;
+        QStaticText text(label.text);
+        text.setTextFormat(Qt::PlainText);
+        text.prepare(QTransform(), painter.font());
         const qreal y = label.rect.y() + (label.rect.height() - text.size().height()) / 2;
         painter.drawStaticText(QPointF(label.rect.x(), y), text);
     }

@@ -1,8 +1,6 @@
 #pragma once
 
-#include <QFont>
 #include <QSize>
-#include <QStaticText>
 #include <QString>
 
 #include <string>
@@ -145,7 +143,7 @@ class GXAnalogDisp : public GXAnimElement {
     void ResizeToScale(QSize scaleSize);
     void SetTextLook(QPainter& painter) const;
     void DrawStatic(QPainter& painter);
-    void DrawLabels(QPainter& painter, const QRect& painted);
+    void DrawLabels(QPainter& painter) const;
 
     AnalogDial* scale_;
     OutputElement* output_;
@@ -169,10 +167,6 @@ class GXAnalogDisp : public GXAnimElement {
     TextItem inValue_;
     TextItem outValue_;
     ScaleLabels labels_;
-    // The scale labels laid out once for painting (they change only with the scale), and the
-    // font they were laid out in.
-    std::vector<QStaticText> labelTexts_;
-    QFont labelTextsFont_;
     int captionHeight_ = 0;
     int labelHeight_ = 0;
     int labelMaxWidth_ = 0;

@@ -176,6 +176,8 @@ void GXElement::changeEvent(QEvent* event) {
         case QEvent::FontChange:
         case QEvent::PaletteChange:
         case QEvent::StyleChange:
+        // The palette's colours follow the enabled state (a dialog disables the window).
+        case QEvent::EnabledChange:
             ++lookStamp_;
             break;
         default:

@@ -49,7 +49,6 @@ void LampElement::DenomChanged() {
 void LampElement::PanelResize() {
     const int fw = FrameWidth();
     inside_ = QRect(fw, fw, std::max(0, width() - 2 * fw), std::max(0, height() - 2 * fw));
-    layer_.Invalidate();
     update();
 }
 
@@ -68,12 +67,12 @@ void LampElement::SetLamp(Color color) {
 
 // The caption is drawn here rather than by a label widget: a panel may hold hundreds of
 // lamps, and a child widget each would make creating and showing them several times dearer.
-// The frame comes from the layer, and only where the lamp does not cover it; the caption is
-// laid out once, as drawText would centre it, and drawn in the colour that suits the lamp.
+// The frame is drawn only when the repaint reaches beyond the lamp (a new value repaints the
+// lamp alone); the caption is laid out once, as drawText would centre it, and drawn in the
+// colour that suits the lamp.
 void LampElement::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    layer_.Paint(painter, *this, event->region().subtracted(inside_), LookStamp(),
-                 [this](QPainter& layer) { PaintPanel(layer); });
+    if (!inside_.contains(event->rect())) PaintPanel(painter);
     painter.fillRect(inside_, ToQColor(lamp_));
     if (caption_.isEmpty()) return;
     painter.setFont(font());

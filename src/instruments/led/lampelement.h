@@ -6,7 +6,6 @@
 #include <QString>
 
 #include "instruments/framework/gxelement.h"
-#include "instruments/framework/panellayer.h"
 
 namespace gaugix {
 
@@ -51,8 +50,7 @@ class LampElement : public GXElement {
     Color fontColor_ = kCaptionColor;
     bool showDenom_ = false;
     bool showSource_ = false;
-    // The panel's frame; the caption as laid out, and the font it was laid out in.
-    PanelLayer layer_;
+    // The caption as laid out, and the font it was laid out in.
     QStaticText captionText_;
     QFont captionFont_;
 };

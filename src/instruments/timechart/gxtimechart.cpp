@@ -183,9 +183,10 @@ void GXTimeChart::UpdateDisplay() {
         // Times only grow; a row that does not (a clock set back) would reorder whole curves.
         // A replay's date going back (a jump back, "Endlos", the next replay) starts the
         // chart over there.
-        if (!(key > lastKey_)) {
-            if (!UseTimeDate() || !RunClock::Following()) continue;
-            StartOver();
+        if (key < lastKey_ && UseTimeDate() && RunClock::Following()) {
+            StartOver(key);
+        } else if (!(key > lastKey_)) {
+            continue;
         }
         lastKey_ = newest = key;
         const std::size_t columns = std::min(row.size(), static_cast<std::size_t>(kMaxCurves + 1));
@@ -251,8 +252,8 @@ void GXTimeChart::ShowWindow() {
     });
 }
 
-void GXTimeChart::ResetTimeAxis() {
-    startMs_ = RunClock::EpochMs();
+void GXTimeChart::ResetTimeAxis(std::int64_t startMs) {
+    startMs_ = startMs;
     sampleTime_.store(0.0, std::memory_order_relaxed);
     viewMin_ = XMin();
     viewMax_ = XMax();
@@ -284,13 +285,14 @@ void GXTimeChart::ReturnToLive() {
     ShowWindow();
 }
 
-void GXTimeChart::StartOver() {
+void GXTimeChart::StartOver(double key) {
     lastKey_ = kNoKey;
     for (auto& points : pending_)
         points.clear();
     for (QCPGraph* graph : graphs_)
         graph->data()->clear();
-    ResetTimeAxis();
+    // From the row's time: the clock may have run on since it was sampled.
+    ResetTimeAxis(std::llround(key * 1000.0));
 }
 
 void GXTimeChart::Restart() {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "comm/buffers.h"
+#include "comm/runclock.h"
 #include "instruments/chartcore/gxchart.h"
 #include "instruments/timechart/comparetimer.h"
 #include "project/projectfile.h"
@@ -96,12 +97,15 @@ class GXTimeChart : public GXChart {
     void WriteCsvRows(QTextStream& out) const override;
 
   private:
-    // Start time := now, sample time := 0, window := the configured range.
-    void ResetTimeAxis();
+    // Start time := `startMs` (the run clock's date: now), sample time := 0, window := the
+    // configured range.
+    void ResetTimeAxis(std::int64_t startMs);
+    void ResetTimeAxis() { ResetTimeAxis(RunClock::EpochMs()); }
     // Timer, buffer and curves back to the start.
     void Restart();
-    // Curves and time axis from now on, while the sampling goes on (the date went back).
-    void StartOver();
+    // Curves and time axis from the row at `key` on, while the sampling goes on (the date
+    // went back).
+    void StartOver(double key);
     void ShowWindow();
     // Moves the window (or, while zoomed, the pending offset) by whole spans until `newest`
     // (seconds since the start) lies inside it.

@@ -98,7 +98,8 @@ void ReplayPort::Disconnect() {
 }
 
 void ReplayPort::Start() {
-    if (!Connected.load()) return;
+    // Started already (the clock held by this port): nothing to take again.
+    if (!Connected.load() || holdsClock_) return;
     // One replay holds the run clock; a second one beside it plays on the clock as it is.
     holdsClock_ = !RunClock::Following();
     if (holdsClock_)

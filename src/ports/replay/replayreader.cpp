@@ -84,7 +84,7 @@ bool ReplayReader::NextRaw(char*& data, std::size_t& size) {
             size = length;
             return true;
         }
-        if (end_ - begin_ >= kMaxLine) {
+        if (end_ - begin_ > kMaxLine) {
             // Too long to be a line of a capture: drop what is here and the rest up to its LF.
             skippingLong_ = true;
             begin_ = end_;

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPolygon>
 
+#include "sheets/tabstrip/sheettabstrip.h"
 #include "widgets/colors.h"
 
 namespace gaugix {
@@ -29,7 +30,7 @@ void TabArrow::SetActive(bool active) {
 
 void TabArrow::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
-    painter.fillRect(rect(), ToQColor(kStripBackground));
+    painter.fillRect(rect(), ToQColor(SheetTabStrip::kBackground));
     painter.setPen(ToQColor(kEdge));
     painter.drawLine(0, 0, width() - 1, 0);
     painter.setRenderHint(QPainter::Antialiasing);

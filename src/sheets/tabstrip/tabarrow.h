@@ -2,12 +2,7 @@
 
 #include <QWidget>
 
-#include "project/valuetypes.h"
-
 namespace gaugix {
-
-// The strip's own grey behind the arrows and the start marker.
-inline constexpr Color kStripBackground = 0x00E4E4E4;
 
 // A paging arrow at one end of the sheet strip, 21 by 20 pixels, drawn by us: a dark triangle
 // when active, a pale one when there is nothing to page to. A click while active reports

@@ -3,7 +3,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "sheets/tabstrip/tabarrow.h"
+#include "sheets/tabstrip/sheettabstrip.h"
 #include "widgets/colors.h"
 
 namespace gaugix {
@@ -31,7 +31,7 @@ void TabStartMarker::paintEvent(QPaintEvent* /*event*/) {
     const int w = width();
     const int h = height();
     if (atStart_) {
-        painter.fillRect(rect(), ToQColor(kStripBackground));
+        painter.fillRect(rect(), ToQColor(SheetTabStrip::kBackground));
         painter.setPen(ToQColor(kHatch));
         // Short strokes rising to the right, 4 pixels apart, between the top line and the
         // bottom.

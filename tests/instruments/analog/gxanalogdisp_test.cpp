@@ -531,6 +531,7 @@ TEST(GXAnalogDisp, ChangesAfterPaintingShowAsOnAFreshInstrument) {
                  d.SetFont({"default", 14, 0x000000C0});
              }},
             {"palette", [&](GXAnalogDisp& d) { d.setPalette(redText); }},
+            {"disabled, as under a dialog", [](GXAnalogDisp& d) { d.setEnabled(false); }},
             {"scale colour", [](GXAnalogDisp& d) { d.SetScaleColor(0x00208020); }},
             {"scale background", [](GXAnalogDisp& d) { d.SetScaleBackColor(0x00E0E0FF); }},
             {"mark spacing", [](GXAnalogDisp& d) { d.SetSpacing(7); }},

@@ -440,6 +440,7 @@ TEST(GXBargraph, ChangesAfterPaintingShowAsOnAFreshInstrument) {
             {"caption", [](GXBargraph& b) { b.SetDenom("Pegel"); }},
             {"font", [](GXBargraph& b) { b.setFont(QFont(b.font().family(), 15)); }},
             {"palette", [&](GXBargraph& b) { b.setPalette(redText); }},
+            {"disabled, as under a dialog", [](GXBargraph& b) { b.setEnabled(false); }},
             {"steps", [](GXBargraph& b) { b.SetStepCount(5); }},
             {"light colour", [](GXBargraph& b) { b.SetLightColor(0x0000C000); }},
             {"turned", [](GXBargraph& b) { b.SetOrientation(0); }},

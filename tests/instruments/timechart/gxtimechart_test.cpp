@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "comm/numberformat.h"
+#include "comm/runclock.h"
 #include "instruments/timechart/clockticker.h"
 #include "instruments/timechart/gxtimechart.h"
 #include "ports/portlist.h"
@@ -440,6 +441,37 @@ TEST(GXTimeChart, ClockModeStampsClockTimeAndStartsAgain) {
     EXPECT_NE(dynamic_cast<ClockTicker*>(chart->Plot().xAxis->ticker().data()), nullptr);
     chart->SetUseTimeDate(false);
     EXPECT_DOUBLE_EQ(chart->Plot().xAxis->range().lower, 0);
+}
+
+// While a replay holds the clock, samples at the same date (the clock standing still) are
+// dropped like live ones; a date that goes back (a jump back) starts the curves over there,
+// with the window starting at that row, however far the clock has run on since.
+TEST(GXTimeChart, AReplaysDateGoingBackStartsOverAtThatRow) {
+    constexpr std::int64_t kStart = 1'700'000'000'000;
+    RunClock::Follow(kStart, 0.0);
+    InstrumentRig rig;
+    auto* chart = rig.Add<GXTimeChart>("1");
+    rig.manager.CompileAll();
+    chart->SetUseTimeDate(true);
+    chart->Sample(0);
+    chart->UpdateDisplay();
+    RunClock::Advance(1000);
+    chart->Sample(0);
+    chart->Sample(0);
+    chart->UpdateDisplay();
+    chart->Sample(0);
+    chart->UpdateDisplay();
+    EXPECT_EQ(Keys(*chart, 1), (std::vector<double>{kStart / 1000.0, kStart / 1000.0 + 1}));
+
+    RunClock::SetEpoch(kStart - 100'000);
+    chart->Sample(0);
+    RunClock::Advance(60'000);
+    chart->UpdateDisplay();
+    const double back = (kStart - 100'000) / 1000.0;
+    EXPECT_EQ(Keys(*chart, 1), std::vector<double>{back});
+    const QCPRange range = chart->Plot().xAxis->range();
+    EXPECT_TRUE(range.contains(back)) << range.lower << " " << range.upper;
+    RunClock::Release();
 }
 
 // A device on 127.0.0.1 sends numbers to a real UDP port while the chart samples #5 + #6.
